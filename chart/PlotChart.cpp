@@ -1,0 +1,3 @@
+#include "PlotChart.h"
+
+TPlotChart::TPlotChart(QWidget *parent) : QWidget(parent) {}

@@ -1,0 +1,3 @@
+#include "umainfrm.h"
+
+TForm1::TForm1(QWidget *parent) : QWidget(parent) {}
