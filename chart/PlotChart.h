@@ -1,18 +1,306 @@
 #pragma once
 
+#include "PlotScale.h"
 #include "PlotSink.h"
 
+#include <QPixmap>
+#include <QPoint>
+#include <QString>
 #include <QWidget>
+#include <vector>
 
-// Placeholder: the chart is being written.
+class QRubberBand;
+
+// A chart with numeric axes, a grid and a drawing of polylines in data coordinates.
+//
+// The drawing is a list of items added by MoveTo/DrawTo; each item records the DataColor and
+// LineWidth in force when it was added. Nothing reaches the screen until ShowDrawing(), and
+// every later repaint (uncovering, zoom, resize) draws all items again by itself, scaled to the
+// current ranges. Segments are cut at the edge of the plot area; a non-finite coordinate lifts
+// the pen, and drawing resumes at the next finite point.
+//
+// With AutoRedraw (the default) a change of a setting that shapes the look redraws at once;
+// DataColor and LineWidth apply to items added later and never redraw.
+//
+// MouseAction maZoomDrag: a left-button drag over the plot area zooms to the dragged rectangle,
+// a double-click there restores the ranges from before the first zoom; both emit Zoomed().
 class TPlotChart : public QWidget, public TPlotSink
 {
     Q_OBJECT
+
+public:
+    enum TGridStyle { gsNone, gsDotLines, gsSolidLines };
+    Q_ENUM(TGridStyle)
+    enum TLabelType { ftNum, ftDateTime };
+    Q_ENUM(TLabelType)
+    enum TShadowStyle { ssNone, ssFlying };
+    Q_ENUM(TShadowStyle)
+    enum TTextBkStyle { tbClear, tbOpaque };
+    Q_ENUM(TTextBkStyle)
+    enum TMouseAction { maNone, maZoomDrag };
+    Q_ENUM(TMouseAction)
+    enum TBkgFillMode { bfStretch, bfTile };
+    Q_ENUM(TBkgFillMode)
+
+private:
+    // Ranges: non-finite values are ignored (the old value stays). Lo > Hi flips the axis.
+    Q_PROPERTY(double RangeLoX READ RangeLoX WRITE SetRangeLoX)
+    Q_PROPERTY(double RangeHiX READ RangeHiX WRITE SetRangeHiX)
+    Q_PROPERTY(double RangeLoY READ RangeLoY WRITE SetRangeLoY)
+    Q_PROPERTY(double RangeHiY READ RangeHiY WRITE SetRangeHiY)
+    // Grid lines, ticks and labels sit at the multiples of GridDx / GridDy; a spacing that is
+    // not positive draws none of them on that axis.
+    Q_PROPERTY(TGridStyle GridStyle READ GridStyle WRITE SetGridStyle)
+    Q_PROPERTY(double GridDx READ GridDx WRITE SetGridDx)
+    Q_PROPERTY(double GridDy READ GridDy WRITE SetGridDy)
+    Q_PROPERTY(TColor GridColor READ GridColor WRITE SetGridColor)
+    // Decimals of the axis labels, 0..15 (clamped); default 1.
+    Q_PROPERTY(int DecPlaceX READ DecPlaceX WRITE SetDecPlaceX)
+    Q_PROPERTY(int DecPlaceY READ DecPlaceY WRITE SetDecPlaceY)
+    // Held only: labels are numeric.
+    Q_PROPERTY(TLabelType XLabelType READ XLabelType WRITE SetXLabelType)
+    Q_PROPERTY(TLabelType YLabelType READ YLabelType WRITE SetYLabelType)
+    // Held only: axes are drawn linear.
+    Q_PROPERTY(bool LogScaleX READ LogScaleX WRITE SetLogScaleX)
+    Q_PROPERTY(bool LogScaleY READ LogScaleY WRITE SetLogScaleY)
+    Q_PROPERTY(bool ShortTicksX READ ShortTicksX WRITE SetShortTicksX)
+    Q_PROPERTY(bool ShortTicksY READ ShortTicksY WRITE SetShortTicksY)
+    // ssFlying: a shadow ShadowWidth px wide along the right and bottom edges; the right and
+    // bottom rims grow by its width.
+    Q_PROPERTY(TShadowStyle ShadowStyle READ ShadowStyle WRITE SetShadowStyle)
+    Q_PROPERTY(int ShadowWidth READ ShadowWidth WRITE SetShadowWidth)
+    Q_PROPERTY(TColor ShadowColor READ ShadowColor WRITE SetShadowColor)
+    Q_PROPERTY(TColor ShadowBakColor READ ShadowBakColor WRITE SetShadowBakColor)
+    // Held only: the look of text items, which this chart does not draw.
+    Q_PROPERTY(TTextBkStyle TextBkStyle READ TextBkStyle WRITE SetTextBkStyle)
+    Q_PROPERTY(TColor TextBkColor READ TextBkColor WRITE SetTextBkColor)
+    Q_PROPERTY(int TextFontStyle READ TextFontStyle WRITE SetTextFontStyle)
+    Q_PROPERTY(TMouseAction MouseAction READ MouseAction WRITE SetMouseAction)
+    // True: the cursor never changes over the chart.
+    Q_PROPERTY(bool MouseCursorFixed READ MouseCursorFixed WRITE SetMouseCursorFixed)
+    Q_PROPERTY(bool AutoRedraw READ AutoRedraw WRITE SetAutoRedraw)
+    // Drawn in the plot area in place of ChartColor when set.
+    Q_PROPERTY(QPixmap BackGroundImg READ BackGroundImg WRITE SetBackGroundImg)
+    Q_PROPERTY(TBkgFillMode BackGroundFill READ BackGroundFill WRITE SetBackGroundFill)
+    Q_PROPERTY(TColor DataColor READ DataColor WRITE SetDataColor)
+    // Copied into each item; no visible effect.
+    Q_PROPERTY(int ClassDefault READ ClassDefault WRITE SetClassDefault)
+    // Held only.
+    Q_PROPERTY(QString DTXFormat READ DTXFormat WRITE SetDTXFormat)
+    Q_PROPERTY(QString DTYFormat READ DTYFormat WRITE SetDTYFormat)
+    // Pixels, at least 1; default 1.
+    Q_PROPERTY(int LineWidth READ LineWidth WRITE SetLineWidth)
+    Q_PROPERTY(TColor ChartColor READ ChartColor WRITE SetChartColor)
+    Q_PROPERTY(TColor ScaleColor READ ScaleColor WRITE SetScaleColor)
+    Q_PROPERTY(TColor WindColor READ WindColor WRITE SetWindColor)
+    // Pixels between the chart's edges and the plot area (negative values count as 0).
+    Q_PROPERTY(int LRim READ LRim WRITE SetLRim)
+    Q_PROPERTY(int RRim READ RRim WRITE SetRRim)
+    Q_PROPERTY(int TRim READ TRim WRITE SetTRim)
+    Q_PROPERTY(int BRim READ BRim WRITE SetBRim)
+    Q_PROPERTY(QString Caption READ Caption WRITE SetCaption)
+    Q_PROPERTY(QString IdAbscissa READ IdAbscissa WRITE SetIdAbscissa)
+    Q_PROPERTY(QString IdOrdinate READ IdOrdinate WRITE SetIdOrdinate)
+
 public:
     explicit TPlotChart(QWidget *parent = nullptr);
-    void ClearDrawing() override {}
-    void SetDataColor(TColor) override {}
-    void MoveTo(double, double) override {}
-    void DrawTo(double, double) override {}
-    void ShowDrawing() override {}
+    ~TPlotChart() override;
+
+    // TPlotSink
+    void ClearDrawing() override;
+    void SetDataColor(TColor Value) override;
+    void MoveTo(double X, double Y) override;
+    void DrawTo(double X, double Y) override;
+    void ShowDrawing() override;
+
+    // Number of items in the drawing (one per MoveTo / DrawTo since the last clear).
+    int ItemCount() const { return int(FItems.size()); }
+    // The plot area in widget coordinates; its frame runs along its outermost pixels.
+    QRect PlotArea() const;
+
+    double RangeLoX() const { return FRangeLoX; }
+    double RangeHiX() const { return FRangeHiX; }
+    double RangeLoY() const { return FRangeLoY; }
+    double RangeHiY() const { return FRangeHiY; }
+    TGridStyle GridStyle() const { return FGridStyle; }
+    double GridDx() const { return FGridDx; }
+    double GridDy() const { return FGridDy; }
+    TColor GridColor() const { return FGridColor; }
+    int DecPlaceX() const { return FDecPlaceX; }
+    int DecPlaceY() const { return FDecPlaceY; }
+    TLabelType XLabelType() const { return FXLabelType; }
+    TLabelType YLabelType() const { return FYLabelType; }
+    bool LogScaleX() const { return FLogScaleX; }
+    bool LogScaleY() const { return FLogScaleY; }
+    bool ShortTicksX() const { return FShortTicksX; }
+    bool ShortTicksY() const { return FShortTicksY; }
+    TShadowStyle ShadowStyle() const { return FShadowStyle; }
+    int ShadowWidth() const { return FShadowWidth; }
+    TColor ShadowColor() const { return FShadowColor; }
+    TColor ShadowBakColor() const { return FShadowBakColor; }
+    TTextBkStyle TextBkStyle() const { return FTextBkStyle; }
+    TColor TextBkColor() const { return FTextBkColor; }
+    int TextFontStyle() const { return FTextFontStyle; }
+    TMouseAction MouseAction() const { return FMouseAction; }
+    bool MouseCursorFixed() const { return FMouseCursorFixed; }
+    bool AutoRedraw() const { return FAutoRedraw; }
+    QPixmap BackGroundImg() const { return FBackGroundImg; }
+    TBkgFillMode BackGroundFill() const { return FBackGroundFill; }
+    TColor DataColor() const { return FDataColor; }
+    int ClassDefault() const { return FClassDefault; }
+    QString DTXFormat() const { return FDTXFormat; }
+    QString DTYFormat() const { return FDTYFormat; }
+    int LineWidth() const { return FLineWidth; }
+    TColor ChartColor() const { return FChartColor; }
+    TColor ScaleColor() const { return FScaleColor; }
+    TColor WindColor() const { return FWindColor; }
+    int LRim() const { return FLRim; }
+    int RRim() const { return FRRim; }
+    int TRim() const { return FTRim; }
+    int BRim() const { return FBRim; }
+    QString Caption() const { return FCaption; }
+    QString IdAbscissa() const { return FIdAbscissa; }
+    QString IdOrdinate() const { return FIdOrdinate; }
+
+    void SetRangeLoX(double Value);
+    void SetRangeHiX(double Value);
+    void SetRangeLoY(double Value);
+    void SetRangeHiY(double Value);
+    void SetGridStyle(TGridStyle Value);
+    void SetGridDx(double Value);
+    void SetGridDy(double Value);
+    void SetGridColor(TColor Value);
+    void SetDecPlaceX(int Value);
+    void SetDecPlaceY(int Value);
+    void SetXLabelType(TLabelType Value);
+    void SetYLabelType(TLabelType Value);
+    void SetLogScaleX(bool Value);
+    void SetLogScaleY(bool Value);
+    void SetShortTicksX(bool Value);
+    void SetShortTicksY(bool Value);
+    void SetShadowStyle(TShadowStyle Value);
+    void SetShadowWidth(int Value);
+    void SetShadowColor(TColor Value);
+    void SetShadowBakColor(TColor Value);
+    void SetTextBkStyle(TTextBkStyle Value);
+    void SetTextBkColor(TColor Value);
+    void SetTextFontStyle(int Value);
+    void SetMouseAction(TMouseAction Value);
+    void SetMouseCursorFixed(bool Value);
+    void SetAutoRedraw(bool Value);
+    void SetBackGroundImg(const QPixmap &Value);
+    void SetBackGroundFill(TBkgFillMode Value);
+    void SetClassDefault(int Value);
+    void SetDTXFormat(const QString &Value);
+    void SetDTYFormat(const QString &Value);
+    void SetLineWidth(int Value);
+    void SetChartColor(TColor Value);
+    void SetScaleColor(TColor Value);
+    void SetWindColor(TColor Value);
+    void SetLRim(int Value);
+    void SetRRim(int Value);
+    void SetTRim(int Value);
+    void SetBRim(int Value);
+    void SetCaption(const QString &Value);
+    void SetIdAbscissa(const QString &Value);
+    void SetIdOrdinate(const QString &Value);
+
+signals:
+    // The user zoomed in or restored the ranges.
+    void Zoomed();
+
+protected:
+    void paintEvent(QPaintEvent *Event) override;
+    void resizeEvent(QResizeEvent *Event) override;
+    void changeEvent(QEvent *Event) override;
+    void mousePressEvent(QMouseEvent *Event) override;
+    void mouseMoveEvent(QMouseEvent *Event) override;
+    void mouseReleaseEvent(QMouseEvent *Event) override;
+    void mouseDoubleClickEvent(QMouseEvent *Event) override;
+    void leaveEvent(QEvent *Event) override;
+
+private:
+    // One MoveTo or DrawTo, in data coordinates.
+    struct TPlotItem
+    {
+        double X;
+        double Y;
+        TColor Color;
+        int Width;
+        int ClassId;
+        bool PenDown; // false: starts a new polyline
+    };
+
+    void AddItem(double X, double Y, bool PenDown);
+    // A setting that shapes the look changed: drop the cached layer, redraw if AutoRedraw.
+    void LookChanged();
+    void RangesChanged();
+    void UpdateMaps();
+    void SetRanges(const TPlotRanges &Ranges);
+    int ShadowExtent() const;
+    void RebuildBackground();
+    void PaintBackground(QPainter &Painter) const;
+    void PaintAxes(QPainter &Painter) const;
+    void PaintItems(QPainter &Painter);
+    void UpdateCursor(const QPoint &Pos);
+
+    double FRangeLoX = 0.0;
+    double FRangeHiX = 1.0;
+    double FRangeLoY = 0.0;
+    double FRangeHiY = 1.0;
+    TGridStyle FGridStyle = gsNone;
+    double FGridDx = 0.1;
+    double FGridDy = 0.1;
+    TColor FGridColor = clSilver;
+    int FDecPlaceX = 1;
+    int FDecPlaceY = 1;
+    TLabelType FXLabelType = ftNum;
+    TLabelType FYLabelType = ftNum;
+    bool FLogScaleX = false;
+    bool FLogScaleY = false;
+    bool FShortTicksX = false;
+    bool FShortTicksY = false;
+    TShadowStyle FShadowStyle = ssNone;
+    int FShadowWidth = 10;
+    TColor FShadowColor = clGray;
+    TColor FShadowBakColor = clBtnFace;
+    TTextBkStyle FTextBkStyle = tbClear;
+    TColor FTextBkColor = clWhite;
+    int FTextFontStyle = 0;
+    TMouseAction FMouseAction = maNone;
+    bool FMouseCursorFixed = false;
+    bool FAutoRedraw = true;
+    QPixmap FBackGroundImg;
+    TBkgFillMode FBackGroundFill = bfStretch;
+    TColor FDataColor = clBlack;
+    int FClassDefault = 0;
+    QString FDTXFormat;
+    QString FDTYFormat;
+    int FLineWidth = 1;
+    TColor FChartColor = clWhite;
+    TColor FScaleColor = clBlack;
+    TColor FWindColor = clSilver;
+    int FLRim = 50;
+    int FRRim = 10;
+    int FTRim = 16;
+    int FBRim = 32;
+    QString FCaption;
+    QString FIdAbscissa;
+    QString FIdOrdinate;
+
+    std::vector<TPlotItem> FItems;
+    std::vector<QPoint> FPolyline; // reused by every paint
+    TScaleMap FMapX;
+    TScaleMap FMapY;
+
+    // Everything but the items, rebuilt only when the look, ranges, size or pixel ratio change.
+    QPixmap FBackground;
+    bool FBackgroundValid = false;
+
+    QRubberBand *FRubberBand = nullptr;
+    QPoint FDragOrigin;
+    bool FDragging = false;
+    bool FZoomed = false;
+    TPlotRanges FHomeRanges{};
+    bool FZoomCursorShown = false;
 };

@@ -1,0 +1,59 @@
+#pragma once
+
+#include <QRect>
+#include <vector>
+
+// Linear map of one axis between a data interval [S1, S2] and a pixel interval [P1, P2].
+// S1 maps to P1 and S2 to P2, so an axis whose pixels grow downwards (y) simply has P1 > P2.
+// A zero-width or unresolvable data interval maps every value to P1 (factor 0) instead of
+// dividing by zero.
+class TScaleMap
+{
+public:
+    void SetScaleInterval(double S1, double S2);
+    void SetPaintInterval(double P1, double P2);
+
+    double Transform(double S) const { return FP1 + (S - FS1) * FFactor; }
+    // Inverse of Transform; with a degenerate interval every pixel maps to S1.
+    double InvTransform(double P) const { return FInvFactor == 0.0 ? FS1 : FS1 + (P - FP1) * FInvFactor; }
+
+    double S1() const { return FS1; }
+    double S2() const { return FS2; }
+    double P1() const { return FP1; }
+    double P2() const { return FP2; }
+
+private:
+    void UpdateFactor();
+
+    double FS1 = 0.0;
+    double FS2 = 1.0;
+    double FP1 = 0.0;
+    double FP2 = 1.0;
+    double FFactor = 1.0;
+    double FInvFactor = 1.0;
+};
+
+// The multiples k * Step that lie in [min(Lo, Hi), max(Lo, Hi)], ascending. A bound that is a
+// multiple up to rounding (0.3 for Step 0.1) is included. Returns nothing for a Step that is not
+// finite and positive, for non-finite bounds, or when there would be more than MaxCount lines
+// (they would merge into a solid block anyway).
+std::vector<double> GridPositions(double Lo, double Hi, double Step, int MaxCount = 2000);
+
+// Cuts the segment (X1, Y1)-(X2, Y2) to the box [XMin, XMax] x [YMin, YMax] in place.
+// Returns false if nothing of it lies in the box or if a value is not finite. Works for every
+// finite double (1e300, -DBL_MAX) without overflow; the results lie inside the box.
+bool ClipSegment(double XMin, double XMax, double YMin, double YMax, double &X1, double &Y1,
+                 double &X2, double &Y2);
+
+struct TPlotRanges
+{
+    double LoX;
+    double HiX;
+    double LoY;
+    double HiY;
+};
+
+// The data ranges covered by the inclusive pixel rectangle Rect under the two maps. Each range
+// keeps the orientation of its map (Lo on the S1 side). Returns false, leaving Out alone, when
+// the rectangle is empty or a resulting range is too narrow for doubles to resolve.
+bool ZoomRanges(const QRect &Rect, const TScaleMap &MapX, const TScaleMap &MapY, TPlotRanges &Out);
