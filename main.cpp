@@ -1,10 +1,9 @@
+#include "Application.h"
 #include "umainfrm.h"
-
-#include <QApplication>
 
 int main(int argc, char *argv[])
 {
-    QApplication Application(argc, argv);
+    TApplication Application(argc, argv, QStringLiteral("Fourier Synthesis by Inverse FFT"));
     TForm1 Form1;
     Form1.show();
     return Application.exec();

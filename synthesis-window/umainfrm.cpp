@@ -1,3 +1,214 @@
 #include "umainfrm.h"
 
-TForm1::TForm1(QWidget *parent) : QWidget(parent) {}
+#include "Application.h"
+#include "Fourier.h"
+#include "Pictures.h"
+#include "PlotChart.h"
+#include "ScrollBar.h"
+#include "ui_umainfrm.h"
+
+#include <QLabel>
+#include <QPushButton>
+
+namespace {
+
+bool FPlotEnabled = false;
+
+// Clears PlotEnabled for its lifetime and sets it again at the end, also when a slider's
+// handler throws.
+class TPlotSuspension
+{
+public:
+    TPlotSuspension() { SetPlotEnabled(false); }
+    ~TPlotSuspension() { SetPlotEnabled(true); }
+    TPlotSuspension(const TPlotSuspension &) = delete;
+    TPlotSuspension &operator=(const TPlotSuspension &) = delete;
+};
+
+constexpr std::int16_t FourierSpectrumSize = 256;
+constexpr TFastFourierWgtWin FourierWeightingWindow = fwTriangle;
+
+// Slider positions ScrollBar1..ScrollBar16 (x0..x7 real, then x0..x7 imaginary) of each preset:
+// the start of each waveform's Fourier series, its fundamental at 100.
+enum TPreset : std::uint8_t { prReset, prSquare, prSaw, prHalfSine, prTriangle, prCount };
+// clang-format off
+constexpr std::array<TSliderPositions, prCount> Presets{{
+    //            real x0 .. x7                            imaginary x0 .. x7
+    /* Reset */   {  0,   0,   0,   0,   0,   0,   0,   0,   0,   0,   0,   0,   0,   0,   0,   0},
+    /* Square */  {  0, 100,   0, -33,   0,  20,   0, -16,   0,   0,   0,   0,   0,   0,   0,   0},
+    /* Saw */     {  0,   0,   0,   0,   0,   0,   0,   0,   0, 100,  50,  33,  25,  20,  16,  14},
+    /* HalfSine */{ 63, 100,  42,   0,  -8,   0,   4,   0,   0,   0,   0,   0,   0,   0,   0,   0},
+    /* Triangle */{  0,   0,   0,   0,   0,   0,   0,   0,   0, 100,   0, -11,   0,   4,   0,  -2},
+}};
+// clang-format on
+
+QString ScrollBarHint(std::size_t Index, int Position)
+{
+    const char *Part = Index < 8 ? "real" : "imaginary";
+    return QStringLiteral("x%1 %2 part: %3").arg(Index % 8).arg(QLatin1String(Part)).arg(Position);
+}
+
+} // namespace
+
+bool PlotEnabled()
+{
+    return FPlotEnabled;
+}
+
+void SetPlotEnabled(bool Value)
+{
+    FPlotEnabled = Value;
+}
+
+TForm1::TForm1(QWidget *AOwner, TPlotSink *PlotSink)
+    : TForm(AOwner)
+    , FUi(std::make_unique<Ui::TForm1>())
+{
+    CreateComponents();
+    FPlotSink = PlotSink ? PlotSink : PlotChart1;
+    ConfigureControls();
+    LayoutLoaded();
+    // Only now: no OnChange may fire while the layout is applied.
+    ConnectEvents();
+    FormCreate(this);
+    // Takes effect when the window first becomes active.
+    ScrollBar1->setFocus();
+}
+
+TForm1::~TForm1() = default;
+
+void TForm1::CreateComponents()
+{
+    FastFourier1 = new TFastFourier(this);
+    FastFourier1->setObjectName(QStringLiteral("FastFourier1"));
+    FastFourier1->SetSpectrumSize(FourierSpectrumSize);
+    FastFourier1->SetWeightingWindow(FourierWeightingWindow);
+
+    FUi->setupUi(ClientArea());
+    Ui::TForm1 &Ui = *FUi;
+    FScrollBars = { Ui.ScrollBar1, Ui.ScrollBar2, Ui.ScrollBar3, Ui.ScrollBar4, Ui.ScrollBar5,
+        Ui.ScrollBar6, Ui.ScrollBar7, Ui.ScrollBar8, Ui.ScrollBar9, Ui.ScrollBar10, Ui.ScrollBar11,
+        Ui.ScrollBar12, Ui.ScrollBar13, Ui.ScrollBar14, Ui.ScrollBar15, Ui.ScrollBar16 };
+    ScrollBar1 = Ui.ScrollBar1;
+    ScrollBar2 = Ui.ScrollBar2;
+    ScrollBar3 = Ui.ScrollBar3;
+    ScrollBar4 = Ui.ScrollBar4;
+    ScrollBar5 = Ui.ScrollBar5;
+    ScrollBar6 = Ui.ScrollBar6;
+    ScrollBar7 = Ui.ScrollBar7;
+    ScrollBar8 = Ui.ScrollBar8;
+    ScrollBar9 = Ui.ScrollBar9;
+    ScrollBar10 = Ui.ScrollBar10;
+    ScrollBar11 = Ui.ScrollBar11;
+    ScrollBar12 = Ui.ScrollBar12;
+    ScrollBar13 = Ui.ScrollBar13;
+    ScrollBar14 = Ui.ScrollBar14;
+    ScrollBar15 = Ui.ScrollBar15;
+    ScrollBar16 = Ui.ScrollBar16;
+    PlotChart1 = Ui.PlotChart1;
+    BButReset = Ui.BButReset;
+    BButSquare = Ui.BButSquare;
+    BButSaw = Ui.BButSaw;
+    BButExit = Ui.BButExit;
+    BButHalfSine = Ui.BButHalfSine;
+    Label1 = Ui.Label1;
+    BButTriangle = Ui.BButTriangle;
+}
+
+void TForm1::ConfigureControls()
+{
+    setObjectName(QStringLiteral("Form1"));
+    setWindowIcon(ProgramIcon());
+    SetColor(clWindow);
+    SetFontSpec(QStringLiteral("MS Sans Serif"), 13, clWindowText);
+
+    // Colours read better as names than as the numbers a layout file would hold.
+    PlotChart1->SetGridColor(clSilver);
+    PlotChart1->SetShadowColor(clGray);
+    PlotChart1->SetShadowBakColor(clBtnFace);
+    PlotChart1->SetTextBkColor(clWhite);
+    // The chart is no stop of the tab order.
+    PlotChart1->setFocusPolicy(Qt::NoFocus);
+
+    BButExit->setIcon(ExitGlyph());
+
+    for (std::size_t Index = 0; Index < FScrollBars.size(); ++Index)
+        UpdateScrollBarHint(Index);
+}
+
+void TForm1::ConnectEvents()
+{
+    for (std::size_t Index = 0; Index < FScrollBars.size(); ++Index) {
+        QObject::connect(FScrollBars[Index], &QScrollBar::valueChanged, this,
+            [this, Index] { Guarded([&] { UpdateScrollBarHint(Index); }); });
+        ConnectEvent(
+            FScrollBars[Index], &QScrollBar::valueChanged, this, &TForm1::ScrollBar8Change);
+    }
+    ConnectEvent(BButReset, &QPushButton::clicked, this, &TForm1::BButResetClick);
+    ConnectEvent(BButSquare, &QPushButton::clicked, this, &TForm1::BButSquareClick);
+    ConnectEvent(BButSaw, &QPushButton::clicked, this, &TForm1::BButSawClick);
+    ConnectEvent(BButExit, &QPushButton::clicked, this, &TForm1::BButExitClick);
+    ConnectEvent(BButHalfSine, &QPushButton::clicked, this, &TForm1::BButHalfSineClick);
+    ConnectEvent(BButTriangle, &QPushButton::clicked, this, &TForm1::BButTriangleClick);
+}
+
+void TForm1::FormCreate(QObject *)
+{
+    SetPlotEnabled(true);
+}
+
+void TForm1::ScrollBar8Change(QObject *)
+{
+    TSliderPositions Positions;
+    for (std::size_t Index = 0; Index < FScrollBars.size(); ++Index)
+        Positions[Index] = static_cast<std::int16_t>(FScrollBars[Index]->value());
+    RunSynthesisCycle(Positions, *FastFourier1, PlotEnabled(), *FPlotSink);
+}
+
+void TForm1::BButExitClick(QObject *)
+{
+    close();
+}
+
+void TForm1::BButResetClick(QObject *Sender)
+{
+    ApplyPreset(Presets[prReset], Sender);
+}
+
+void TForm1::BButSquareClick(QObject *Sender)
+{
+    ApplyPreset(Presets[prSquare], Sender);
+}
+
+void TForm1::BButSawClick(QObject *Sender)
+{
+    ApplyPreset(Presets[prSaw], Sender);
+}
+
+void TForm1::BButHalfSineClick(QObject *Sender)
+{
+    ApplyPreset(Presets[prHalfSine], Sender);
+}
+
+void TForm1::BButTriangleClick(QObject *Sender)
+{
+    ApplyPreset(Presets[prTriangle], Sender);
+}
+
+void TForm1::ApplyPreset(const TSliderPositions &Positions, QObject *Sender)
+{
+    {
+        const TPlotSuspension Suspension;
+        // A position that does not change fires nothing; one that does reloads the spectrum.
+        for (std::size_t Index = 0; Index < FScrollBars.size(); ++Index)
+            FScrollBars[Index]->setValue(Positions[Index]);
+    }
+    ScrollBar8Change(Sender);
+}
+
+void TForm1::UpdateScrollBarHint(std::size_t Index)
+{
+    const QString Hint = ScrollBarHint(Index, FScrollBars[Index]->value());
+    FScrollBars[Index]->setToolTip(Hint);
+    FScrollBars[Index]->setAccessibleName(Hint);
+}

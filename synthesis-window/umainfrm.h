@@ -1,11 +1,86 @@
 #pragma once
 
-#include <QWidget>
+#include "Form.h"
+#include "SynthesisCycle.h"
 
-// Placeholder: the main window is being written.
-class TForm1 : public QWidget
+#include <array>
+#include <memory>
+
+class QLabel;
+class QPushButton;
+class TFastFourier;
+class TPlotChart;
+class TPlotSink;
+class TScrollBar;
+
+namespace Ui {
+class TForm1;
+}
+
+// The module flag of the main window: while false, ScrollBar8Change loads the spectrum but
+// neither transforms nor draws. False at program start; FormCreate sets it, the presets clear
+// it for their batch of slider changes.
+bool PlotEnabled();
+void SetPlotEnabled(bool Value);
+
+// The main window: sixteen coefficient sliders, the harmonic label, the chart, six buttons and
+// the transform component. It owns all of them.
+class TForm1 : public TForm
 {
     Q_OBJECT
+
 public:
-    explicit TForm1(QWidget *parent = nullptr);
+    // PlotSink receives the synthesis cycle's drawing; nullptr means PlotChart1. Tests pass a
+    // recorder. The sink must outlive the window.
+    explicit TForm1(QWidget *AOwner = nullptr, TPlotSink *PlotSink = nullptr);
+    ~TForm1() override;
+
+    TScrollBar *ScrollBar1;
+    TScrollBar *ScrollBar2;
+    TScrollBar *ScrollBar3;
+    TScrollBar *ScrollBar4;
+    TScrollBar *ScrollBar5;
+    TScrollBar *ScrollBar6;
+    TScrollBar *ScrollBar7;
+    TScrollBar *ScrollBar8;
+    TScrollBar *ScrollBar9;
+    TScrollBar *ScrollBar10;
+    TScrollBar *ScrollBar11;
+    TScrollBar *ScrollBar12;
+    TScrollBar *ScrollBar13;
+    TScrollBar *ScrollBar14;
+    TScrollBar *ScrollBar15;
+    TScrollBar *ScrollBar16;
+    TPlotChart *PlotChart1;
+    QPushButton *BButReset;
+    QPushButton *BButSquare;
+    QPushButton *BButSaw;
+    QPushButton *BButExit;
+    QPushButton *BButHalfSine;
+    QLabel *Label1;
+    QPushButton *BButTriangle;
+    TFastFourier *FastFourier1;
+
+    void FormCreate(QObject *Sender);
+    // The OnChange of every slider: rebuilds the spectrum from all sixteen and, with
+    // PlotEnabled, redraws the curve. Sender is not used.
+    void ScrollBar8Change(QObject *Sender);
+    void BButExitClick(QObject *Sender);
+    void BButResetClick(QObject *Sender);
+    void BButSquareClick(QObject *Sender);
+    void BButSawClick(QObject *Sender);
+    void BButHalfSineClick(QObject *Sender);
+    void BButTriangleClick(QObject *Sender);
+
+private:
+    void CreateComponents();
+    void ConfigureControls();
+    void ConnectEvents();
+    // Sets every slider with PlotEnabled false, then draws once.
+    void ApplyPreset(const TSliderPositions &Positions, QObject *Sender);
+    void UpdateScrollBarHint(std::size_t Index);
+
+    std::unique_ptr<Ui::TForm1> FUi;
+    std::array<TScrollBar *, 16> FScrollBars {};
+    TPlotSink *FPlotSink;
 };

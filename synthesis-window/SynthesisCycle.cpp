@@ -1,0 +1,37 @@
+#include "SynthesisCycle.h"
+
+#include "Fourier.h"
+#include "PlotSink.h"
+
+namespace {
+
+constexpr std::int16_t HarmonicCount = 8;
+// Fixed by the drawing, not derived from SpectrumSize: one period, and the two drawn.
+constexpr std::int16_t Period = 256;
+constexpr std::int16_t DrawnSamples = 512;
+
+} // namespace
+
+void RunSynthesisCycle(
+    const TSliderPositions &Positions, TFastFourier &Fourier, bool PlotEnabled, TPlotSink &Chart)
+{
+    // 1. Discards the previous cycle's time signal too.
+    Fourier.ClearSpectrum();
+    // 2., 3. Divide first, then multiply, in double: that order fixes the last bits.
+    for (std::int16_t k = 1; k <= HarmonicCount; ++k)
+        Fourier.SetRealPart(k, (Positions[k - 1] / 100.0) * Fourier.SpectrumSize());
+    for (std::int16_t k = 1; k <= HarmonicCount; ++k)
+        Fourier.SetImagPart(k, (Positions[k + HarmonicCount - 1] / 100.0) * Fourier.SpectrumSize());
+    // 4.
+    if (!PlotEnabled)
+        return;
+    // 5. Sample t now sits in element t + 1.
+    Fourier.InverseTransform();
+    // 6. - 9.
+    Chart.ClearDrawing();
+    Chart.SetDataColor(clNavy);
+    Chart.MoveTo(1.0, Fourier.GetRealPart(1));
+    for (std::int16_t i = 1; i <= DrawnSamples; ++i)
+        Chart.DrawTo(double(i), Fourier.GetRealPart(std::int16_t((i - 1) % Period + 1)));
+    Chart.ShowDrawing();
+}
