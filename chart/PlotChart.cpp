@@ -1,65 +1,794 @@
 #include "PlotChart.h"
 
+#include <QMouseEvent>
 #include <QPaintEvent>
 #include <QPainter>
+#include <QRubberBand>
 
-TPlotChart::TPlotChart(QWidget *parent) : QWidget(parent) {}
+#include <algorithm>
+#include <cmath>
+#include <cstdlib>
+#include <limits>
+
+namespace {
+
+constexpr int MajorTickLength = 5;
+constexpr int MinorTickLength = 3;
+constexpr int LabelGap = 2; // between a tick's end and its label
+constexpr int MinMinorSpacing = 6; // pixels between short ticks, below which fewer are drawn
+constexpr int MinZoomSize = 5; // a drag narrower or lower than this is a click
+constexpr int MaxDecimals = 15;
+
+// Short ticks divide a grid interval into five parts, or two where five would crowd.
+int MinorDivisions(double MajorSpacingPixels)
+{
+    if (MajorSpacingPixels / 5.0 >= MinMinorSpacing)
+        return 5;
+    if (MajorSpacingPixels / 2.0 >= MinMinorSpacing)
+        return 2;
+    return 1;
+}
+
+// Pixel of a value already inside the map's range; the clamp guards against rounding.
+int ToPixel(const TScaleMap &Map, double Value)
+{
+    const double Lo = std::min(Map.P1(), Map.P2());
+    const double Hi = std::max(Map.P1(), Map.P2());
+    return int(std::lround(std::clamp(Map.Transform(Value), Lo, Hi)));
+}
+
+QString NumberLabel(double Value, int Decimals)
+{
+    return QString::number(Value, 'f', Decimals);
+}
+
+} // namespace
+
+TPlotChart::TPlotChart(QWidget *parent)
+    : QWidget(parent)
+{
+    // The cached layer covers every pixel, so Qt need not clear the background first.
+    setAttribute(Qt::WA_OpaquePaintEvent);
+    setMouseTracking(true);
+    setAccessibleName(tr("Chart"));
+    UpdateMaps();
+}
 
 TPlotChart::~TPlotChart() = default;
 
-void TPlotChart::ClearDrawing() { FItems.clear(); }
-void TPlotChart::SetDataColor(TColor Value) { FDataColor = Value; }
-void TPlotChart::MoveTo(double, double) {}
-void TPlotChart::DrawTo(double, double) {}
-void TPlotChart::ShowDrawing() { update(); }
-QRect TPlotChart::PlotArea() const { return rect(); }
-void TPlotChart::paintEvent(QPaintEvent *) {}
-void TPlotChart::resizeEvent(QResizeEvent *) {}
-void TPlotChart::changeEvent(QEvent *) {}
-void TPlotChart::mousePressEvent(QMouseEvent *) {}
-void TPlotChart::mouseMoveEvent(QMouseEvent *) {}
-void TPlotChart::mouseReleaseEvent(QMouseEvent *) {}
-void TPlotChart::mouseDoubleClickEvent(QMouseEvent *) {}
-void TPlotChart::leaveEvent(QEvent *) {}
-void TPlotChart::SetRangeLoX(double Value) { FRangeLoX = Value; update(); }
-void TPlotChart::SetRangeHiX(double Value) { FRangeHiX = Value; update(); }
-void TPlotChart::SetRangeLoY(double Value) { FRangeLoY = Value; update(); }
-void TPlotChart::SetRangeHiY(double Value) { FRangeHiY = Value; update(); }
-void TPlotChart::SetGridStyle(TGridStyle Value) { FGridStyle = Value; update(); }
-void TPlotChart::SetGridDx(double Value) { FGridDx = Value; update(); }
-void TPlotChart::SetGridDy(double Value) { FGridDy = Value; update(); }
-void TPlotChart::SetGridColor(TColor Value) { FGridColor = Value; update(); }
-void TPlotChart::SetDecPlaceX(int Value) { FDecPlaceX = Value; update(); }
-void TPlotChart::SetDecPlaceY(int Value) { FDecPlaceY = Value; update(); }
-void TPlotChart::SetXLabelType(TLabelType Value) { FXLabelType = Value; update(); }
-void TPlotChart::SetYLabelType(TLabelType Value) { FYLabelType = Value; update(); }
-void TPlotChart::SetLogScaleX(bool Value) { FLogScaleX = Value; update(); }
-void TPlotChart::SetLogScaleY(bool Value) { FLogScaleY = Value; update(); }
-void TPlotChart::SetShortTicksX(bool Value) { FShortTicksX = Value; update(); }
-void TPlotChart::SetShortTicksY(bool Value) { FShortTicksY = Value; update(); }
-void TPlotChart::SetShadowStyle(TShadowStyle Value) { FShadowStyle = Value; update(); }
-void TPlotChart::SetShadowWidth(int Value) { FShadowWidth = Value; update(); }
-void TPlotChart::SetShadowColor(TColor Value) { FShadowColor = Value; update(); }
-void TPlotChart::SetShadowBakColor(TColor Value) { FShadowBakColor = Value; update(); }
-void TPlotChart::SetTextBkStyle(TTextBkStyle Value) { FTextBkStyle = Value; update(); }
-void TPlotChart::SetTextBkColor(TColor Value) { FTextBkColor = Value; update(); }
-void TPlotChart::SetTextFontStyle(int Value) { FTextFontStyle = Value; update(); }
-void TPlotChart::SetMouseAction(TMouseAction Value) { FMouseAction = Value; update(); }
-void TPlotChart::SetMouseCursorFixed(bool Value) { FMouseCursorFixed = Value; update(); }
-void TPlotChart::SetAutoRedraw(bool Value) { FAutoRedraw = Value; update(); }
-void TPlotChart::SetBackGroundImg(const QPixmap &Value) { FBackGroundImg = Value; update(); }
-void TPlotChart::SetBackGroundFill(TBkgFillMode Value) { FBackGroundFill = Value; update(); }
-void TPlotChart::SetClassDefault(int Value) { FClassDefault = Value; update(); }
-void TPlotChart::SetDTXFormat(const QString &Value) { FDTXFormat = Value; update(); }
-void TPlotChart::SetDTYFormat(const QString &Value) { FDTYFormat = Value; update(); }
-void TPlotChart::SetLineWidth(int Value) { FLineWidth = Value; update(); }
-void TPlotChart::SetChartColor(TColor Value) { FChartColor = Value; update(); }
-void TPlotChart::SetScaleColor(TColor Value) { FScaleColor = Value; update(); }
-void TPlotChart::SetWindColor(TColor Value) { FWindColor = Value; update(); }
-void TPlotChart::SetLRim(int Value) { FLRim = Value; update(); }
-void TPlotChart::SetRRim(int Value) { FRRim = Value; update(); }
-void TPlotChart::SetTRim(int Value) { FTRim = Value; update(); }
-void TPlotChart::SetBRim(int Value) { FBRim = Value; update(); }
-void TPlotChart::SetCaption(const QString &Value) { FCaption = Value; update(); }
-void TPlotChart::SetIdAbscissa(const QString &Value) { FIdAbscissa = Value; update(); }
-void TPlotChart::SetIdOrdinate(const QString &Value) { FIdOrdinate = Value; update(); }
+// --- drawing operations ---------------------------------------------------------------------
+
+void TPlotChart::ClearDrawing()
+{
+    FItems.clear();
+}
+
+void TPlotChart::SetDataColor(TColor Value)
+{
+    FDataColor = Value;
+}
+
+void TPlotChart::MoveTo(double X, double Y)
+{
+    AddItem(X, Y, false);
+}
+
+void TPlotChart::DrawTo(double X, double Y)
+{
+    AddItem(X, Y, true);
+}
+
+void TPlotChart::AddItem(double X, double Y, bool PenDown)
+{
+    FItems.push_back(TPlotItem { X, Y, FDataColor, FLineWidth, FClassDefault, PenDown });
+}
+
+void TPlotChart::ShowDrawing()
+{
+    FShown.assign(FItems.begin(), FItems.end());
+    update(PlotArea());
+}
+
+// --- geometry -------------------------------------------------------------------------------
+
+int TPlotChart::ShadowExtent() const
+{
+    return FShadowStyle == ssFlying ? FShadowWidth : 0;
+}
+
+QRect TPlotChart::PlotArea() const
+{
+    const int Shadow = ShadowExtent();
+    return QRect(QPoint(FLRim, FTRim), QPoint(width() - FRRim - Shadow, height() - FBRim - Shadow));
+}
+
+void TPlotChart::UpdateMaps()
+{
+    const QRect Area = PlotArea();
+    FMapX.SetPaintInterval(Area.left(), Area.right());
+    FMapX.SetScaleInterval(FRangeLoX, FRangeHiX);
+    FMapY.SetPaintInterval(Area.bottom(), Area.top());
+    FMapY.SetScaleInterval(FRangeLoY, FRangeHiY);
+}
+
+QPoint TPlotChart::ClampToPlotArea(const QPoint &Pos) const
+{
+    const QRect Area = PlotArea();
+    return QPoint(std::clamp(Pos.x(), Area.left(), std::max(Area.left(), Area.right())),
+        std::clamp(Pos.y(), Area.top(), std::max(Area.top(), Area.bottom())));
+}
+
+// --- settings -------------------------------------------------------------------------------
+
+void TPlotChart::LookChanged()
+{
+    UpdateMaps();
+    FBackgroundValid = false;
+    if (FAutoRedraw)
+        update();
+}
+
+namespace {
+
+// Stores Value; true if it changed.
+template <typename T> bool Assign(T &Field, const T &Value)
+{
+    if (Field == Value)
+        return false;
+    Field = Value;
+    return true;
+}
+
+} // namespace
+
+void TPlotChart::SetRange(double &Field, double Value)
+{
+    if (!std::isfinite(Value))
+        return;
+    // The ranges set here become the ones a double-click returns to.
+    FZoomed = false;
+    if (Assign(Field, Value))
+        LookChanged();
+}
+
+void TPlotChart::SetRangeLoX(double Value)
+{
+    SetRange(FRangeLoX, Value);
+}
+void TPlotChart::SetRangeHiX(double Value)
+{
+    SetRange(FRangeHiX, Value);
+}
+void TPlotChart::SetRangeLoY(double Value)
+{
+    SetRange(FRangeLoY, Value);
+}
+void TPlotChart::SetRangeHiY(double Value)
+{
+    SetRange(FRangeHiY, Value);
+}
+
+void TPlotChart::ApplyRanges(const TPlotRanges &Ranges)
+{
+    FRangeLoX = Ranges.LoX;
+    FRangeHiX = Ranges.HiX;
+    FRangeLoY = Ranges.LoY;
+    FRangeHiY = Ranges.HiY;
+    UpdateMaps();
+    FBackgroundValid = false;
+    update();
+}
+
+void TPlotChart::SetGridStyle(TGridStyle Value)
+{
+    if (Assign(FGridStyle, Value))
+        LookChanged();
+}
+
+void TPlotChart::SetGridDx(double Value)
+{
+    if (Assign(FGridDx, Value))
+        LookChanged();
+}
+
+void TPlotChart::SetGridDy(double Value)
+{
+    if (Assign(FGridDy, Value))
+        LookChanged();
+}
+
+void TPlotChart::SetGridColor(TColor Value)
+{
+    if (Assign(FGridColor, Value))
+        LookChanged();
+}
+
+void TPlotChart::SetDecPlaceX(int Value)
+{
+    if (Assign(FDecPlaceX, std::clamp(Value, 0, MaxDecimals)))
+        LookChanged();
+}
+
+void TPlotChart::SetDecPlaceY(int Value)
+{
+    if (Assign(FDecPlaceY, std::clamp(Value, 0, MaxDecimals)))
+        LookChanged();
+}
+
+void TPlotChart::SetXLabelType(TLabelType Value)
+{
+    FXLabelType = Value;
+}
+void TPlotChart::SetYLabelType(TLabelType Value)
+{
+    FYLabelType = Value;
+}
+void TPlotChart::SetLogScaleX(bool Value)
+{
+    FLogScaleX = Value;
+}
+void TPlotChart::SetLogScaleY(bool Value)
+{
+    FLogScaleY = Value;
+}
+
+void TPlotChart::SetShortTicksX(bool Value)
+{
+    if (Assign(FShortTicksX, Value))
+        LookChanged();
+}
+
+void TPlotChart::SetShortTicksY(bool Value)
+{
+    if (Assign(FShortTicksY, Value))
+        LookChanged();
+}
+
+void TPlotChart::SetShadowStyle(TShadowStyle Value)
+{
+    if (Assign(FShadowStyle, Value))
+        LookChanged();
+}
+
+void TPlotChart::SetShadowWidth(int Value)
+{
+    if (Assign(FShadowWidth, std::max(Value, 0)))
+        LookChanged();
+}
+
+void TPlotChart::SetShadowColor(TColor Value)
+{
+    if (Assign(FShadowColor, Value))
+        LookChanged();
+}
+
+void TPlotChart::SetShadowBakColor(TColor Value)
+{
+    if (Assign(FShadowBakColor, Value))
+        LookChanged();
+}
+
+void TPlotChart::SetTextBkStyle(TTextBkStyle Value)
+{
+    FTextBkStyle = Value;
+}
+void TPlotChart::SetTextBkColor(TColor Value)
+{
+    FTextBkColor = Value;
+}
+void TPlotChart::SetTextFontStyle(int Value)
+{
+    FTextFontStyle = Value;
+}
+
+void TPlotChart::SetMouseAction(TMouseAction Value)
+{
+    if (!Assign(FMouseAction, Value))
+        return;
+    if (FMouseAction != maZoomDrag)
+        CancelDrag();
+    UpdateCursor(underMouse() ? mapFromGlobal(QCursor::pos()) : QPoint(-1, -1));
+}
+
+void TPlotChart::SetMouseCursorFixed(bool Value)
+{
+    if (!Assign(FMouseCursorFixed, Value))
+        return;
+    if (FMouseCursorFixed && FZoomCursorShown) {
+        unsetCursor();
+        FZoomCursorShown = false;
+    }
+}
+
+void TPlotChart::SetAutoRedraw(bool Value)
+{
+    // Switching it on shows what was changed while it was off.
+    if (Assign(FAutoRedraw, Value) && FAutoRedraw)
+        update();
+}
+
+void TPlotChart::SetBackGroundImg(const QPixmap &Value)
+{
+    if (FBackGroundImg.cacheKey() == Value.cacheKey())
+        return;
+    FBackGroundImg = Value;
+    LookChanged();
+}
+
+void TPlotChart::SetBackGroundFill(TBkgFillMode Value)
+{
+    if (Assign(FBackGroundFill, Value))
+        LookChanged();
+}
+
+void TPlotChart::SetClassDefault(int Value)
+{
+    FClassDefault = Value;
+}
+void TPlotChart::SetDTXFormat(const QString &Value)
+{
+    FDTXFormat = Value;
+}
+void TPlotChart::SetDTYFormat(const QString &Value)
+{
+    FDTYFormat = Value;
+}
+
+void TPlotChart::SetLineWidth(int Value)
+{
+    FLineWidth = std::max(Value, 1);
+}
+
+void TPlotChart::SetChartColor(TColor Value)
+{
+    if (Assign(FChartColor, Value))
+        LookChanged();
+}
+
+void TPlotChart::SetScaleColor(TColor Value)
+{
+    if (Assign(FScaleColor, Value))
+        LookChanged();
+}
+
+void TPlotChart::SetWindColor(TColor Value)
+{
+    if (Assign(FWindColor, Value))
+        LookChanged();
+}
+
+void TPlotChart::SetLRim(int Value)
+{
+    if (Assign(FLRim, std::max(Value, 0)))
+        LookChanged();
+}
+
+void TPlotChart::SetRRim(int Value)
+{
+    if (Assign(FRRim, std::max(Value, 0)))
+        LookChanged();
+}
+
+void TPlotChart::SetTRim(int Value)
+{
+    if (Assign(FTRim, std::max(Value, 0)))
+        LookChanged();
+}
+
+void TPlotChart::SetBRim(int Value)
+{
+    if (Assign(FBRim, std::max(Value, 0)))
+        LookChanged();
+}
+
+void TPlotChart::SetCaption(const QString &Value)
+{
+    if (Assign(FCaption, Value))
+        LookChanged();
+}
+
+void TPlotChart::SetIdAbscissa(const QString &Value)
+{
+    if (Assign(FIdAbscissa, Value))
+        LookChanged();
+}
+
+void TPlotChart::SetIdOrdinate(const QString &Value)
+{
+    if (Assign(FIdOrdinate, Value))
+        LookChanged();
+}
+
+// --- painting -------------------------------------------------------------------------------
+
+void TPlotChart::paintEvent(QPaintEvent *Event)
+{
+    const qreal Ratio = devicePixelRatioF();
+    if (!FBackgroundValid || FBackground.devicePixelRatio() != Ratio
+        || FBackground.deviceIndependentSize().toSize() != size())
+        RebuildBackground();
+
+    QPainter Painter(this);
+    const QRect Dirty = Event->rect();
+    const QRect Source(QPoint(qRound(Dirty.x() * Ratio), qRound(Dirty.y() * Ratio)),
+        QSize(qRound(Dirty.width() * Ratio), qRound(Dirty.height() * Ratio)));
+    Painter.drawPixmap(Dirty.topLeft(), FBackground, Source);
+    PaintItems(Painter);
+}
+
+void TPlotChart::RebuildBackground()
+{
+    const qreal Ratio = devicePixelRatioF();
+    const QSize Pixels(qRound(width() * Ratio), qRound(height() * Ratio));
+    if (FBackground.size() != Pixels)
+        FBackground = QPixmap(Pixels);
+    FBackground.setDevicePixelRatio(Ratio);
+    if (!FBackground.isNull()) {
+        QPainter Painter(&FBackground);
+        PaintSurface(Painter);
+        PaintPlotArea(Painter);
+        PaintAxes(Painter);
+    }
+    FBackgroundValid = true;
+}
+
+// The chart's surface and its flying shadow.
+void TPlotChart::PaintSurface(QPainter &Painter) const
+{
+    const int Shadow = std::clamp(ShadowExtent(), 0, std::min(width(), height()));
+    const int W = width();
+    const int H = height();
+    Painter.fillRect(QRect(0, 0, W - Shadow, H - Shadow), ColorToQColor(FWindColor));
+    if (Shadow == 0)
+        return;
+    const QColor ShadowColor = ColorToQColor(FShadowColor);
+    const QColor FreeColor = ColorToQColor(FShadowBakColor);
+    Painter.fillRect(QRect(W - Shadow, Shadow, Shadow, H - Shadow), ShadowColor);
+    Painter.fillRect(QRect(Shadow, H - Shadow, W - 2 * Shadow, Shadow), ShadowColor);
+    Painter.fillRect(QRect(W - Shadow, 0, Shadow, Shadow), FreeColor);
+    Painter.fillRect(QRect(0, H - Shadow, Shadow, Shadow), FreeColor);
+}
+
+// Background, frame and grid of the plot area.
+void TPlotChart::PaintPlotArea(QPainter &Painter) const
+{
+    const QRect Area = PlotArea();
+    if (Area.isEmpty())
+        return;
+    if (FBackGroundImg.isNull())
+        Painter.fillRect(Area, ColorToQColor(FChartColor));
+    else if (FBackGroundFill == bfTile)
+        Painter.drawTiledPixmap(Area, FBackGroundImg);
+    else
+        Painter.drawPixmap(Area, FBackGroundImg);
+
+    Painter.setPen(ColorToQColor(FScaleColor));
+    Painter.setBrush(Qt::NoBrush);
+    Painter.drawRect(Area.adjusted(0, 0, -1, -1));
+
+    if (FGridStyle == gsNone)
+        return;
+    // Grid lines run over the interior only, so they never break up the frame.
+    const QRect Inner = Area.adjusted(1, 1, -1, -1);
+    if (Inner.isEmpty())
+        return;
+    const QColor GridColor = ColorToQColor(FGridColor);
+    const std::vector<double> Xs = GridPositions(FRangeLoX, FRangeHiX, FGridDx);
+    const std::vector<double> Ys = GridPositions(FRangeLoY, FRangeHiY, FGridDy);
+    Painter.setPen(GridColor);
+    if (FGridStyle == gsSolidLines) {
+        for (double X : Xs) {
+            const int Px = ToPixel(FMapX, X);
+            if (Px >= Inner.left() && Px <= Inner.right())
+                Painter.drawLine(Px, Inner.top(), Px, Inner.bottom());
+        }
+        for (double Y : Ys) {
+            const int Py = ToPixel(FMapY, Y);
+            if (Py >= Inner.top() && Py <= Inner.bottom())
+                Painter.drawLine(Inner.left(), Py, Inner.right(), Py);
+        }
+        return;
+    }
+    // Dotted: every other pixel, on a checkerboard so crossings line up.
+    QVector<QPoint> Dots;
+    for (double X : Xs) {
+        const int Px = ToPixel(FMapX, X);
+        if (Px < Inner.left() || Px > Inner.right())
+            continue;
+        for (int Py = Inner.top(); Py <= Inner.bottom(); ++Py)
+            if (((Px + Py) & 1) == 0)
+                Dots.append(QPoint(Px, Py));
+    }
+    for (double Y : Ys) {
+        const int Py = ToPixel(FMapY, Y);
+        if (Py < Inner.top() || Py > Inner.bottom())
+            continue;
+        for (int Px = Inner.left(); Px <= Inner.right(); ++Px)
+            if (((Px + Py) & 1) == 0)
+                Dots.append(QPoint(Px, Py));
+    }
+    Painter.drawPoints(Dots.constData(), int(Dots.size()));
+}
+
+// Tick marks, labels and titles outside the plot area.
+void TPlotChart::PaintAxes(QPainter &Painter) const
+{
+    const QRect Area = PlotArea();
+    if (Area.isEmpty())
+        return;
+    Painter.setFont(font());
+    const QFontMetrics Metrics(font());
+    const QColor TickColor = ColorToQColor(FScaleColor);
+    const QColor TextColor = palette().color(QPalette::WindowText);
+    const int TextHeight = Metrics.height();
+    const double XLo = std::min(FRangeLoX, FRangeHiX);
+    const double XHi = std::max(FRangeLoX, FRangeHiX);
+    const double YLo = std::min(FRangeLoY, FRangeHiY);
+    const double YHi = std::max(FRangeLoY, FRangeHiY);
+
+    // x axis: ticks down from the bottom edge, labels centred under them.
+    const std::vector<double> Xs = GridPositions(XLo, XHi, FGridDx);
+    if (!Xs.empty()) {
+        Painter.setPen(TickColor);
+        const int Base = Area.bottom() + 1;
+        if (FShortTicksX) {
+            const int Parts
+                = MinorDivisions(std::abs(FGridDx * (FMapX.P2() - FMapX.P1()) / (XHi - XLo)));
+            if (Parts > 1) {
+                const double Step = FGridDx / Parts;
+                for (double X : GridPositions(XLo, XHi, Step)) {
+                    if (std::llround(X / Step) % Parts == 0)
+                        continue;
+                    const int Px = ToPixel(FMapX, X);
+                    Painter.drawLine(Px, Base, Px, Base + MinorTickLength - 1);
+                }
+            }
+        }
+        for (double X : Xs) {
+            const int Px = ToPixel(FMapX, X);
+            Painter.drawLine(Px, Base, Px, Base + MajorTickLength - 1);
+        }
+        Painter.setPen(TextColor);
+        const int Top = Base + MajorTickLength + LabelGap;
+        int LastRight = std::numeric_limits<int>::min();
+        for (double X : Xs) {
+            const QString Text = NumberLabel(X, FDecPlaceX);
+            const int Width = Metrics.horizontalAdvance(Text);
+            const int Left = ToPixel(FMapX, X) - Width / 2;
+            if (Left <= LastRight + LabelGap) // would overlap its neighbour
+                continue;
+            Painter.drawText(QRect(Left, Top, Width, TextHeight), Qt::AlignCenter, Text);
+            LastRight = Left + Width;
+        }
+    }
+
+    // y axis: ticks left of the left edge, labels right-aligned against them.
+    const std::vector<double> Ys = GridPositions(YLo, YHi, FGridDy);
+    if (!Ys.empty()) {
+        Painter.setPen(TickColor);
+        const int Base = Area.left() - 1;
+        if (FShortTicksY) {
+            const int Parts
+                = MinorDivisions(std::abs(FGridDy * (FMapY.P2() - FMapY.P1()) / (YHi - YLo)));
+            if (Parts > 1) {
+                const double Step = FGridDy / Parts;
+                for (double Y : GridPositions(YLo, YHi, Step)) {
+                    if (std::llround(Y / Step) % Parts == 0)
+                        continue;
+                    const int Py = ToPixel(FMapY, Y);
+                    Painter.drawLine(Base - MinorTickLength + 1, Py, Base, Py);
+                }
+            }
+        }
+        for (double Y : Ys) {
+            const int Py = ToPixel(FMapY, Y);
+            Painter.drawLine(Base - MajorTickLength + 1, Py, Base, Py);
+        }
+        Painter.setPen(TextColor);
+        const int Right = Base - MajorTickLength - LabelGap;
+        int LastTop = std::numeric_limits<int>::max();
+        for (double Y : Ys) { // ascending values run upwards on screen
+            const int Top = ToPixel(FMapY, Y) - TextHeight / 2;
+            if (Top + TextHeight > LastTop)
+                continue;
+            const QString Text = NumberLabel(Y, FDecPlaceY);
+            Painter.drawText(QRect(0, Top, std::max(Right, 0), TextHeight),
+                Qt::AlignRight | Qt::AlignVCenter, Text);
+            LastTop = Top;
+        }
+    }
+
+    Painter.setPen(TextColor);
+    if (!FCaption.isEmpty())
+        Painter.drawText(
+            QRect(Area.left(), 0, Area.width(), Area.top()), Qt::AlignCenter, FCaption);
+    if (!FIdOrdinate.isEmpty())
+        Painter.drawText(QRect(LabelGap, 0, Area.left() + Area.width() / 3, Area.top()),
+            Qt::AlignLeft | Qt::AlignVCenter, FIdOrdinate);
+    if (!FIdAbscissa.isEmpty())
+        Painter.drawText(
+            QRect(Area.left(), Area.bottom() + 1 + MajorTickLength + LabelGap + TextHeight,
+                Area.width(), TextHeight),
+            Qt::AlignRight | Qt::AlignTop, FIdAbscissa);
+}
+
+// The shown drawing, cut to the ranges in data space and then mapped, so that no value, however
+// large, reaches the pixel arithmetic. Runs of joined segments of one colour and width become one
+// polyline.
+void TPlotChart::PaintItems(QPainter &Painter)
+{
+    const QRect Area = PlotArea();
+    if (Area.isEmpty() || FShown.empty())
+        return;
+    Painter.save();
+    Painter.setClipRect(Area);
+    Painter.setRenderHint(QPainter::Antialiasing, false);
+
+    const double XMin = std::min(FRangeLoX, FRangeHiX);
+    const double XMax = std::max(FRangeLoX, FRangeHiX);
+    const double YMin = std::min(FRangeLoY, FRangeHiY);
+    const double YMax = std::max(FRangeLoY, FRangeHiY);
+
+    TColor RunColor = 0;
+    int RunWidth = 0;
+    TColor PenColor = 0;
+    int PenWidth = 0; // no pen set yet
+    FPolyline.clear();
+    const auto Flush = [&] {
+        if (FPolyline.empty())
+            return;
+        if (PenWidth == 0 || PenColor != RunColor || PenWidth != RunWidth) {
+            QPen Pen(ColorToQColor(RunColor), RunWidth, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin);
+            Painter.setPen(Pen);
+            PenColor = RunColor;
+            PenWidth = RunWidth;
+        }
+        if (FPolyline.size() == 1) // a segment shorter than a pixel still shows
+            Painter.drawPoint(FPolyline.front());
+        else
+            Painter.drawPolyline(FPolyline.data(), int(FPolyline.size()));
+        FPolyline.clear();
+    };
+
+    bool HavePrevious = false;
+    double PrevX = 0.0;
+    double PrevY = 0.0;
+    for (const TPlotItem &Item : FShown) {
+        if (!std::isfinite(Item.X) || !std::isfinite(Item.Y)) {
+            HavePrevious = false; // the pen lifts; the next finite point starts afresh
+            continue;
+        }
+        // A DrawTo with nothing before it only sets the pen's position.
+        if (Item.PenDown && HavePrevious) {
+            double X1 = PrevX, Y1 = PrevY, X2 = Item.X, Y2 = Item.Y;
+            if (ClipSegment(XMin, XMax, YMin, YMax, X1, Y1, X2, Y2)) {
+                const QPoint Start(ToPixel(FMapX, X1), ToPixel(FMapY, Y1));
+                const QPoint End(ToPixel(FMapX, X2), ToPixel(FMapY, Y2));
+                const bool Joins = !FPolyline.empty() && FPolyline.back() == Start
+                    && Item.Color == RunColor && Item.Width == RunWidth;
+                if (!Joins) {
+                    Flush();
+                    RunColor = Item.Color;
+                    RunWidth = Item.Width;
+                    FPolyline.push_back(Start);
+                }
+                if (End != FPolyline.back())
+                    FPolyline.push_back(End);
+            }
+        }
+        PrevX = Item.X;
+        PrevY = Item.Y;
+        HavePrevious = true;
+    }
+    Flush();
+    Painter.restore();
+}
+
+// --- events ---------------------------------------------------------------------------------
+
+void TPlotChart::resizeEvent(QResizeEvent *Event)
+{
+    QWidget::resizeEvent(Event);
+    UpdateMaps();
+    FBackgroundValid = false; // Qt repaints the whole widget after a resize
+}
+
+void TPlotChart::changeEvent(QEvent *Event)
+{
+    switch (Event->type()) {
+    case QEvent::FontChange:
+    case QEvent::PaletteChange:
+    case QEvent::ApplicationPaletteChange:
+    case QEvent::StyleChange:
+        FBackgroundValid = false;
+        update();
+        break;
+    default:
+        break;
+    }
+    QWidget::changeEvent(Event);
+}
+
+void TPlotChart::UpdateCursor(const QPoint &Pos)
+{
+    if (FMouseCursorFixed)
+        return;
+    const bool Zoom = FMouseAction == maZoomDrag && PlotArea().contains(Pos);
+    if (Zoom == FZoomCursorShown)
+        return;
+    if (Zoom)
+        setCursor(Qt::CrossCursor);
+    else
+        unsetCursor();
+    FZoomCursorShown = Zoom;
+}
+
+void TPlotChart::CancelDrag()
+{
+    FDragging = false;
+    if (FRubberBand)
+        FRubberBand->hide();
+}
+
+void TPlotChart::mousePressEvent(QMouseEvent *Event)
+{
+    const QPoint Pos = Event->position().toPoint();
+    if (FMouseAction != maZoomDrag || Event->button() != Qt::LeftButton
+        || !PlotArea().contains(Pos)) {
+        QWidget::mousePressEvent(Event);
+        return;
+    }
+    FDragging = true;
+    FDragOrigin = Pos;
+    if (!FRubberBand)
+        FRubberBand = new QRubberBand(QRubberBand::Rectangle, this);
+    FRubberBand->setGeometry(QRect(Pos, QSize()));
+    FRubberBand->show();
+}
+
+void TPlotChart::mouseMoveEvent(QMouseEvent *Event)
+{
+    const QPoint Pos = Event->position().toPoint();
+    UpdateCursor(Pos);
+    if (FDragging)
+        FRubberBand->setGeometry(QRect(FDragOrigin, ClampToPlotArea(Pos)).normalized());
+    else
+        QWidget::mouseMoveEvent(Event);
+}
+
+void TPlotChart::mouseReleaseEvent(QMouseEvent *Event)
+{
+    if (!FDragging || Event->button() != Qt::LeftButton) {
+        QWidget::mouseReleaseEvent(Event);
+        return;
+    }
+    CancelDrag();
+    const QPoint End = ClampToPlotArea(Event->position().toPoint());
+    if (std::abs(End.x() - FDragOrigin.x()) < MinZoomSize
+        || std::abs(End.y() - FDragOrigin.y()) < MinZoomSize)
+        return;
+    TPlotRanges Ranges {};
+    if (!ZoomRanges(QRect(FDragOrigin, End).normalized(), FMapX, FMapY, Ranges))
+        return;
+    if (!FZoomed) {
+        FHomeRanges = TPlotRanges { FRangeLoX, FRangeHiX, FRangeLoY, FRangeHiY };
+        FZoomed = true;
+    }
+    ApplyRanges(Ranges);
+    emit Zoomed();
+}
+
+void TPlotChart::mouseDoubleClickEvent(QMouseEvent *Event)
+{
+    CancelDrag();
+    if (FMouseAction != maZoomDrag || Event->button() != Qt::LeftButton
+        || !PlotArea().contains(Event->position().toPoint())) {
+        QWidget::mouseDoubleClickEvent(Event);
+        return;
+    }
+    if (!FZoomed)
+        return;
+    FZoomed = false;
+    ApplyRanges(FHomeRanges);
+    emit Zoomed();
+}

@@ -9,6 +9,7 @@
 #include <QWidget>
 #include <vector>
 
+class QPainter;
 class QRubberBand;
 
 // A chart with numeric axes, a grid and a drawing of polylines in data coordinates.
@@ -217,7 +218,6 @@ protected:
     void mouseMoveEvent(QMouseEvent *Event) override;
     void mouseReleaseEvent(QMouseEvent *Event) override;
     void mouseDoubleClickEvent(QMouseEvent *Event) override;
-    void leaveEvent(QEvent *Event) override;
 
 private:
     // One MoveTo or DrawTo, in data coordinates.
@@ -234,15 +234,19 @@ private:
     void AddItem(double X, double Y, bool PenDown);
     // A setting that shapes the look changed: drop the cached layer, redraw if AutoRedraw.
     void LookChanged();
-    void RangesChanged();
+    void SetRange(double &Field, double Value);
+    // The user's zoom or restore: always redraws.
+    void ApplyRanges(const TPlotRanges &Ranges);
     void UpdateMaps();
-    void SetRanges(const TPlotRanges &Ranges);
     int ShadowExtent() const;
     void RebuildBackground();
-    void PaintBackground(QPainter &Painter) const;
+    void PaintSurface(QPainter &Painter) const;
+    void PaintPlotArea(QPainter &Painter) const;
     void PaintAxes(QPainter &Painter) const;
     void PaintItems(QPainter &Painter);
     void UpdateCursor(const QPoint &Pos);
+    void CancelDrag();
+    QPoint ClampToPlotArea(const QPoint &Pos) const;
 
     double FRangeLoX = 0.0;
     double FRangeHiX = 1.0;
@@ -288,7 +292,10 @@ private:
     QString FIdAbscissa;
     QString FIdOrdinate;
 
+    // The drawing being built, and the copy ShowDrawing put on screen: a repaint between a clear
+    // and the next show still shows the last shown drawing. Both keep their capacity.
     std::vector<TPlotItem> FItems;
+    std::vector<TPlotItem> FShown;
     std::vector<QPoint> FPolyline; // reused by every paint
     TScaleMap FMapX;
     TScaleMap FMapY;
@@ -301,6 +308,6 @@ private:
     QPoint FDragOrigin;
     bool FDragging = false;
     bool FZoomed = false;
-    TPlotRanges FHomeRanges{};
+    TPlotRanges FHomeRanges {};
     bool FZoomCursorShown = false;
 };

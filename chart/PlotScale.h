@@ -15,7 +15,7 @@ public:
 
     double Transform(double S) const { return FP1 + (S - FS1) * FFactor; }
     // Inverse of Transform; with a degenerate interval every pixel maps to S1.
-    double InvTransform(double P) const { return FInvFactor == 0.0 ? FS1 : FS1 + (P - FP1) * FInvFactor; }
+    double InvTransform(double P) const { return FS1 + (P - FP1) * FInvFactor; }
 
     double S1() const { return FS1; }
     double S2() const { return FS2; }
@@ -43,7 +43,7 @@ std::vector<double> GridPositions(double Lo, double Hi, double Step, int MaxCoun
 // Returns false if nothing of it lies in the box or if a value is not finite. Works for every
 // finite double (1e300, -DBL_MAX) without overflow; the results lie inside the box.
 bool ClipSegment(double XMin, double XMax, double YMin, double YMax, double &X1, double &Y1,
-                 double &X2, double &Y2);
+    double &X2, double &Y2);
 
 struct TPlotRanges
 {
