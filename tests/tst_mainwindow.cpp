@@ -1,0 +1,531 @@
+#include "Application.h"
+#include "Fourier.h"
+#include "PlotChart.h"
+#include "RecordingPlotSink.h"
+#include "ScrollBar.h"
+#include "umainfrm.h"
+
+#include <QLabel>
+#include <QPushButton>
+#include <QScrollBar>
+#include <QStyleOptionSlider>
+#include <QTest>
+#include <QTimer>
+#include <QWindow>
+
+#include <stdexcept>
+
+namespace {
+
+const QString Title = QStringLiteral("Fourier Synthesis by Inverse FFT");
+
+// The tab order of the window, as Tab walks it.
+const QStringList TabOrder = { "ScrollBar1", "ScrollBar2", "ScrollBar3", "ScrollBar4", "ScrollBar5",
+    "ScrollBar6", "ScrollBar7", "ScrollBar8", "ScrollBar9", "ScrollBar10", "ScrollBar11",
+    "ScrollBar12", "ScrollBar13", "ScrollBar14", "ScrollBar15", "ScrollBar16", "BButReset",
+    "BButSquare", "BButSaw", "BButExit", "BButHalfSine", "BButTriangle" };
+
+struct TReport
+{
+    QString Caption;
+    QString Message;
+};
+
+// Throws from every event it receives, as a faulty event handler would.
+class TThrowingObject : public QObject
+{
+public:
+    bool event(QEvent *) override { throw std::runtime_error("event handler failed"); }
+};
+
+} // namespace
+
+class TstMainWindow : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void init();
+    void cleanup();
+
+    // A control misplaced, misnamed, mis-captioned or out of the tab order fails here.
+    void controlsAsLaidOut_data();
+    void controlsAsLaidOut();
+    void windowSettings();
+    // A chart setting that did not reach its write accessor keeps the chart's default.
+    void chartSettings_data();
+    void chartSettings();
+    void focusStartsOnFirstSliderAndTabWalksTheOrder();
+    // An OnChange connected too early would draw while the window is built.
+    void nothingDrawnAtStart();
+    // Wrong steps, reversed Home/End or an unfocusable slider show here; each is one cycle.
+    void sliderInputRunsOneCycle_data();
+    void sliderInputRunsOneCycle();
+    void draggingTheThumbRedrawsBeforeRelease();
+    void laterCyclesKeepTheZoom();
+    void buttonKeysPressTheButton_data();
+    void buttonKeysPressTheButton();
+    void closingEndsTheLoopWithZero_data();
+    void closingEndsTheLoopWithZero();
+    void smallWindowScrollsToItsControls();
+    // A throwing handler must reach the reporter and leave the window working.
+    void handlerExceptionIsReportedAndProgramGoesOn();
+    void eventExceptionIsReported();
+    void sliderHintFollowsValue_data();
+    void sliderHintFollowsValue();
+
+private:
+    TRecordingPlotSink *FSink = nullptr;
+    TForm1 *FForm = nullptr;
+};
+
+void TstMainWindow::init()
+{
+    FSink = new TRecordingPlotSink;
+    FForm = new TForm1(nullptr, FSink);
+}
+
+void TstMainWindow::cleanup()
+{
+    delete FForm;
+    delete FSink;
+    static_cast<TApplication *>(qApp)->SetExceptionReporter({});
+}
+
+void TstMainWindow::controlsAsLaidOut_data()
+{
+    QTest::addColumn<QString>("Name");
+    QTest::addColumn<QString>("Class");
+    QTest::addColumn<QRect>("Geometry");
+    QTest::addColumn<QString>("Caption");
+
+    const int Lefts[] = { 12, 35, 59, 82, 106, 129, 153, 176 };
+    for (int Number = 1; Number <= 16; ++Number) {
+        const QString Name = QStringLiteral("ScrollBar%1").arg(Number);
+        QTest::newRow(qPrintable(Name))
+            << Name << "TScrollBar"
+            << QRect(Lefts[(Number - 1) % 8], Number <= 8 ? 10 : 170, 13, 121) << QString();
+    }
+    QTest::newRow("Label1") << "Label1"
+                            << "QLabel" << QRect(12, 144, 181, 16)
+                            << "x0    x1    x2   x3   x4    x5   x6    x7";
+    QTest::newRow("BButReset") << "BButReset"
+                               << "QPushButton" << QRect(104, 392, 89, 28) << "Reset";
+    QTest::newRow("BButSquare") << "BButSquare"
+                                << "QPushButton" << QRect(12, 312, 89, 28) << "Square";
+    QTest::newRow("BButSaw") << "BButSaw"
+                             << "QPushButton" << QRect(12, 344, 89, 28) << "Saw Tooth";
+    QTest::newRow("BButExit") << "BButExit"
+                              << "QPushButton" << QRect(12, 392, 89, 28) << "Exit";
+    QTest::newRow("BButHalfSine") << "BButHalfSine"
+                                  << "QPushButton" << QRect(104, 312, 89, 28) << "Half Sine";
+    QTest::newRow("BButTriangle") << "BButTriangle"
+                                  << "QPushButton" << QRect(104, 344, 89, 28) << "Triangle";
+    QTest::newRow("PlotChart1") << "PlotChart1"
+                                << "TPlotChart" << QRect(208, 16, 441, 421) << QString();
+}
+
+void TstMainWindow::controlsAsLaidOut()
+{
+    QFETCH(QString, Name);
+    QFETCH(QString, Class);
+    QFETCH(QRect, Geometry);
+    QFETCH(QString, Caption);
+
+    auto *Control = FForm->findChild<QWidget *>(Name);
+    QVERIFY2(Control, qPrintable(Name));
+    QCOMPARE(QString::fromLatin1(Control->metaObject()->className()), Class);
+    QCOMPARE(Control->parentWidget(), FForm->ClientArea());
+    QCOMPARE(Control->geometry(), Geometry);
+
+    if (auto *Button = qobject_cast<QPushButton *>(Control))
+        QCOMPARE(Button->text(), Caption);
+    if (auto *Label = qobject_cast<QLabel *>(Control)) {
+        QCOMPARE(Label->text(), Caption);
+        QVERIFY(!Label->wordWrap());
+    }
+    if (auto *Slider = qobject_cast<QScrollBar *>(Control)) {
+        QCOMPARE(Slider->orientation(), Qt::Vertical);
+        QCOMPARE(Slider->minimum(), -100);
+        QCOMPARE(Slider->maximum(), 100);
+        QCOMPARE(Slider->value(), 0);
+        QCOMPARE(Slider->singleStep(), 1);
+        QCOMPARE(Slider->pageStep(), 1);
+        QVERIFY(Slider->hasTracking());
+    }
+
+    // Its place in the focus chain among the controls Tab stops at.
+    QStringList Chain;
+    for (QWidget *W = FForm->nextInFocusChain(); W != FForm; W = W->nextInFocusChain())
+        if ((W->focusPolicy() & Qt::TabFocus) && W->isEnabled())
+            Chain << W->objectName();
+    QCOMPARE(Chain.indexOf(Name), TabOrder.indexOf(Name));
+}
+
+void TstMainWindow::windowSettings()
+{
+    FForm->show();
+    QVERIFY(QTest::qWaitForWindowExposed(FForm));
+    QCOMPARE(FForm->windowTitle(), Title);
+    QTRY_COMPARE(FForm->frameGeometry(), QRect(278, 181, 663, 476));
+    QVERIFY(FForm->isWindow());
+
+    QCOMPARE(FForm->font().pixelSize(), 13);
+    QCOMPARE(QFontInfo(FForm->Label1->font()).family(), QStringLiteral("MS Sans Serif"));
+    QCOMPARE(FForm->ClientArea()->palette().color(QPalette::Window), ColorToQColor(clWindow));
+    QCOMPARE(FForm->Label1->palette().color(QPalette::WindowText), ColorToQColor(clWindowText));
+
+    QVERIFY(!FForm->windowIcon().pixmap(32, 32).isNull());
+    QVERIFY(!FForm->BButExit->icon().isNull());
+    QCOMPARE(FForm->BButExit->iconSize(), QSize(21, 21));
+
+    QCOMPARE(FForm->FastFourier1->parent(), FForm);
+    QCOMPARE(FForm->FastFourier1->SpectrumSize(), std::int16_t(256));
+    QCOMPARE(FForm->FastFourier1->WeightingWindow(), fwTriangle);
+}
+
+void TstMainWindow::chartSettings_data()
+{
+    QTest::addColumn<QString>("Property");
+    QTest::addColumn<QString>("Expected"); // as QVariant::toString() gives it
+
+    const QList<QPair<const char *, QString>> Settings = {
+        { "RangeLoX", "0" },
+        { "RangeHiX", "512" },
+        { "RangeLoY", "-5" },
+        { "RangeHiY", "5" },
+        { "GridStyle", "gsDotLines" },
+        { "GridDx", "100" },
+        { "GridDy", "1" },
+        { "GridColor", QString::number(clSilver) },
+        { "DecPlaceX", "0" },
+        { "DecPlaceY", "1" },
+        { "XLabelType", "ftNum" },
+        { "YLabelType", "ftNum" },
+        { "LogScaleX", "false" },
+        { "LogScaleY", "false" },
+        { "ShortTicksX", "true" },
+        { "ShortTicksY", "true" },
+        { "ShadowStyle", "ssFlying" },
+        { "ShadowWidth", "10" },
+        { "ShadowColor", QString::number(clGray) },
+        { "ShadowBakColor", QString::number(clBtnFace) },
+        { "TextBkStyle", "tbClear" },
+        { "TextBkColor", QString::number(clWhite) },
+        { "TextFontStyle", "0" },
+        { "MouseAction", "maZoomDrag" },
+        { "MouseCursorFixed", "false" },
+        { "AutoRedraw", "true" },
+        { "BackGroundFill", "bfStretch" },
+        { "ClassDefault", "0" },
+        { "LineWidth", "1" },
+        { "ChartColor", QString::number(clWhite) },
+        { "ScaleColor", QString::number(clBlack) },
+        { "WindColor", QString::number(clSilver) },
+        { "LRim", "50" },
+        { "RRim", "10" },
+        { "TRim", "16" },
+        { "BRim", "32" },
+        { "Caption", "" },
+        { "IdAbscissa", "" },
+        { "IdOrdinate", "" },
+    };
+    for (const auto &Setting : Settings)
+        QTest::newRow(Setting.first) << QString::fromLatin1(Setting.first) << Setting.second;
+}
+
+void TstMainWindow::chartSettings()
+{
+    QFETCH(QString, Property);
+    QFETCH(QString, Expected);
+
+    const QVariant Value = FForm->PlotChart1->property(qPrintable(Property));
+    QVERIFY2(Value.isValid(), qPrintable(Property));
+    QCOMPARE(Value.toString(), Expected);
+}
+
+void TstMainWindow::focusStartsOnFirstSliderAndTabWalksTheOrder()
+{
+    FForm->show();
+    FForm->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(FForm));
+    QCOMPARE(QApplication::focusWidget(), FForm->ScrollBar1);
+
+    QStringList Forward;
+    for (int Step = 0; Step < TabOrder.size(); ++Step) {
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        Forward << QApplication::focusWidget()->objectName();
+    }
+    QCOMPARE(Forward, TabOrder.mid(1) << TabOrder.first());
+
+    QStringList Backward;
+    for (int Step = 0; Step < TabOrder.size(); ++Step) {
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backtab, Qt::ShiftModifier);
+        Backward << QApplication::focusWidget()->objectName();
+    }
+    QStringList Reversed(TabOrder.rbegin(), TabOrder.rend());
+    QCOMPARE(Backward, Reversed);
+}
+
+void TstMainWindow::nothingDrawnAtStart()
+{
+    // Were any OnChange connected while the layout loads, a flag left set would let it draw.
+    delete FForm;
+    FSink->Calls.clear();
+    SetPlotEnabled(true);
+    FForm = new TForm1(nullptr, FSink);
+    QVERIFY(FSink->Calls.empty());
+    QVERIFY(PlotEnabled());
+
+    TForm1 Real;
+    Real.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&Real));
+    QCOMPARE(Real.PlotChart1->ItemCount(), 0);
+    for (const char *Name : { "ScrollBar1", "ScrollBar8", "ScrollBar9", "ScrollBar16" })
+        QCOMPARE(Real.findChild<QScrollBar *>(Name)->value(), 0);
+}
+
+void TstMainWindow::sliderInputRunsOneCycle_data()
+{
+    QTest::addColumn<int>("Key"); // Qt::Key_unknown: a mouse click at Where instead
+    QTest::addColumn<QPoint>("Where");
+    QTest::addColumn<int>("Expected");
+
+    const QPoint NoPoint;
+    QTest::newRow("Down") << int(Qt::Key_Down) << NoPoint << 1;
+    QTest::newRow("Up") << int(Qt::Key_Up) << NoPoint << -1;
+    QTest::newRow("PageDown") << int(Qt::Key_PageDown) << NoPoint << 1;
+    QTest::newRow("PageUp") << int(Qt::Key_PageUp) << NoPoint << -1;
+    QTest::newRow("Home: top, Min") << int(Qt::Key_Home) << NoPoint << -100;
+    QTest::newRow("End: bottom, Max") << int(Qt::Key_End) << NoPoint << 100;
+    QTest::newRow("click bottom arrow") << int(Qt::Key_unknown) << QPoint(6, 116) << 1;
+    QTest::newRow("click top arrow") << int(Qt::Key_unknown) << QPoint(6, 4) << -1;
+}
+
+void TstMainWindow::sliderInputRunsOneCycle()
+{
+    QFETCH(int, Key);
+    QFETCH(QPoint, Where);
+    QFETCH(int, Expected);
+
+    FForm->show();
+    FForm->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(FForm));
+    TScrollBar *Slider = FForm->ScrollBar5;
+    if (Key == Qt::Key_unknown) {
+        QTest::mouseClick(Slider, Qt::LeftButton, Qt::NoModifier, Where);
+        QCOMPARE(QApplication::focusWidget(), Slider);
+    } else {
+        QTest::keyClick(FForm->ScrollBar1, Qt::Key_Tab);
+        QTest::keyClick(FForm->ScrollBar2, Qt::Key_Tab);
+        QTest::keyClick(FForm->ScrollBar3, Qt::Key_Tab);
+        QTest::keyClick(FForm->ScrollBar4, Qt::Key_Tab);
+        QCOMPARE(QApplication::focusWidget(), Slider);
+        QTest::keyClick(Slider, Qt::Key(Key));
+    }
+
+    QCOMPARE(Slider->value(), Expected);
+    QCOMPARE(FSink->Calls.size(), std::size_t(516));
+    QCOMPARE(FSink->Count(TRecordingPlotSink::ckShow), 1);
+    // ScrollBar5 is the real part of x4: at x = 1 the cosine starts at its coefficient.
+    QVERIFY(std::abs(FSink->Curve().front() - Expected / 100.0) <= 1e-12);
+}
+
+void TstMainWindow::draggingTheThumbRedrawsBeforeRelease()
+{
+    FForm->show();
+    QVERIFY(QTest::qWaitForWindowExposed(FForm));
+    TScrollBar *Slider = FForm->ScrollBar2;
+    QStyleOptionSlider Option;
+    Option.initFrom(Slider);
+    Option.orientation = Qt::Vertical;
+    Option.minimum = Slider->minimum();
+    Option.maximum = Slider->maximum();
+    Option.sliderPosition = Slider->sliderPosition();
+    Option.sliderValue = Slider->value();
+    Option.singleStep = Slider->singleStep();
+    Option.pageStep = Slider->pageStep();
+    Option.subControls = QStyle::SC_All;
+    const QRect Thumb = Slider->style()->subControlRect(
+        QStyle::CC_ScrollBar, &Option, QStyle::SC_ScrollBarSlider, Slider);
+
+    QTest::mousePress(Slider, Qt::LeftButton, Qt::NoModifier, Thumb.center());
+    for (int Dy = 2; Dy <= 10; Dy += 2)
+        QTest::mouseMove(Slider, Thumb.center() + QPoint(0, Dy));
+    const int ShowsWhileHeld = FSink->Count(TRecordingPlotSink::ckShow);
+    const int ValueWhileHeld = Slider->value();
+    QTest::mouseRelease(Slider, Qt::LeftButton, Qt::NoModifier, Thumb.center() + QPoint(0, 10));
+
+    QVERIFY2(ValueWhileHeld > 0, qPrintable(QString::number(ValueWhileHeld)));
+    QVERIFY2(ShowsWhileHeld >= 2, qPrintable(QString::number(ShowsWhileHeld)));
+    QVERIFY(std::abs(FSink->Curve().front() - ValueWhileHeld / 100.0) <= 1e-12);
+}
+
+void TstMainWindow::laterCyclesKeepTheZoom()
+{
+    TForm1 Real;
+    Real.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&Real));
+    TPlotChart *Chart = Real.PlotChart1;
+    // As a drag over the plot area leaves them.
+    Chart->SetRangeLoX(100);
+    Chart->SetRangeHiX(200);
+    Chart->SetRangeLoY(-0.5);
+    Chart->SetRangeHiY(1.5);
+
+    Real.ScrollBar2->setValue(100);
+    Real.BButSquare->click();
+
+    QCOMPARE(Chart->ItemCount(), 513);
+    QCOMPARE(Chart->RangeLoX(), 100.0);
+    QCOMPARE(Chart->RangeHiX(), 200.0);
+    QCOMPARE(Chart->RangeLoY(), -0.5);
+    QCOMPARE(Chart->RangeHiY(), 1.5);
+}
+
+void TstMainWindow::buttonKeysPressTheButton_data()
+{
+    QTest::addColumn<int>("Key");
+    QTest::newRow("Space") << int(Qt::Key_Space);
+    QTest::newRow("Return") << int(Qt::Key_Return);
+    QTest::newRow("Enter") << int(Qt::Key_Enter);
+}
+
+void TstMainWindow::buttonKeysPressTheButton()
+{
+    QFETCH(int, Key);
+
+    FForm->show();
+    FForm->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(FForm));
+    FForm->BButSquare->setFocus();
+    QTest::keyClick(FForm->BButSquare, Qt::Key(Key));
+
+    QCOMPARE(FForm->ScrollBar2->value(), 100);
+    QCOMPARE(FSink->Count(TRecordingPlotSink::ckShow), 1);
+}
+
+void TstMainWindow::closingEndsTheLoopWithZero_data()
+{
+    QTest::addColumn<bool>("ByExitButton");
+    QTest::newRow("close box") << false;
+    QTest::newRow("Exit button") << true;
+}
+
+void TstMainWindow::closingEndsTheLoopWithZero()
+{
+    QFETCH(bool, ByExitButton);
+
+    FForm->show();
+    QVERIFY(QTest::qWaitForWindowExposed(FForm));
+    QTimer::singleShot(0, FForm, [this, ByExitButton] {
+        if (ByExitButton)
+            QTest::mouseClick(FForm->BButExit, Qt::LeftButton);
+        else
+            FForm->windowHandle()->close(); // what the window manager's close request does
+    });
+    // Should the window refuse, the loop would run on: end it with a failure code instead.
+    QTimer Watchdog;
+    Watchdog.setSingleShot(true);
+    connect(&Watchdog, &QTimer::timeout, qApp, [] { QCoreApplication::exit(1); });
+    Watchdog.start(5000);
+
+    QCOMPARE(QApplication::exec(), 0);
+    QVERIFY(!FForm->isVisible());
+}
+
+void TstMainWindow::smallWindowScrollsToItsControls()
+{
+    FForm->resize(300, 200);
+    FForm->show();
+    QVERIFY(QTest::qWaitForWindowExposed(FForm));
+    QCOMPARE(FForm->size(), QSize(300, 200));
+    QVERIFY(FForm->horizontalScrollBar()->isVisible());
+    QVERIFY(FForm->verticalScrollBar()->isVisible());
+    // The chart's right edge (649) and bottom edge (437) are the far ends of the scroll range.
+    QCOMPARE(FForm->horizontalScrollBar()->maximum(), 649 - FForm->viewport()->width());
+    QCOMPARE(FForm->verticalScrollBar()->maximum(), 437 - FForm->viewport()->height());
+    // Controls keep their places inside the scrolled area.
+    QCOMPARE(FForm->PlotChart1->geometry(), QRect(208, 16, 441, 421));
+
+    FForm->resize(700, 500);
+    QTRY_VERIFY(!FForm->horizontalScrollBar()->isVisible());
+    QVERIFY(!FForm->verticalScrollBar()->isVisible());
+}
+
+void TstMainWindow::handlerExceptionIsReportedAndProgramGoesOn()
+{
+    QList<TReport> Reports;
+    static_cast<TApplication *>(qApp)->SetExceptionReporter(
+        [&Reports](const QString &Caption, const QString &Message) {
+            Reports.append({ Caption, Message });
+        });
+    FSink->DrawToFailure = "chart failed";
+
+    FForm->ScrollBar3->setValue(40);
+    QCOMPARE(Reports.size(), 1);
+    QCOMPARE(Reports[0].Caption, Title);
+    QCOMPARE(Reports[0].Message, QStringLiteral("chart failed"));
+
+    // A preset's final cycle fails the same way; its batch of slider changes stays silent.
+    FForm->BButSquare->click();
+    QCOMPARE(Reports.size(), 2);
+    QVERIFY(PlotEnabled());
+
+    FSink->DrawToFailure = nullptr;
+    FSink->Calls.clear();
+    FForm->ScrollBar3->setValue(41);
+    QCOMPARE(Reports.size(), 2);
+    QCOMPARE(FSink->Calls.size(), std::size_t(516));
+}
+
+void TstMainWindow::eventExceptionIsReported()
+{
+    QList<TReport> Reports;
+    static_cast<TApplication *>(qApp)->SetExceptionReporter(
+        [&Reports](const QString &Caption, const QString &Message) {
+            Reports.append({ Caption, Message });
+        });
+    TThrowingObject Target;
+    QEvent Event(QEvent::User);
+    QCOMPARE(QCoreApplication::sendEvent(&Target, &Event), false);
+    QCOMPARE(Reports.size(), 1);
+    QCOMPARE(Reports[0].Message, QStringLiteral("event handler failed"));
+}
+
+void TstMainWindow::sliderHintFollowsValue_data()
+{
+    QTest::addColumn<QString>("Name");
+    QTest::addColumn<int>("Value");
+    QTest::addColumn<QString>("Hint");
+
+    QTest::newRow("untouched") << "ScrollBar1" << 0 << "x0 real part: 0";
+    QTest::newRow("x3 real") << "ScrollBar4" << -33 << "x3 real part: -33";
+    QTest::newRow("x7 real") << "ScrollBar8" << 7 << "x7 real part: 7";
+    QTest::newRow("x0 imaginary") << "ScrollBar9" << -100 << "x0 imaginary part: -100";
+    QTest::newRow("x1 imaginary") << "ScrollBar10" << 100 << "x1 imaginary part: 100";
+    QTest::newRow("x7 imaginary") << "ScrollBar16" << 5 << "x7 imaginary part: 5";
+}
+
+void TstMainWindow::sliderHintFollowsValue()
+{
+    QFETCH(QString, Name);
+    QFETCH(int, Value);
+    QFETCH(QString, Hint);
+
+    auto *Slider = FForm->findChild<QScrollBar *>(Name);
+    QVERIFY(Slider);
+    Slider->setValue(Value);
+    QCOMPARE(Slider->toolTip(), Hint);
+    QCOMPARE(Slider->accessibleName(), Hint);
+}
+
+int main(int argc, char *argv[])
+{
+    TApplication Application(argc, argv, Title);
+    Application.setAttribute(Qt::AA_Use96Dpi, true);
+    TstMainWindow Test;
+    return QTest::qExec(&Test, argc, argv);
+}
+
+#include "tst_mainwindow.moc"
