@@ -110,6 +110,7 @@ QString TXSession::LaunchProgram(const QString &Program, int TimeoutMs)
     FProgram->start(Program, {});
     if (!FProgram->waitForStarted(TimeoutMs))
         return QStringLiteral("%1 did not start: %2").arg(Program, FProgram->errorString());
+    FPid = FProgram->processId();
     return {};
 }
 
@@ -117,7 +118,7 @@ quint64 TXSession::WaitForWindow(const QString &Title, int TimeoutMs)
 {
     if (!FProgram)
         return 0;
-    const qint64 Pid = FProgram->processId();
+    const qint64 Pid = FPid;
     // wmctrl -lp: id, desktop, pid, host, title
     static const QRegularExpression Line(
         QStringLiteral("^(0x[0-9a-fA-F]+)\\s+(-?\\d+)\\s+(\\d+)\\s+(\\S+)\\s(.*)$"),
@@ -150,6 +151,11 @@ bool TXSession::WaitForExit(int TimeoutMs)
 bool TXSession::ProgramRunning() const
 {
     return FProgram && FProgram->state() != QProcess::NotRunning && !FProgram->waitForFinished(0);
+}
+
+qint64 TXSession::ProgramPid() const
+{
+    return FPid;
 }
 
 QProcess::ExitStatus TXSession::ExitStatus() const

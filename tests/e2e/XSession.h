@@ -63,6 +63,7 @@ public:
     // Waits for the program to end by itself. False when it still runs after TimeoutMs.
     bool WaitForExit(int TimeoutMs);
     bool ProgramRunning() const;
+    qint64 ProgramPid() const;
     QProcess::ExitStatus ExitStatus() const;
     int ExitCode() const;
     QString ProgramOutput() const; // what the program wrote to stdout and stderr so far
@@ -108,4 +109,5 @@ public:
 private:
     std::unique_ptr<QProcess> FWindowManager;
     std::unique_ptr<QProcess> FProgram;
+    qint64 FPid = 0;
 };

@@ -172,18 +172,21 @@ void TstEndToEnd::initTestCase()
 
 void TstEndToEnd::init()
 {
-    const QString Error = FSession.LaunchProgram(QStringLiteral(FS_PROGRAM), StartTimeoutMs);
+    // FS_E2E_PROGRAM runs the checks against another build of the program.
+    const QString Program = qEnvironmentVariable("FS_E2E_PROGRAM", QStringLiteral(FS_PROGRAM));
+    const QString Error = FSession.LaunchProgram(Program, StartTimeoutMs);
     QVERIFY2(Error.isEmpty(), qPrintable(Error));
     FWindow = FSession.WaitForWindow(Title, StartTimeoutMs);
     if (FWindow == 0) {
         const auto Windows = TXSession::Run(QStringLiteral("wmctrl"), {QStringLiteral("-lp")});
-        QFAIL(qPrintable(QStringLiteral("no window titled \"%1\" from pid %2 within %3 ms%4; "
-                                        "windows: %5; program output: %6")
+        QFAIL(qPrintable(QStringLiteral("no window titled \"%1\" from pid %2 (%3) within %4 ms; "
+                                        "windows (id, desktop, pid, host, title): %5; "
+                                        "program output: %6")
                              .arg(Title)
-                             .arg(FSession.ProgramRunning() ? QStringLiteral("(running)")
-                                                            : QStringLiteral("(ended)"))
+                             .arg(FSession.ProgramPid())
+                             .arg(FSession.ProgramRunning() ? QStringLiteral("running")
+                                                            : QStringLiteral("ended"))
                              .arg(StartTimeoutMs)
-                             .arg(QString())
                              .arg(Windows.Output.trimmed(), FSession.ProgramOutput().trimmed())));
     }
     // The program may still move or resize its window right after mapping it.

@@ -1,0 +1,73 @@
+// Takes the README's picture: the program's window with its frame, showing the "Square" curve.
+// Usage: e2e-screenshot PROGRAM OUTPUT.png (in an X display; scripts/screenshot provides one).
+
+#include "ProgramLayout.h"
+#include "XSession.h"
+
+#include <QGuiApplication>
+
+#include <cstdio>
+
+namespace {
+
+constexpr int TimeoutMs = 30000;
+
+int Fail(const QString &Why)
+{
+    std::fprintf(stderr, "e2e-screenshot: %s\n", qPrintable(Why));
+    return 1;
+}
+
+} // namespace
+
+int main(int argc, char *argv[])
+{
+    if (qEnvironmentVariableIsEmpty("DISPLAY"))
+        return Fail(QStringLiteral("no X display"));
+    QGuiApplication Application(argc, argv);
+    const QStringList Args = QCoreApplication::arguments();
+    if (Args.size() != 3)
+        return Fail(QStringLiteral("usage: e2e-screenshot PROGRAM OUTPUT.png"));
+
+    TXSession Session;
+    QString Error = Session.StartWindowManager(TimeoutMs);
+    if (Error.isEmpty())
+        Error = Session.LaunchProgram(Args[1], TimeoutMs);
+    if (!Error.isEmpty())
+        return Fail(Error);
+    const quint64 Window = Session.WaitForWindow(ProgramLayout::Title, TimeoutMs);
+    if (Window == 0)
+        return Fail(QStringLiteral("no window titled \"%1\"").arg(ProgramLayout::Title));
+
+    TWindowPlace Place;
+    TXSession::WaitUntil(
+        [&] {
+            const TWindowPlace Now = TXSession::Place(Window);
+            const bool Settled = Now.Client.isValid() && Now.Frame == Place.Frame;
+            Place = Now;
+            return Settled;
+        },
+        TimeoutMs);
+    TXSession::Activate(Window, TimeoutMs);
+    const QPoint Origin = Place.Client.topLeft();
+    TXSession::Click(Origin + ProgramLayout::Square.center());
+    // Off the window, so no button shows its hover look.
+    TXSession::PointerTo(Place.Frame.bottomRight() + QPoint(40, 40));
+
+    bool Drawn = false;
+    const QImage Shot = TXSession::GrabWhen(
+        Place.Frame,
+        [&](const QImage &Image) {
+            const QRect Chart = ProgramLayout::Chart.translated(Origin - Place.Frame.topLeft());
+            return TXSession::FindColor(Image, Chart, ProgramLayout::Navy).Count > 0;
+        },
+        TimeoutMs, &Drawn);
+    TXSession::CloseByWindowManager(Window);
+    Session.WaitForExit(TimeoutMs);
+    if (!Drawn)
+        return Fail(QStringLiteral("no curve after clicking \"Square\""));
+    if (!Shot.save(Args[2]))
+        return Fail(QStringLiteral("cannot write %1").arg(Args[2]));
+    std::printf("%s: %d x %d\n", qPrintable(Args[2]), Shot.width(), Shot.height());
+    return 0;
+}
