@@ -62,7 +62,6 @@ void SetPlotEnabled(bool Value)
 
 TForm1::TForm1(QWidget *AOwner, TPlotSink *PlotSink)
     : TForm(AOwner)
-    , FUi(std::make_unique<Ui::TForm1>())
 {
     CreateComponents();
     FPlotSink = PlotSink ? PlotSink : PlotChart1;
@@ -75,8 +74,6 @@ TForm1::TForm1(QWidget *AOwner, TPlotSink *PlotSink)
     ScrollBar1->setFocus();
 }
 
-TForm1::~TForm1() = default;
-
 void TForm1::CreateComponents()
 {
     FastFourier1 = new TFastFourier(this);
@@ -84,35 +81,37 @@ void TForm1::CreateComponents()
     FastFourier1->SetSpectrumSize(FourierSpectrumSize);
     FastFourier1->SetWeightingWindow(FourierWeightingWindow);
 
-    FUi->setupUi(ClientArea());
-    Ui::TForm1 &Ui = *FUi;
-    FScrollBars = { Ui.ScrollBar1, Ui.ScrollBar2, Ui.ScrollBar3, Ui.ScrollBar4, Ui.ScrollBar5,
-        Ui.ScrollBar6, Ui.ScrollBar7, Ui.ScrollBar8, Ui.ScrollBar9, Ui.ScrollBar10, Ui.ScrollBar11,
-        Ui.ScrollBar12, Ui.ScrollBar13, Ui.ScrollBar14, Ui.ScrollBar15, Ui.ScrollBar16 };
-    ScrollBar1 = Ui.ScrollBar1;
-    ScrollBar2 = Ui.ScrollBar2;
-    ScrollBar3 = Ui.ScrollBar3;
-    ScrollBar4 = Ui.ScrollBar4;
-    ScrollBar5 = Ui.ScrollBar5;
-    ScrollBar6 = Ui.ScrollBar6;
-    ScrollBar7 = Ui.ScrollBar7;
-    ScrollBar8 = Ui.ScrollBar8;
-    ScrollBar9 = Ui.ScrollBar9;
-    ScrollBar10 = Ui.ScrollBar10;
-    ScrollBar11 = Ui.ScrollBar11;
-    ScrollBar12 = Ui.ScrollBar12;
-    ScrollBar13 = Ui.ScrollBar13;
-    ScrollBar14 = Ui.ScrollBar14;
-    ScrollBar15 = Ui.ScrollBar15;
-    ScrollBar16 = Ui.ScrollBar16;
-    PlotChart1 = Ui.PlotChart1;
-    BButReset = Ui.BButReset;
-    BButSquare = Ui.BButSquare;
-    BButSaw = Ui.BButSaw;
-    BButExit = Ui.BButExit;
-    BButHalfSine = Ui.BButHalfSine;
-    Label1 = Ui.Label1;
-    BButTriangle = Ui.BButTriangle;
+    // The layout only fills pointers; the controls belong to the client area.
+    Ui::TForm1 Layout;
+    Layout.setupUi(ClientArea());
+    FScrollBars = { Layout.ScrollBar1, Layout.ScrollBar2, Layout.ScrollBar3, Layout.ScrollBar4,
+        Layout.ScrollBar5, Layout.ScrollBar6, Layout.ScrollBar7, Layout.ScrollBar8,
+        Layout.ScrollBar9, Layout.ScrollBar10, Layout.ScrollBar11, Layout.ScrollBar12,
+        Layout.ScrollBar13, Layout.ScrollBar14, Layout.ScrollBar15, Layout.ScrollBar16 };
+    ScrollBar1 = Layout.ScrollBar1;
+    ScrollBar2 = Layout.ScrollBar2;
+    ScrollBar3 = Layout.ScrollBar3;
+    ScrollBar4 = Layout.ScrollBar4;
+    ScrollBar5 = Layout.ScrollBar5;
+    ScrollBar6 = Layout.ScrollBar6;
+    ScrollBar7 = Layout.ScrollBar7;
+    ScrollBar8 = Layout.ScrollBar8;
+    ScrollBar9 = Layout.ScrollBar9;
+    ScrollBar10 = Layout.ScrollBar10;
+    ScrollBar11 = Layout.ScrollBar11;
+    ScrollBar12 = Layout.ScrollBar12;
+    ScrollBar13 = Layout.ScrollBar13;
+    ScrollBar14 = Layout.ScrollBar14;
+    ScrollBar15 = Layout.ScrollBar15;
+    ScrollBar16 = Layout.ScrollBar16;
+    PlotChart1 = Layout.PlotChart1;
+    BButReset = Layout.BButReset;
+    BButSquare = Layout.BButSquare;
+    BButSaw = Layout.BButSaw;
+    BButExit = Layout.BButExit;
+    BButHalfSine = Layout.BButHalfSine;
+    Label1 = Layout.Label1;
+    BButTriangle = Layout.BButTriangle;
 }
 
 void TForm1::ConfigureControls()

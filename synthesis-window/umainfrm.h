@@ -4,7 +4,6 @@
 #include "SynthesisCycle.h"
 
 #include <array>
-#include <memory>
 
 class QLabel;
 class QPushButton;
@@ -12,10 +11,6 @@ class TFastFourier;
 class TPlotChart;
 class TPlotSink;
 class TScrollBar;
-
-namespace Ui {
-class TForm1;
-}
 
 // The module flag of the main window: while false, ScrollBar8Change loads the spectrum but
 // neither transforms nor draws. False at program start; FormCreate sets it, the presets clear
@@ -33,7 +28,6 @@ public:
     // PlotSink receives the synthesis cycle's drawing; nullptr means PlotChart1. Tests pass a
     // recorder. The sink must outlive the window.
     explicit TForm1(QWidget *AOwner = nullptr, TPlotSink *PlotSink = nullptr);
-    ~TForm1() override;
 
     TScrollBar *ScrollBar1;
     TScrollBar *ScrollBar2;
@@ -80,7 +74,6 @@ private:
     void ApplyPreset(const TSliderPositions &Positions, QObject *Sender);
     void UpdateScrollBarHint(std::size_t Index);
 
-    std::unique_ptr<Ui::TForm1> FUi;
     std::array<TScrollBar *, 16> FScrollBars {};
     TPlotSink *FPlotSink;
 };
