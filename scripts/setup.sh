@@ -39,3 +39,61 @@ configure_and_build() {
     cmake -S "$ROOT" -B "$ROOT/$dir" -DCMAKE_BUILD_TYPE=Release -DFS_WERROR=$werror "$@" >/dev/null
     cmake --build "$ROOT/$dir" --parallel "$(nproc)"
 }
+
+# ---- Sanitized suite and fuzzing (used by scripts/test) ----
+
+# run_stage NAME SKIP_VARIABLE COMMAND...: runs and times one stage. SKIP_VARIABLE=1 skips it
+# locally; CI (CI=true) runs every stage whatever it says.
+run_stage() {
+    local name="$1" skip="$2"
+    shift 2
+    if [ "${!skip:-0}" = "1" ]; then
+        if [ "${CI:-}" = "true" ]; then
+            echo "== $name: $skip=1 is ignored in CI"
+        else
+            echo "== $name: skipped ($skip=1)"
+            return 0
+        fi
+    fi
+    local start=$SECONDS
+    echo "== $name"
+    "$@"
+    echo "== $name: passed in $((SECONDS - start)) s"
+}
+
+# The whole suite built by g++ with AddressSanitizer and UndefinedBehaviorSanitizer; every
+# test but the end-to-end ones runs with leak checks on and stops at the first report.
+# run_sanitized_tests [DIR] (default build-asan)
+run_sanitized_tests() {
+    local dir="${1:-build-asan}"
+    configure_and_build "$dir" -DCMAKE_CXX_COMPILER=g++ -DFS_SANITIZE=ON -DFS_BUILD_BENCH=OFF \
+        -DCMAKE_BUILD_TYPE=RelWithDebInfo
+    (
+        cd "$ROOT/$dir"
+        export ASAN_OPTIONS="detect_leaks=1:halt_on_error=1:detect_stack_use_after_return=1:check_initialization_order=1:strict_init_order=1"
+        export LSAN_OPTIONS="suppressions=$ROOT/tests/lsan.supp:print_suppressions=0"
+        export UBSAN_OPTIONS="halt_on_error=1:print_stacktrace=1"
+        QT_QPA_PLATFORM=offscreen ctest --output-on-failure --label-exclude e2e
+    )
+}
+
+# The libFuzzer target, built by clang in its own folder, run for FS_FUZZ_SECONDS (60). The
+# corpus grows in build-fuzz/corpus from run to run; findings land in build-fuzz/artifacts.
+# Inputs kept in fuzz/regressions run first, every time.
+run_fuzzer() {
+    local dir="$ROOT/build-fuzz"
+    cmake -S "$ROOT/fuzz" -B "$dir" -DCMAKE_CXX_COMPILER=clang++ -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
+    cmake --build "$dir" --parallel "$(nproc)"
+    mkdir -p "$dir/corpus" "$dir/artifacts"
+    local seeds=()
+    [ -d "$ROOT/fuzz/regressions" ] && seeds+=("$ROOT/fuzz/regressions")
+    if ! "$dir/fuzz_fourier" -max_total_time="${FS_FUZZ_SECONDS:-60}" -timeout=10 -rss_limit_mb=2048 \
+        -print_final_stats=1 -artifact_prefix="$dir/artifacts/" "$dir/corpus" "${seeds[@]}" \
+        >"$dir/fuzz.log" 2>&1; then
+        # From the first report on: the decoded operations, the difference, the stack.
+        sed -n '/component and model differ\|ERROR: \|runtime error: /,$p' "$dir/fuzz.log" | head -n 400
+        echo "fuzz_fourier failed: full log in $dir/fuzz.log, input in $dir/artifacts/" >&2
+        return 1
+    fi
+    grep -E "^(Done|stat::number_of_executed_units|stat::peak_rss_mb)" "$dir/fuzz.log" || true
+}
