@@ -29,12 +29,20 @@ int MinorDivisions(double MajorSpacingPixels)
     return 1;
 }
 
+// Rounds half up; std::lround is a library call and shows in the paint's profile.
+int RoundToPixel(double Value)
+{
+    const double Shifted = Value + 0.5;
+    const int Truncated = int(Shifted);
+    return Truncated - (Shifted < Truncated ? 1 : 0);
+}
+
 // Pixel of a value already inside the map's range; the clamp guards against rounding.
 int ToPixel(const TScaleMap &Map, double Value)
 {
     const double Lo = std::min(Map.P1(), Map.P2());
     const double Hi = std::max(Map.P1(), Map.P2());
-    return int(std::lround(std::clamp(Map.Transform(Value), Lo, Hi)));
+    return RoundToPixel(std::clamp(Map.Transform(Value), Lo, Hi));
 }
 
 QString NumberLabel(double Value, int Decimals)
@@ -61,6 +69,7 @@ TPlotChart::~TPlotChart() = default;
 void TPlotChart::ClearDrawing()
 {
     FItems.clear();
+    FItemsBounds = TItemBounds();
 }
 
 void TPlotChart::SetDataColor(TColor Value)
@@ -81,12 +90,45 @@ void TPlotChart::DrawTo(double X, double Y)
 void TPlotChart::AddItem(double X, double Y, bool PenDown)
 {
     FItems.push_back(TPlotItem { X, Y, FDataColor, FLineWidth, FClassDefault, PenDown });
+    if (!std::isfinite(X) || !std::isfinite(Y))
+        return;
+    TItemBounds &Bounds = FItemsBounds;
+    if (Bounds.Empty) {
+        Bounds = TItemBounds { X, X, Y, Y, FLineWidth, false };
+        return;
+    }
+    Bounds.MinX = std::min(Bounds.MinX, X);
+    Bounds.MaxX = std::max(Bounds.MaxX, X);
+    Bounds.MinY = std::min(Bounds.MinY, Y);
+    Bounds.MaxY = std::max(Bounds.MaxY, Y);
+    Bounds.MaxWidth = std::max(Bounds.MaxWidth, FLineWidth);
 }
 
 void TPlotChart::ShowDrawing()
 {
+    // Restoring the background is most of a repaint's cost, so only the rows and columns the old
+    // and the new drawing touch are repainted, never more than the plot area.
+    const QRect Dirty = PixelBounds(FShownBounds) | PixelBounds(FItemsBounds);
     FShown.assign(FItems.begin(), FItems.end());
-    update(PlotArea());
+    FShownBounds = FItemsBounds;
+    update(Dirty & PlotArea());
+}
+
+QRect TPlotChart::PixelBounds(const TItemBounds &Bounds) const
+{
+    if (Bounds.Empty)
+        return QRect();
+    const auto Clamp = [](double Value, double A, double B) {
+        return std::clamp(Value, std::min(A, B), std::max(A, B));
+    };
+    const int X1 = ToPixel(FMapX, Clamp(Bounds.MinX, FRangeLoX, FRangeHiX));
+    const int X2 = ToPixel(FMapX, Clamp(Bounds.MaxX, FRangeLoX, FRangeHiX));
+    const int Y1 = ToPixel(FMapY, Clamp(Bounds.MinY, FRangeLoY, FRangeHiY));
+    const int Y2 = ToPixel(FMapY, Clamp(Bounds.MaxY, FRangeLoY, FRangeHiY));
+    const int Margin = Bounds.MaxWidth / 2 + 1; // the pen's half width and its round caps
+    return QRect(
+        QPoint(std::min(X1, X2), std::min(Y1, Y2)), QPoint(std::max(X1, X2), std::max(Y1, Y2)))
+        .adjusted(-Margin, -Margin, Margin, Margin);
 }
 
 // --- geometry -------------------------------------------------------------------------------
@@ -650,20 +692,48 @@ void TPlotChart::PaintItems(QPainter &Painter)
         FPolyline.clear();
     };
 
+    const auto Inside
+        = [&](double X, double Y) { return X >= XMin && X <= XMax && Y >= YMin && Y <= YMax; };
+    const auto Pixel
+        = [&](double X, double Y) { return QPoint(ToPixel(FMapX, X), ToPixel(FMapY, Y)); };
+    // A point that goes on in the direction of the last step replaces its end (flat stretches
+    // become one line for the rasteriser).
+    const auto Append = [&](QPoint Point) {
+        const std::size_t Count = FPolyline.size();
+        const QPoint Last = FPolyline[Count - 1];
+        if (Point == Last)
+            return;
+        if (Count >= 2) {
+            const QPoint Step = Last - FPolyline[Count - 2];
+            const QPoint Next = Point - Last;
+            if (Step.x() * Next.y() == Step.y() * Next.x()
+                && Step.x() * Next.x() + Step.y() * Next.y() > 0) {
+                FPolyline[Count - 1] = Point;
+                return;
+            }
+        }
+        FPolyline.push_back(Point);
+    };
+
     bool HavePrevious = false;
+    bool PreviousInside = false;
     double PrevX = 0.0;
     double PrevY = 0.0;
+    QPoint PrevPixel; // valid while PreviousInside
     for (const TPlotItem &Item : FShown) {
         if (!std::isfinite(Item.X) || !std::isfinite(Item.Y)) {
             HavePrevious = false; // the pen lifts; the next finite point starts afresh
             continue;
         }
+        const bool ItemInside = Inside(Item.X, Item.Y);
+        QPoint ItemPixel;
         // A DrawTo with nothing before it only sets the pen's position.
         if (Item.PenDown && HavePrevious) {
             double X1 = PrevX, Y1 = PrevY, X2 = Item.X, Y2 = Item.Y;
-            if (ClipSegment(XMin, XMax, YMin, YMax, X1, Y1, X2, Y2)) {
-                const QPoint Start(ToPixel(FMapX, X1), ToPixel(FMapY, Y1));
-                const QPoint End(ToPixel(FMapX, X2), ToPixel(FMapY, Y2));
+            if ((PreviousInside && ItemInside)
+                || ClipSegment(XMin, XMax, YMin, YMax, X1, Y1, X2, Y2)) {
+                const QPoint Start = PreviousInside ? PrevPixel : Pixel(X1, Y1);
+                const QPoint End = Pixel(X2, Y2);
                 const bool Joins = !FPolyline.empty() && FPolyline.back() == Start
                     && Item.Color == RunColor && Item.Width == RunWidth;
                 if (!Joins) {
@@ -672,12 +742,18 @@ void TPlotChart::PaintItems(QPainter &Painter)
                     RunWidth = Item.Width;
                     FPolyline.push_back(Start);
                 }
-                if (End != FPolyline.back())
-                    FPolyline.push_back(End);
+                Append(End);
+                ItemPixel = End; // unclipped when the item is inside
+            } else if (ItemInside) {
+                ItemPixel = Pixel(Item.X, Item.Y);
             }
+        } else if (ItemInside) {
+            ItemPixel = Pixel(Item.X, Item.Y);
         }
         PrevX = Item.X;
         PrevY = Item.Y;
+        PrevPixel = ItemPixel;
+        PreviousInside = ItemInside;
         HavePrevious = true;
     }
     Flush();

@@ -231,7 +231,20 @@ private:
         bool PenDown; // false: starts a new polyline
     };
 
+    // What the finite points of a drawing cover, so that a show repaints only the part of the
+    // plot area where the old or the new curve lies.
+    struct TItemBounds
+    {
+        double MinX = 0.0;
+        double MaxX = 0.0;
+        double MinY = 0.0;
+        double MaxY = 0.0;
+        int MaxWidth = 0;
+        bool Empty = true;
+    };
+
     void AddItem(double X, double Y, bool PenDown);
+    QRect PixelBounds(const TItemBounds &Bounds) const;
     // A setting that shapes the look changed: drop the cached layer, redraw if AutoRedraw.
     void LookChanged();
     void SetRange(double &Field, double Value);
@@ -296,6 +309,8 @@ private:
     // and the next show still shows the last shown drawing. Both keep their capacity.
     std::vector<TPlotItem> FItems;
     std::vector<TPlotItem> FShown;
+    TItemBounds FItemsBounds;
+    TItemBounds FShownBounds;
     std::vector<QPoint> FPolyline; // reused by every paint
     TScaleMap FMapX;
     TScaleMap FMapY;

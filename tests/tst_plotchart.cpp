@@ -120,7 +120,14 @@ private slots:
 
 private:
     void DrawFlatCurve(double Y);
+    // A fresh rendering of the whole chart.
     QImage Shot() const { return Chart->grab().toImage(); }
+    // What is on the screen: the window's backing store, after pending repaints.
+    QImage Screen() const
+    {
+        QCoreApplication::processEvents();
+        return Chart->screen()->grabWindow(Chart->winId()).toImage();
+    }
 
     TPlotChart *Chart = nullptr;
 };
@@ -575,11 +582,36 @@ void TstPlotChart::itemsSurviveRepaintAndResize()
     QCOMPARE(CountOutside(Larger, Chart->PlotArea(), Navy), 0);
 }
 
+// A show repaints within the plot area, over the old curve and the new one.
 void TstPlotChart::showRepaintsPlotAreaOnly()
 {
     TPaintCounter Counter;
     Chart->installEventFilter(&Counter);
     DrawFlatCurve(1.0);
+    QTRY_VERIFY(Counter.Count > 0);
+    QVERIFY(Chart->PlotArea().contains(Counter.LastRect));
+    QVERIFY(Counter.LastRect.contains(QRect(QPoint(PixelX(1), PixelY(1)), QPoint(421, PixelY(1)))));
+
+    Counter.Count = 0;
+    DrawFlatCurve(-1.0);
+    QTRY_VERIFY(Counter.Count > 0);
+    QVERIFY(Chart->PlotArea().contains(Counter.LastRect));
+    QVERIFY(
+        Counter.LastRect.contains(QRect(QPoint(PixelX(1), PixelY(1)), QPoint(421, PixelY(-1)))));
+    // The old curve is gone from the screen, the new one is there.
+    const QImage OnScreen = Screen();
+    QCOMPARE(OnScreen.size(), Chart->size());
+    QCOMPARE(CountInRect(OnScreen, QRect(QPoint(51, PixelY(1)), QPoint(420, PixelY(1))), Navy), 0);
+    QCOMPARE(
+        CountInRect(OnScreen, QRect(QPoint(51, PixelY(-1)), QPoint(420, PixelY(-1))), Navy), 370);
+    QCOMPARE(OnScreen, Shot());
+
+    // Huge values reach at most the frame.
+    Counter.Count = 0;
+    Chart->ClearDrawing();
+    Chart->MoveTo(-1e300, -1e300);
+    Chart->DrawTo(1e300, 1e300);
+    Chart->ShowDrawing();
     QTRY_VERIFY(Counter.Count > 0);
     QCOMPARE(Counter.LastRect, Chart->PlotArea());
 }
