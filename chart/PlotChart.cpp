@@ -45,6 +45,28 @@ int ToPixel(const TScaleMap &Map, double Value)
     return RoundToPixel(std::clamp(Map.Transform(Value), Lo, Hi));
 }
 
+// Every how many grid lines a label goes, 1, 2, 5, 10, 20, 50 ..., so that labels Needed pixels
+// wide (or high) do not run into each other.
+long long LabelStride(double SpacingPixels, int Needed)
+{
+    constexpr long long Steps[] = { 1, 2, 5 };
+    for (long long Scale = 1; Scale <= 1000000000; Scale *= 10)
+        for (long long Step : Steps)
+            if (SpacingPixels * double(Step * Scale) >= Needed)
+                return Step * Scale;
+    return std::numeric_limits<long long>::max(); // the lines coincide: label only the origin
+}
+
+// Decimals for labels at multiples of Step: the setting, unless a finer step than the set one
+// (deep zoom) needs more to tell its labels apart.
+int LabelDecimals(int Decimals, double Step, double SetStep)
+{
+    if (!(Step < SetStep) || !(Step > 0.0))
+        return Decimals;
+    const int Needed = int(-std::floor(std::log10(Step) + 1e-9));
+    return std::clamp(Needed, Decimals, MaxDecimals);
+}
+
 QString NumberLabel(double Value, int Decimals)
 {
     return QString::number(Value, 'f', Decimals);
@@ -515,8 +537,10 @@ void TPlotChart::PaintPlotArea(QPainter &Painter) const
     if (Inner.isEmpty())
         return;
     const QColor GridColor = ColorToQColor(FGridColor);
-    const std::vector<double> Xs = GridPositions(FRangeLoX, FRangeHiX, FGridDx);
-    const std::vector<double> Ys = GridPositions(FRangeLoY, FRangeHiY, FGridDy);
+    const std::vector<double> Xs
+        = GridPositions(FRangeLoX, FRangeHiX, FitGridStep(FRangeLoX, FRangeHiX, FGridDx));
+    const std::vector<double> Ys
+        = GridPositions(FRangeLoY, FRangeHiY, FitGridStep(FRangeLoY, FRangeHiY, FGridDy));
     Painter.setPen(GridColor);
     if (FGridStyle == gsSolidLines) {
         for (double X : Xs) {
@@ -567,17 +591,20 @@ void TPlotChart::PaintAxes(QPainter &Painter) const
     const double XHi = std::max(FRangeLoX, FRangeHiX);
     const double YLo = std::min(FRangeLoY, FRangeHiY);
     const double YHi = std::max(FRangeLoY, FRangeHiY);
+    const double StepX = FitGridStep(XLo, XHi, FGridDx);
+    const double StepY = FitGridStep(YLo, YHi, FGridDy);
+    const int DecimalsX = LabelDecimals(FDecPlaceX, StepX, FGridDx);
+    const int DecimalsY = LabelDecimals(FDecPlaceY, StepY, FGridDy);
 
     // x axis: ticks down from the bottom edge, labels centred under them.
-    const std::vector<double> Xs = GridPositions(XLo, XHi, FGridDx);
+    const std::vector<double> Xs = GridPositions(XLo, XHi, StepX);
     if (!Xs.empty()) {
         Painter.setPen(TickColor);
         const int Base = Area.bottom() + 1;
         if (FShortTicksX) {
-            const int Parts
-                = MinorDivisions(std::abs(FGridDx * (FMapX.P2() - FMapX.P1()) / (XHi - XLo)));
+            const int Parts = MinorDivisions(std::abs(StepX * FMapX.Factor()));
             if (Parts > 1) {
-                const double Step = FGridDx / Parts;
+                const double Step = StepX / Parts;
                 for (double X : GridPositions(XLo, XHi, Step)) {
                     if (std::llround(X / Step) % Parts == 0)
                         continue;
@@ -592,28 +619,30 @@ void TPlotChart::PaintAxes(QPainter &Painter) const
         }
         Painter.setPen(TextColor);
         const int Top = Base + MajorTickLength + LabelGap;
-        int LastRight = std::numeric_limits<int>::min();
+        int Widest = 0;
+        for (double X : Xs)
+            Widest = std::max(Widest, Metrics.horizontalAdvance(NumberLabel(X, DecimalsX)));
+        const long long Stride
+            = LabelStride(std::abs(StepX * FMapX.Factor()), Widest + 2 * LabelGap);
         for (double X : Xs) {
-            const QString Text = NumberLabel(X, FDecPlaceX);
-            const int Width = Metrics.horizontalAdvance(Text);
-            const int Left = ToPixel(FMapX, X) - Width / 2;
-            if (Left <= LastRight + LabelGap) // would overlap its neighbour
+            if (std::llround(X / StepX) % Stride != 0)
                 continue;
-            Painter.drawText(QRect(Left, Top, Width, TextHeight), Qt::AlignCenter, Text);
-            LastRight = Left + Width;
+            const QString Text = NumberLabel(X, DecimalsX);
+            const int Width = Metrics.horizontalAdvance(Text);
+            Painter.drawText(QRect(ToPixel(FMapX, X) - Width / 2, Top, Width, TextHeight),
+                Qt::AlignCenter, Text);
         }
     }
 
     // y axis: ticks left of the left edge, labels right-aligned against them.
-    const std::vector<double> Ys = GridPositions(YLo, YHi, FGridDy);
+    const std::vector<double> Ys = GridPositions(YLo, YHi, StepY);
     if (!Ys.empty()) {
         Painter.setPen(TickColor);
         const int Base = Area.left() - 1;
         if (FShortTicksY) {
-            const int Parts
-                = MinorDivisions(std::abs(FGridDy * (FMapY.P2() - FMapY.P1()) / (YHi - YLo)));
+            const int Parts = MinorDivisions(std::abs(StepY * FMapY.Factor()));
             if (Parts > 1) {
-                const double Step = FGridDy / Parts;
+                const double Step = StepY / Parts;
                 for (double Y : GridPositions(YLo, YHi, Step)) {
                     if (std::llround(Y / Step) % Parts == 0)
                         continue;
@@ -628,15 +657,13 @@ void TPlotChart::PaintAxes(QPainter &Painter) const
         }
         Painter.setPen(TextColor);
         const int Right = Base - MajorTickLength - LabelGap;
-        int LastTop = std::numeric_limits<int>::max();
-        for (double Y : Ys) { // ascending values run upwards on screen
-            const int Top = ToPixel(FMapY, Y) - TextHeight / 2;
-            if (Top + TextHeight > LastTop)
+        const long long Stride = LabelStride(std::abs(StepY * FMapY.Factor()), TextHeight);
+        for (double Y : Ys) {
+            if (std::llround(Y / StepY) % Stride != 0)
                 continue;
-            const QString Text = NumberLabel(Y, FDecPlaceY);
+            const int Top = ToPixel(FMapY, Y) - TextHeight / 2;
             Painter.drawText(QRect(0, Top, std::max(Right, 0), TextHeight),
-                Qt::AlignRight | Qt::AlignVCenter, Text);
-            LastTop = Top;
+                Qt::AlignRight | Qt::AlignVCenter, NumberLabel(Y, DecimalsY));
         }
     }
 

@@ -113,6 +113,29 @@ std::vector<double> GridPositions(double Lo, double Hi, double Step, int MaxCoun
     return Positions;
 }
 
+double FitGridStep(double Lo, double Hi, double Step)
+{
+    if (!std::isfinite(Step) || !(Step > 0.0) || !Resolvable(Lo, Hi))
+        return Step;
+    const double Low = std::min(Lo, Hi);
+    const double High = std::max(Lo, Hi);
+    constexpr double Slack = 1e-9; // as in GridPositions
+    const auto Lines
+        = [&](double S) { return std::floor(High / S + Slack) - std::ceil(Low / S - Slack) + 1.0; };
+    // 1, 2, 5 steps per decade downwards: Step / 2, / 5, / 10, / 20, / 50 ...
+    constexpr double Divisors[] = { 2.0, 5.0, 10.0 };
+    double Decade = 1.0;
+    if (Lines(Step) >= 2.0)
+        return Step;
+    for (int I = 0; I < 40; ++I, Decade *= 10.0)
+        for (double Divisor : Divisors) {
+            const double Finer = Step / (Divisor * Decade);
+            if (Lines(Finer) >= 2.0)
+                return Finer;
+        }
+    return Step;
+}
+
 bool ClipSegment(double XMin, double XMax, double YMin, double YMax, double &X1, double &Y1,
     double &X2, double &Y2)
 {

@@ -21,6 +21,8 @@ public:
     double S2() const { return FS2; }
     double P1() const { return FP1; }
     double P2() const { return FP2; }
+    // Pixels per data unit (negative where pixels run against the data); 0 when degenerate.
+    double Factor() const { return FFactor; }
 
 private:
     void UpdateFactor();
@@ -38,6 +40,11 @@ private:
 // finite and positive, for non-finite bounds, or when there would be more than MaxCount lines
 // (they would merge into a solid block anyway).
 std::vector<double> GridPositions(double Lo, double Hi, double Step, int MaxCount = 2000);
+
+// Step, or where fewer than two of its multiples lie in [min(Lo, Hi), max(Lo, Hi)] (a deep zoom),
+// the largest of Step / 2, Step / 5, Step / 10, Step / 20 ... that gives two. Step itself when
+// it is not finite and positive or the range cannot be resolved.
+double FitGridStep(double Lo, double Hi, double Step);
 
 // Cuts the segment (X1, Y1)-(X2, Y2) to the box [XMin, XMax] x [YMin, YMax] in place.
 // Returns false if nothing of it lies in the box or if a value is not finite. Works for every

@@ -87,6 +87,8 @@ private slots:
     // pure helpers
     void gridPositions_data();
     void gridPositions();
+    void fitGridStep_data();
+    void fitGridStep();
     void clipSegment_data();
     void clipSegment();
     void scaleMapDegenerate();
@@ -223,6 +225,40 @@ void TstPlotChart::gridPositions()
                            .arg(Expected[I], 0, 'g', 17)));
         QVERIFY(!std::signbit(Positions[I]) || Positions[I] != 0.0);
     }
+}
+
+void TstPlotChart::fitGridStep_data()
+{
+    QTest::addColumn<double>("Lo");
+    QTest::addColumn<double>("Hi");
+    QTest::addColumn<double>("Step");
+    QTest::addColumn<double>("Expected");
+
+    QTest::newRow("window x axis keeps its step") << 0.0 << 512.0 << 100.0 << 100.0;
+    QTest::newRow("window y axis keeps its step") << -5.0 << 5.0 << 1.0 << 1.0;
+    QTest::newRow("two lines are enough") << 100.0 << 200.0 << 100.0 << 100.0;
+    QTest::newRow("one line inside: halve") << 0.0 << 0.5 << 1.0 << 0.5;
+    QTest::newRow("deep x zoom") << 101.0 << 150.0 << 100.0 << 20.0;
+    QTest::newRow("deep y zoom") << 0.31 << 0.69 << 1.0 << 0.2;
+    QTest::newRow("reversed range") << 0.69 << 0.31 << 1.0 << 0.2;
+    QTest::newRow("very deep zoom") << 1.00001 << 1.00004 << 1.0 << 2e-5;
+    QTest::newRow("zero step stays") << 0.0 << 1.0 << 0.0 << 0.0;
+    QTest::newRow("zero-width range") << 3.0 << 3.0 << 1.0 << 1.0;
+}
+
+// After a deep zoom the axes still carry grid lines and labels.
+void TstPlotChart::fitGridStep()
+{
+    QFETCH(double, Lo);
+    QFETCH(double, Hi);
+    QFETCH(double, Step);
+    QFETCH(double, Expected);
+
+    const double Fitted = FitGridStep(Lo, Hi, Step);
+    QVERIFY2(Near(Fitted, Expected, 1e-12 * std::max(1.0, Expected)),
+        qPrintable(QString("%1").arg(Fitted, 0, 'g', 17)));
+    if (Expected > 0 && Lo != Hi)
+        QVERIFY(GridPositions(Lo, Hi, Fitted).size() >= 2);
 }
 
 void TstPlotChart::clipSegment_data()
