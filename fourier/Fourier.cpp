@@ -1,9 +1,11 @@
 #include "Fourier.h"
 
 #include <algorithm>
+#include <array>
 #include <bitset>
 #include <cmath>
 #include <cstddef>
+#include <cstring>
 
 namespace {
 
@@ -38,16 +40,127 @@ std::unique_ptr<ComplexPoint[]> ObtainZeroedBlock(std::int16_t N)
     return std::make_unique<ComplexPoint[]>(ByteCount / sizeof(ComplexPoint));
 }
 
-// The block seen as doubles d[1..2N]: element k is d[2k - 1] (real) and d[2k] (imaginary).
-class TOneBasedDoubles
-{
-public:
-    explicit TOneBasedDoubles(ComplexPoint *Points) : FBase(&Points->Re) { }
-    double &operator[](int Index) const { return FBase[Index - 1]; }
+// ComplexFFT, written on the block seen as doubles d[1..2N], with n = 2N:
+//   1. Bit reversal: j := 1; for i := 1 to N: ii := 2i - 1; if j > ii, swap d[j] with d[ii] and
+//      d[j + 1] with d[ii + 1]; m := N; while m >= 2 and j > m: j := j - m, m := m div 2;
+//      j := j + m.
+//   2. mmax := 2; while n > mmax:
+//      2.1 istep := 2 mmax;  2.2 theta := Sign * 2pi / mmax;
+//      2.3 wtemp := sin(theta / 2); wpr := -2 wtemp^2; wpi := sin(theta);  2.4 w := 1 + 0i;
+//      2.5 for m := 1 to mmax / 2:
+//          2.5.1 i0 := 2m - 1;  2.5.2 the butterfly at every i = i0, i0 + istep, ... <= n;
+//          2.5.3 wtemp := wr; wr := (wr*wpr - wi*wpi) + wr; wi := (wi*wpr + wtemp*wpi) + wi;
+//      2.6 mmax := istep.
+// The code below works on whole points instead: point e (from 0) is d[2e + 1] (real) and
+// d[2e + 2] (imaginary), and the pass over mmax doubles pairs points Span = mmax / 2 apart. It
+// performs the same operations on the same operands in the same order for each value, so the
+// results are the same to the bit.
 
-private:
-    double *FBase;
+// One point in one register: real part in lane 0, imaginary part in lane 1 (GCC and Clang
+// vector extension; SSE2 on x86-64).
+using TPair = double __attribute__((vector_size(16)));
+
+TPair LoadPoint(const ComplexPoint *Point)
+{
+    TPair Value;
+    std::memcpy(&Value, Point, sizeof(Value));
+    return Value;
+}
+
+void StorePoint(ComplexPoint *Point, TPair Value)
+{
+    std::memcpy(Point, &Value, sizeof(Value));
+}
+
+// N is a power of two.
+int Log2(int N)
+{
+    int k = 0;
+    while ((1 << k) < N)
+        ++k;
+    return k;
+}
+
+// Step 1 swaps point e with rev(e), e's k = log2 N bits reversed, whenever rev(e) > e. The swaps
+// are disjoint, so their order does not matter; here they are enumerated without the reversed
+// counter's data-dependent branches. Write e's bits as x.c.y, with y the low h bits, x the high
+// h bits and c the middle bit when k is odd. Then rev(e) = rev(y).c.rev(x), and rev(e) > e
+// exactly when x < rev(y) (x = rev(y) makes e its own reverse).
+void ReorderBitReversed(ComplexPoint *__restrict Points, int N)
+{
+    const int k = Log2(N);
+    const int h = k / 2;
+    const int Odd = k % 2;
+    const int Halves = 1 << h;
+    // Reversed[x] is x's low h bits reversed; h <= 7 for every 16-bit power of two.
+    std::array<std::uint8_t, 128> Reversed {};
+    for (int x = 1; x < Halves; ++x)
+        Reversed[x] = std::uint8_t((Reversed[x >> 1] >> 1) | ((x & 1) << (h - 1)));
+
+    const int HighStep = 1 << (h + Odd);
+    for (int y = 0; y < Halves; ++y) {
+        const int ReversedY = Reversed[y];
+        for (int c = 0; c <= Odd; ++c) {
+            ComplexPoint *Low = Points + ((c << h) | y);
+            ComplexPoint *const HighBase = Points + ((ReversedY << (h + Odd)) | (c << h));
+            for (int x = 0; x < ReversedY; ++x, Low += HighStep) {
+                ComplexPoint *const High = HighBase + Reversed[x];
+                const TPair LowValue = LoadPoint(Low);
+                StorePoint(Low, LoadPoint(High));
+                StorePoint(High, LowValue);
+            }
+        }
+    }
+}
+
+// The twiddle factor w = wr + i*wi of one pass and its recurrence constants.
+struct TTwiddle
+{
+    double wr;
+    double wi;
+    double wpr;
+    double wpi;
 };
+
+// Steps 2.2 to 2.4 for the pass over mmax doubles.
+TTwiddle StartPass(std::int16_t Sign, int mmax)
+{
+    // 2.2 Formed at extended precision, stored as a double.
+    const double theta = static_cast<double>((static_cast<long double>(Sign) * TwoPi) / mmax);
+    // 2.3 The pass's two sines; every twiddle factor follows from them by the recurrence.
+    const double wtemp = std::sin(0.5 * theta);
+    const double wpr = -2.0 * (wtemp * wtemp);
+    const double wpi = std::sin(theta);
+    // 2.4
+    return TTwiddle { 1.0, 0.0, wpr, wpi };
+}
+
+// Step 2.5.3.
+void AdvanceTwiddle(TTwiddle &W)
+{
+    const double wtemp = W.wr;
+    W.wr = (W.wr * W.wpr - W.wi * W.wpi) + W.wr;
+    W.wi = (W.wi * W.wpr + wtemp * W.wpi) + W.wi;
+}
+
+// Step 2.5.2 for one m (First = m - 1): every butterfly of the pass that uses the current w.
+//
+// Butterfly on points i and j = i + Span: temp := w * x[j]; x[j] := x[i] - temp;
+// x[i] := x[i] + temp, with tempr = wr*re(j) - wi*im(j) and tempi = wr*im(j) + wi*re(j).
+// Lane 0 of Wr*Xj + Wi*swap(Xj) is wr*re(j) + (-wi)*im(j), which equals wr*re(j) - wi*im(j) to
+// the bit, signed zeros included; lane 1 is wr*im(j) + wi*re(j).
+void Butterflies(ComplexPoint *__restrict Points, int N, int First, int Span, const TTwiddle &W)
+{
+    const TPair Wr = { W.wr, W.wr };
+    const TPair Wi = { -W.wi, W.wi };
+    for (int i = First; i < N; i += 2 * Span) {
+        const TPair Xj = LoadPoint(Points + i + Span);
+        const TPair Temp = Wr * Xj + Wi * __builtin_shufflevector(Xj, Xj, 1, 0);
+        const TPair Xi = LoadPoint(Points + i);
+        StorePoint(Points + i + Span, Xi - Temp);
+        StorePoint(Points + i, Xi + Temp);
+    }
+}
 
 } // namespace
 
@@ -110,71 +223,42 @@ void TFastFourier::ClearSpectrum()
         std::fill_n(FData.get(), FSpectrumSize, ComplexPoint { 0.0, 0.0 });
 }
 
-// Radix-2 decimation in time on d[1..2N]. Indices stay below 4097 for N <= 2048, so plain int
-// gives the same values as 16-bit counters would.
+// Radix-2 decimation in time, in place.
 void TFastFourier::ComplexFFT(std::int16_t Sign)
 {
     if (!FData)
         return;
-    const TOneBasedDoubles d(FData.get());
+    ComplexPoint *const Points = FData.get();
     const int N = FSpectrumSize;
-    const int n = 2 * N;
 
     // 1. Bit-reversal reordering.
-    int j = 1;
-    for (int i = 1; i <= N; ++i) {
-        // 1.1
-        const int ii = 2 * i - 1;
-        // 1.2
-        if (j > ii) {
-            std::swap(d[j], d[ii]);
-            std::swap(d[j + 1], d[ii + 1]);
-        }
-        // 1.3
-        int m = N;
-        while (m >= 2 && j > m) {
-            j -= m;
-            m /= 2;
-        }
-        // 1.4
-        j += m;
-    }
+    ReorderBitReversed(Points, N);
 
-    // 2. Butterfly passes.
-    int mmax = 2;
-    while (n > mmax) {
-        // 2.1
-        const int istep = 2 * mmax;
-        // 2.2 Formed at extended precision, stored as a double.
-        const double theta = static_cast<double>((static_cast<long double>(Sign) * TwoPi) / mmax);
-        // 2.3 Two sines per pass; every twiddle factor follows from them by the recurrence.
-        double wtemp = std::sin(0.5 * theta);
-        const double wpr = -2.0 * (wtemp * wtemp);
-        const double wpi = std::sin(theta);
-        // 2.4
-        double wr = 1.0;
-        double wi = 0.0;
-        // 2.5
-        for (int m = 1; m <= mmax / 2; ++m) {
-            // 2.5.1
-            const int i0 = 2 * m - 1;
-            // 2.5.2 Butterfly: d[i] := d[i] + w*d[j], d[j] := d[i] - w*d[j], w = wr + i*wi.
-            for (int i = i0; i <= n; i += istep) {
-                const int jj = i + mmax;
-                const double tempr = wr * d[jj] - wi * d[jj + 1];
-                const double tempi = wr * d[jj + 1] + wi * d[jj];
-                d[jj] = d[i] - tempr;
-                d[jj + 1] = d[i + 1] - tempi;
-                d[i] = d[i] + tempr;
-                d[i + 1] = d[i + 1] + tempi;
-            }
-            // 2.5.3
-            wtemp = wr;
-            wr = (wr * wpr - wi * wpi) + wr;
-            wi = (wi * wpr + wtemp * wpi) + wi;
+    // 2. Butterfly passes, Span = 1, 2, 4, ... N / 2 points (mmax = 2 * Span doubles, steps 2.1
+    //    and 2.6 are the loop over Span, step 2.5 the loop over m, 2.5.1 is First = m).
+    int Span = 1;
+    if (Log2(N) % 2 == 1) {
+        // An odd number of passes: the first one alone (its only twiddle factor is w = 1).
+        Butterflies(Points, N, 0, 1, StartPass(Sign, 2));
+        Span = 2;
+    }
+    // The rest two at a time, so that the two recurrences run side by side. Column m of the
+    // second pass reads the points that column m mod Span of the first pass wrote, and no later
+    // column of the first pass touches them: each butterfly sees the same operands as with one
+    // pass after the other, and each recurrence runs in its own order.
+    for (; Span < N; Span *= 4) {
+        TTwiddle First = StartPass(Sign, 2 * Span);
+        TTwiddle Second = StartPass(Sign, 4 * Span);
+        for (int m = 0; m < Span; ++m) {
+            Butterflies(Points, N, m, Span, First);
+            AdvanceTwiddle(First);
+            Butterflies(Points, N, m, 2 * Span, Second);
+            AdvanceTwiddle(Second);
         }
-        // 2.6
-        mmax = istep;
+        for (int m = Span; m < 2 * Span; ++m) {
+            Butterflies(Points, N, m, 2 * Span, Second);
+            AdvanceTwiddle(Second);
+        }
     }
 }
 
@@ -184,9 +268,8 @@ void TFastFourier::InverseTransform()
         return;
     ComplexFFT(-1);
     // Divided by N, as the inverse is defined (not multiplied by a reciprocal).
-    const double Divisor = FSpectrumSize;
-    for (int k = 0; k < FSpectrumSize; ++k) {
-        FData[k].Re = FData[k].Re / Divisor;
-        FData[k].Im = FData[k].Im / Divisor;
-    }
+    const TPair Divisor = { double(FSpectrumSize), double(FSpectrumSize) };
+    ComplexPoint *const Points = FData.get();
+    for (int k = 0; k < FSpectrumSize; ++k)
+        StorePoint(Points + k, LoadPoint(Points + k) / Divisor);
 }

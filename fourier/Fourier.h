@@ -47,7 +47,8 @@ class TFastFourier : public QObject
     Q_PROPERTY(TFastFourierWgtWin WeightingWindow READ WeightingWindow WRITE SetWeightingWindow)
 
 public:
-    // Starts with N = 256 zeroed points and fwRectangle.
+    // Starts with N = 256 zeroed points and fwRectangle. If the block cannot be had,
+    // std::bad_alloc reaches the caller and no component is left behind.
     explicit TFastFourier(QObject *AOwner = nullptr);
     ~TFastFourier() override;
 
@@ -67,7 +68,10 @@ public:
     void SetImagPart(std::int16_t Index, double Value);
     void ClearSpectrum();
 
-    // Unnormalised in-place DFT with kernel exp(Sign * 2*pi*i * q*m / N); callers pass +1 or -1.
+    // Unnormalised in-place DFT with kernel exp(Sign * 2*pi*i * q*m / N), q and m counted from 0:
+    // element m + 1 becomes the sum over q of element q + 1 times the kernel. Callers pass +1 or
+    // -1; other values are not refused and run the same steps. ComplexFFT(1), then
+    // InverseTransform() gives back the input up to rounding.
     void ComplexFFT(std::int16_t Sign);
     // ComplexFFT(-1), then both parts of every element divided by N.
     void InverseTransform();

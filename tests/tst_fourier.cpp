@@ -185,6 +185,55 @@ std::vector<ComplexPoint> ReferenceDft(const std::vector<ComplexPoint> &In, int 
     return Out;
 }
 
+// The transform's steps as written down, on the block seen as doubles d[1..2N]: the component must
+// give exactly these bits, however it arranges its loops.
+void StepByStepFFT(std::vector<ComplexPoint> &Points, int Sign)
+{
+    double *const Data = &Points[0].Re;
+    auto d = [Data](int Index) -> double & { return Data[Index - 1]; };
+    const int N = int(Points.size());
+    const int n = 2 * N;
+    int j = 1;
+    for (int i = 1; i <= N; ++i) {
+        const int ii = 2 * i - 1;
+        if (j > ii) {
+            std::swap(d(j), d(ii));
+            std::swap(d(j + 1), d(ii + 1));
+        }
+        int m = N;
+        while (m >= 2 && j > m) {
+            j -= m;
+            m /= 2;
+        }
+        j += m;
+    }
+    int mmax = 2;
+    while (n > mmax) {
+        const int istep = 2 * mmax;
+        const double theta = double((Sign * 6.283185307179586477L) / mmax);
+        double wtemp = std::sin(0.5 * theta);
+        const double wpr = -2.0 * (wtemp * wtemp);
+        const double wpi = std::sin(theta);
+        double wr = 1.0;
+        double wi = 0.0;
+        for (int m = 1; m <= mmax / 2; ++m) {
+            for (int i = 2 * m - 1; i <= n; i += istep) {
+                const int jj = i + mmax;
+                const double tempr = wr * d(jj) - wi * d(jj + 1);
+                const double tempi = wr * d(jj + 1) + wi * d(jj);
+                d(jj) = d(i) - tempr;
+                d(jj + 1) = d(i + 1) - tempi;
+                d(i) = d(i) + tempr;
+                d(i + 1) = d(i + 1) + tempi;
+            }
+            wtemp = wr;
+            wr = (wr * wpr - wi * wpi) + wr;
+            wi = (wi * wpr + wtemp * wpi) + wi;
+        }
+        mmax = istep;
+    }
+}
+
 } // namespace
 
 Q_DECLARE_METATYPE(TSizeOutcome)
@@ -212,6 +261,8 @@ private slots:
 
     void transformMatchesDft_data();
     void transformMatchesDft();
+    void transformFollowsTheStepsToTheBit_data();
+    void transformFollowsTheStepsToTheBit();
     void roundTrip();
     void knownTransforms_data();
     void knownTransforms();
@@ -474,6 +525,59 @@ void TTestFourier::transformMatchesDft()
             * std::max(1.0, std::log2(double(size)));
     QVERIFY2(Error <= Bound,
              qPrintable(QStringLiteral("relative error %1 > bound %2").arg(Error).arg(Bound)));
+}
+
+void TTestFourier::transformFollowsTheStepsToTheBit_data()
+{
+    QTest::addColumn<qint16>("size");
+    QTest::addColumn<qint16>("sign");
+    QTest::addColumn<bool>("inverse");
+    for (int N = 1; N <= 2048; N *= 2) {
+        QTest::addRow("N=%d, sign +1", N) << qint16(N) << qint16(1) << false;
+        QTest::addRow("N=%d, sign -1", N) << qint16(N) << qint16(-1) << false;
+        QTest::addRow("N=%d, inverse", N) << qint16(N) << qint16(-1) << true;
+    }
+    // Other signs are not tested for; the steps run unchanged.
+    QTest::newRow("N=256, sign 0") << qint16(256) << qint16(0) << false;
+    QTest::newRow("N=256, sign 3") << qint16(256) << qint16(3) << false;
+    QTest::newRow("N=256, sign -32768") << qint16(256) << qint16(-32768) << false;
+}
+
+// Last-bit differences (a reordered sum, a fused multiply-add, a reciprocal, a twiddle table)
+// pass every tolerance test; only the bits show them. Signed zeros are in the input because
+// x - y and x + (-y) differ for them unless done with care.
+void TTestFourier::transformFollowsTheStepsToTheBit()
+{
+    QFETCH(qint16, size);
+    QFETCH(qint16, sign);
+    QFETCH(bool, inverse);
+
+    std::vector<ComplexPoint> Expected = RandomPoints(size, 2000u + unsigned(size));
+    for (int k = 0; k < size; k += 3)
+        Expected[k].Re = k % 2 ? 0.0 : -0.0;
+    for (int k = 1; k < size; k += 5)
+        Expected[k].Im = k % 2 ? 0.0 : -0.0;
+    FFourier->SetSpectrumSize(size);
+    Load(*FFourier, Expected);
+
+    StepByStepFFT(Expected, sign);
+    if (inverse) {
+        for (ComplexPoint &P : Expected)
+            P = ComplexPoint { P.Re / size, P.Im / size };
+        FFourier->InverseTransform();
+    } else {
+        FFourier->ComplexFFT(sign);
+    }
+    const std::vector<ComplexPoint> Actual = Contents(*FFourier);
+    for (int k = 0; k < size; ++k) {
+        QVERIFY2(std::memcmp(&Actual[k], &Expected[k], sizeof(ComplexPoint)) == 0,
+                 qPrintable(QStringLiteral("element %1: %2 %3i, expected %4 %5i")
+                                    .arg(k + 1)
+                                    .arg(Actual[k].Re, 0, 'g', 17)
+                                    .arg(Actual[k].Im, 0, 'g', 17)
+                                    .arg(Expected[k].Re, 0, 'g', 17)
+                                    .arg(Expected[k].Im, 0, 'g', 17)));
+    }
 }
 
 void TTestFourier::roundTrip()
