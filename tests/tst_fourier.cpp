@@ -29,9 +29,9 @@ void operator delete[](void *Block) noexcept
     ::operator delete(Block);
 }
 
-void operator delete[](void *Block, std::size_t Size) noexcept
+void operator delete[](void *Block, std::size_t) noexcept
 {
-    ::operator delete(Block, Size);
+    ::operator delete(Block);
 }
 
 // Absolute tolerance: QCOMPARE on doubles is relative and fails against 0.0 on rounding noise.
