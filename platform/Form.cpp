@@ -63,7 +63,7 @@ void TForm::SetColor(TColor Value)
     FClientArea->setPalette(Palette);
 }
 
-void TForm::SetFontSpec(const QString &Family, int PixelHeight, TColor Color)
+void TForm::SetFormFont(const QString &Family, int PixelHeight, TColor Color)
 {
     RegisterShippedFont(Family);
     QFont Font(Family);

@@ -27,7 +27,7 @@ public:
     void SetColor(TColor Value);
     // The form's font, inherited by its controls. A family the platform ships as a file is
     // registered on first use; a family that cannot be found falls back to the system's sans serif.
-    void SetFontSpec(const QString &Family, int PixelHeight, TColor Color);
+    void SetFormFont(const QString &Family, int PixelHeight, TColor Color);
 
 protected:
     // Call once the stored layout has created the controls on ClientArea(): takes over the

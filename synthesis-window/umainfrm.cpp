@@ -119,7 +119,7 @@ void TForm1::ConfigureControls()
     setObjectName(QStringLiteral("Form1"));
     setWindowIcon(ProgramIcon());
     SetColor(clWindow);
-    SetFontSpec(QStringLiteral("MS Sans Serif"), 13, clWindowText);
+    SetFormFont(QStringLiteral("MS Sans Serif"), 13, clWindowText);
 
     // Colours read better as names than as the numbers a layout file would hold.
     PlotChart1->SetGridColor(clSilver);
