@@ -42,7 +42,9 @@ int ToPixel(const TScaleMap &Map, double Value)
 {
     const double Lo = std::min(Map.P1(), Map.P2());
     const double Hi = std::max(Map.P1(), Map.P2());
-    return RoundToPixel(std::clamp(Map.Transform(Value), Lo, Hi));
+    const double Pixel = Map.Transform(Value);
+    // Written so that NaN (from a range too wide for doubles, whose factor is 0) lands on Lo.
+    return RoundToPixel(Pixel >= Lo ? std::min(Pixel, Hi) : Lo);
 }
 
 // Every how many grid lines a label goes, 1, 2, 5, 10, 20, 50 ..., so that labels Needed pixels

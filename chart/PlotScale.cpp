@@ -39,9 +39,9 @@ double Crossing(double A, double AOther, double B, double BOther, double Edge)
 
 bool Resolvable(double Lo, double Hi)
 {
-    const double Width = std::abs(Hi - Lo);
-    return std::isfinite(Width) && Width >= MinAbsoluteWidth
-        && Width >= MinRelativeWidth * std::max(std::abs(Lo), std::abs(Hi));
+    const double HalfWidth = std::abs(0.5 * Hi - 0.5 * Lo); // Hi - Lo may overflow
+    return std::isfinite(HalfWidth) && HalfWidth >= 0.5 * MinAbsoluteWidth
+        && HalfWidth >= 0.5 * MinRelativeWidth * std::max(std::abs(Lo), std::abs(Hi));
 }
 
 // The data interval spanned by pixels A..B (A <= B), Lo on the map's S1 side.
@@ -76,17 +76,17 @@ void TScaleMap::SetPaintInterval(double P1, double P2)
 
 void TScaleMap::UpdateFactor()
 {
-    FFactor = 0.0;
-    FInvFactor = 0.0;
-    const double Width = FS2 - FS1;
+    FHalfFactor = 0.0;
+    FInvHalfFactor = 0.0;
+    const double HalfWidth = 0.5 * FS2 - 0.5 * FS1;
     const double Span = FP2 - FP1;
-    if (Width == 0.0 || !std::isfinite(Width) || !std::isfinite(Span))
+    if (HalfWidth == 0.0 || !std::isfinite(HalfWidth) || !std::isfinite(Span) || Span == 0.0)
         return;
-    const double Factor = Span / Width;
-    if (std::isfinite(Factor))
-        FFactor = Factor;
-    if (Span != 0.0)
-        FInvFactor = Width / Span;
+    const double Factor = Span / HalfWidth;
+    if (!std::isfinite(Factor))
+        return; // a subnormal width: treat as zero
+    FHalfFactor = Factor;
+    FInvHalfFactor = HalfWidth / Span;
 }
 
 std::vector<double> GridPositions(double Lo, double Hi, double Step, int MaxCount)

@@ -5,24 +5,29 @@
 
 // Linear map of one axis between a data interval [S1, S2] and a pixel interval [P1, P2].
 // S1 maps to P1 and S2 to P2, so an axis whose pixels grow downwards (y) simply has P1 > P2.
-// A zero-width or unresolvable data interval maps every value to P1 (factor 0) instead of
-// dividing by zero.
+// Differences are formed from halves, so that an interval as wide as -DBL_MAX..DBL_MAX maps
+// without overflow. A zero-width or unresolvable data interval maps every value to P1 (factor 0)
+// instead of dividing by zero.
 class TScaleMap
 {
 public:
     void SetScaleInterval(double S1, double S2);
     void SetPaintInterval(double P1, double P2);
 
-    double Transform(double S) const { return FP1 + (S - FS1) * FFactor; }
+    double Transform(double S) const { return FP1 + (0.5 * S - 0.5 * FS1) * FHalfFactor; }
     // Inverse of Transform; with a degenerate interval every pixel maps to S1.
-    double InvTransform(double P) const { return FS1 + (P - FP1) * FInvFactor; }
+    double InvTransform(double P) const
+    {
+        const double HalfOffset = (P - FP1) * FInvHalfFactor;
+        return FS1 + HalfOffset + HalfOffset; // left to right: stays finite
+    }
 
     double S1() const { return FS1; }
     double S2() const { return FS2; }
     double P1() const { return FP1; }
     double P2() const { return FP2; }
     // Pixels per data unit (negative where pixels run against the data); 0 when degenerate.
-    double Factor() const { return FFactor; }
+    double Factor() const { return 0.5 * FHalfFactor; }
 
 private:
     void UpdateFactor();
@@ -31,8 +36,8 @@ private:
     double FS2 = 1.0;
     double FP1 = 0.0;
     double FP2 = 1.0;
-    double FFactor = 1.0;
-    double FInvFactor = 1.0;
+    double FHalfFactor = 2.0; // pixels per half data unit
+    double FInvHalfFactor = 0.5; // half data units per pixel
 };
 
 // The multiples k * Step that lie in [min(Lo, Hi), max(Lo, Hi)], ascending. A bound that is a

@@ -106,6 +106,8 @@ private slots:
     void segmentCutAtFrame();
     void extremeValues_data();
     void extremeValues();
+    void unusualRanges_data();
+    void unusualRanges();
     void nothingShownBeforeShowDrawing();
     void itemsSurviveRepaintAndResize();
     void showRepaintsPlotAreaOnly();
@@ -312,7 +314,8 @@ void TstPlotChart::clipSegment()
         qPrintable(Got));
 }
 
-// A zero-width range must not divide by zero: everything maps to one end.
+// A zero-width range must not divide by zero (everything maps to one end); a range as wide as
+// doubles go must not overflow.
 void TstPlotChart::scaleMapDegenerate()
 {
     TScaleMap Map;
@@ -325,6 +328,13 @@ void TstPlotChart::scaleMapDegenerate()
     Map.SetScaleInterval(0, 512);
     QCOMPARE(Map.Transform(512), 421.0);
     QVERIFY(Near(Map.InvTransform(Map.Transform(123.25)), 123.25));
+
+    // Ends whose difference overflows.
+    Map.SetScaleInterval(-DBL_MAX, DBL_MAX);
+    QCOMPARE(Map.Transform(DBL_MAX), 421.0);
+    QCOMPARE(Map.Transform(0), 235.5);
+    QCOMPARE(Map.InvTransform(421), DBL_MAX);
+    QCOMPARE(Map.InvTransform(50), -DBL_MAX);
 }
 
 void TstPlotChart::zoomRanges_data()
@@ -574,6 +584,40 @@ void TstPlotChart::extremeValues()
                     QRect(QPoint(PixelX(300) - 1, EdgeRow), QPoint(PixelX(300) + 1, EdgeRow)), Navy)
             > 0);
     }
+}
+
+void TstPlotChart::unusualRanges_data()
+{
+    QTest::addColumn<double>("LoY");
+    QTest::addColumn<double>("HiY");
+    QTest::addColumn<double>("CurveY");
+    QTest::addColumn<int>("Row"); // -1: nothing drawn
+
+    QTest::newRow("inverted") << 5.0 << -5.0 << 1.0 << PixelY(-1);
+    QTest::newRow("zero width") << 3.0 << 3.0 << 3.0 << 379;
+    QTest::newRow("zero width, curve off it") << 3.0 << 3.0 << 1.0 << -1;
+    // Hi - Lo overflows a double; a quarter of the way down from the top.
+    QTest::newRow("wider than doubles") << -DBL_MAX << DBL_MAX << DBL_MAX / 2 << 107;
+}
+
+// Ranges the chart can be given without crashing or drawing outside the plot area.
+void TstPlotChart::unusualRanges()
+{
+    QFETCH(double, LoY);
+    QFETCH(double, HiY);
+    QFETCH(double, CurveY);
+    QFETCH(int, Row);
+
+    Chart->SetRangeLoY(LoY);
+    Chart->SetRangeHiY(HiY);
+    DrawFlatCurve(CurveY);
+    const QImage Image = Shot();
+    QCOMPARE(CountOutside(Image, Chart->PlotArea(), Navy), 0);
+    if (Row < 0)
+        QCOMPARE(CountInRect(Image, Image.rect(), Navy), 0);
+    else
+        QCOMPARE(CountInRect(Image, QRect(QPoint(PixelX(1), Row), QPoint(421, Row)), Navy),
+            421 - PixelX(1) + 1);
 }
 
 // Between a clear and the next show the screen keeps what was shown last.
