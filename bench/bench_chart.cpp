@@ -185,11 +185,15 @@ BENCHMARK(BM_ClearAndRefill)->Unit(benchmark::kMicrosecond);
 void BM_RefillShowPaint(benchmark::State &State)
 {
     TWindowChart W;
+    const long long Before = Allocations.load();
     for (auto _ : State) {
         Fill(W.Chart);
         W.Chart.ShowDrawing();
         QApplication::processEvents();
     }
+    // Whatever Qt's update and event machinery allocates; the chart itself adds nothing.
+    State.counters["allocs/iter"]
+        = benchmark::Counter(double(Allocations.load() - Before) / double(State.iterations()));
 }
 BENCHMARK(BM_RefillShowPaint)->Unit(benchmark::kMicrosecond);
 

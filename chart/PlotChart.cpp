@@ -43,7 +43,7 @@ int ToPixel(const TScaleMap &Map, double Value)
     const double Lo = std::min(Map.P1(), Map.P2());
     const double Hi = std::max(Map.P1(), Map.P2());
     const double Pixel = Map.Transform(Value);
-    // Written so that NaN (from a range too wide for doubles, whose factor is 0) lands on Lo.
+    // Written so that even a NaN lands on the axis instead of in an undefined integer cast.
     return RoundToPixel(Pixel >= Lo ? std::min(Pixel, Hi) : Lo);
 }
 
