@@ -13,7 +13,7 @@ namespace ProgramLayout {
 inline const QString Title = QStringLiteral("Fourier Synthesis by Inverse FFT");
 constexpr QRect Frame(278, 181, 663, 476); // outer rectangle on the screen
 
-constexpr std::array<int, 8> SliderLefts{12, 35, 59, 82, 106, 129, 153, 176};
+constexpr std::array<int, 8> SliderLefts { 12, 35, 59, 82, 106, 129, 153, 176 };
 constexpr int UpperSliderTop = 10;
 constexpr int LowerSliderTop = 170;
 constexpr int SliderWidth = 13;
@@ -23,7 +23,7 @@ constexpr int SliderHeight = 121;
 constexpr QRect Slider(int Number)
 {
     return QRect(SliderLefts[std::size_t((Number - 1) % 8)],
-                 Number <= 8 ? UpperSliderTop : LowerSliderTop, SliderWidth, SliderHeight);
+        Number <= 8 ? UpperSliderTop : LowerSliderTop, SliderWidth, SliderHeight);
 }
 
 constexpr QRect Reset(104, 392, 89, 28);

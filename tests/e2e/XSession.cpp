@@ -16,9 +16,9 @@ constexpr int PollIntervalMs = 40;
 // Reads "Name: value" lines as xwininfo prints them.
 int XwininfoField(const QString &Text, const QString &Name)
 {
-    const QRegularExpression Line(QStringLiteral("^\\s*%1:\\s*(-?\\d+)")
-                                      .arg(QRegularExpression::escape(Name)),
-                                  QRegularExpression::MultilineOption);
+    const QRegularExpression Line(
+        QStringLiteral("^\\s*%1:\\s*(-?\\d+)").arg(QRegularExpression::escape(Name)),
+        QRegularExpression::MultilineOption);
     const auto Match = Line.match(Text);
     return Match.hasMatch() ? Match.captured(1).toInt() : 0;
 }
@@ -57,7 +57,8 @@ TToolResult TXSession::Run(const QString &Program, const QStringList &Args, int 
     if (!Tool.waitForFinished(TimeoutMs)) {
         Tool.kill();
         Tool.waitForFinished(1000);
-        Result.Output = QStringLiteral("%1 did not finish within %2 ms").arg(Program).arg(TimeoutMs);
+        Result.Output
+            = QStringLiteral("%1 did not finish within %2 ms").arg(Program).arg(TimeoutMs);
         return Result;
     }
     Result.ExitCode = Tool.exitCode();
@@ -83,7 +84,7 @@ bool TXSession::WaitUntil(const std::function<bool()> &Condition, int TimeoutMs)
 QString TXSession::StartWindowManager(int TimeoutMs)
 {
     const auto Answers = [] {
-        const auto Result = Run(QStringLiteral("wmctrl"), {QStringLiteral("-m")}, 2000);
+        const auto Result = Run(QStringLiteral("wmctrl"), { QStringLiteral("-m") }, 2000);
         return Result.Ok && Result.Output.contains(QLatin1String("Name:"));
     };
     if (Answers())
@@ -95,7 +96,8 @@ QString TXSession::StartWindowManager(int TimeoutMs)
     if (!FWindowManager->waitForStarted(TimeoutMs))
         return QStringLiteral("openbox did not start: %1").arg(FWindowManager->errorString());
     if (!WaitUntil(Answers, TimeoutMs))
-        return QStringLiteral("openbox runs but wmctrl -m got no answer within %1 ms").arg(TimeoutMs);
+        return QStringLiteral("openbox runs but wmctrl -m got no answer within %1 ms")
+            .arg(TimeoutMs);
     return {};
 }
 
@@ -128,7 +130,7 @@ quint64 TXSession::WaitForWindow(const QString &Title, int TimeoutMs)
         [&] {
             if (!ProgramRunning())
                 return true;
-            const auto List = Run(QStringLiteral("wmctrl"), {QStringLiteral("-lp")}, 3000);
+            const auto List = Run(QStringLiteral("wmctrl"), { QStringLiteral("-lp") }, 3000);
             auto Matches = Line.globalMatch(List.Output);
             while (Matches.hasNext()) {
                 const auto Match = Matches.next();
@@ -186,15 +188,15 @@ void TXSession::KillProgram()
 TWindowPlace TXSession::Place(quint64 Window)
 {
     TWindowPlace Place;
-    const auto Info = Run(QStringLiteral("xwininfo"), {QStringLiteral("-id"), Hex(Window)});
-    const auto Extents =
-        Run(QStringLiteral("xprop"), {QStringLiteral("-id"), Hex(Window), QStringLiteral("_NET_FRAME_EXTENTS")});
+    const auto Info = Run(QStringLiteral("xwininfo"), { QStringLiteral("-id"), Hex(Window) });
+    const auto Extents = Run(QStringLiteral("xprop"),
+        { QStringLiteral("-id"), Hex(Window), QStringLiteral("_NET_FRAME_EXTENTS") });
     if (!Info.Ok || !Extents.Ok)
         return Place;
     Place.Client = QRect(XwininfoField(Info.Output, QStringLiteral("Absolute upper-left X")),
-                         XwininfoField(Info.Output, QStringLiteral("Absolute upper-left Y")),
-                         XwininfoField(Info.Output, QStringLiteral("Width")),
-                         XwininfoField(Info.Output, QStringLiteral("Height")));
+        XwininfoField(Info.Output, QStringLiteral("Absolute upper-left Y")),
+        XwininfoField(Info.Output, QStringLiteral("Width")),
+        XwininfoField(Info.Output, QStringLiteral("Height")));
     // "_NET_FRAME_EXTENTS(CARDINAL) = left, right, top, bottom"; absent: no frame
     static const QRegularExpression Numbers(
         QStringLiteral("=\\s*(\\d+),\\s*(\\d+),\\s*(\\d+),\\s*(\\d+)"));
@@ -202,13 +204,14 @@ TWindowPlace TXSession::Place(quint64 Window)
     Place.Frame = Place.Client;
     if (Match.hasMatch())
         Place.Frame.adjust(-Match.captured(1).toInt(), -Match.captured(3).toInt(),
-                           Match.captured(2).toInt(), Match.captured(4).toInt());
+            Match.captured(2).toInt(), Match.captured(4).toInt());
     return Place;
 }
 
 QString TXSession::Title(quint64 Window)
 {
-    const auto Result = Run(QStringLiteral("xdotool"), {QStringLiteral("getwindowname"), QString::number(Window)});
+    const auto Result = Run(
+        QStringLiteral("xdotool"), { QStringLiteral("getwindowname"), QString::number(Window) });
     QString Name = Result.Output;
     if (Name.endsWith(QLatin1Char('\n')))
         Name.chop(1);
@@ -217,7 +220,7 @@ QString TXSession::Title(quint64 Window)
 
 quint64 TXSession::ActiveWindow()
 {
-    const auto Result = Run(QStringLiteral("xdotool"), {QStringLiteral("getactivewindow")});
+    const auto Result = Run(QStringLiteral("xdotool"), { QStringLiteral("getactivewindow") });
     return Result.Ok ? Result.Output.trimmed().toULongLong() : 0;
 }
 
@@ -227,7 +230,8 @@ bool TXSession::Activate(quint64 Window, int TimeoutMs)
         [&] {
             if (ActiveWindow() == Window)
                 return true;
-            Run(QStringLiteral("xdotool"), {QStringLiteral("windowactivate"), QString::number(Window)});
+            Run(QStringLiteral("xdotool"),
+                { QStringLiteral("windowactivate"), QString::number(Window) });
             return false;
         },
         TimeoutMs);
@@ -235,41 +239,44 @@ bool TXSession::Activate(quint64 Window, int TimeoutMs)
 
 TToolResult TXSession::CloseByWindowManager(quint64 Window)
 {
-    return Run(QStringLiteral("wmctrl"), {QStringLiteral("-i"), QStringLiteral("-c"), Hex(Window)});
+    return Run(
+        QStringLiteral("wmctrl"), { QStringLiteral("-i"), QStringLiteral("-c"), Hex(Window) });
 }
 
 void TXSession::PointerTo(QPoint Screen)
 {
-    Run(QStringLiteral("xdotool"), {QStringLiteral("mousemove"), QStringLiteral("--sync"),
-                                    QString::number(Screen.x()), QString::number(Screen.y())});
+    Run(QStringLiteral("xdotool"),
+        { QStringLiteral("mousemove"), QStringLiteral("--sync"), QString::number(Screen.x()),
+            QString::number(Screen.y()) });
 }
 
 void TXSession::ButtonDown()
 {
-    Run(QStringLiteral("xdotool"), {QStringLiteral("mousedown"), QStringLiteral("1")});
+    Run(QStringLiteral("xdotool"), { QStringLiteral("mousedown"), QStringLiteral("1") });
 }
 
 void TXSession::ButtonUp()
 {
-    Run(QStringLiteral("xdotool"), {QStringLiteral("mouseup"), QStringLiteral("1")});
+    Run(QStringLiteral("xdotool"), { QStringLiteral("mouseup"), QStringLiteral("1") });
 }
 
 void TXSession::Click(QPoint Screen)
 {
     PointerTo(Screen);
-    Run(QStringLiteral("xdotool"), {QStringLiteral("click"), QStringLiteral("1")});
+    Run(QStringLiteral("xdotool"), { QStringLiteral("click"), QStringLiteral("1") });
 }
 
 void TXSession::DoubleClick(QPoint Screen)
 {
     PointerTo(Screen);
-    Run(QStringLiteral("xdotool"), {QStringLiteral("click"), QStringLiteral("--repeat"), QStringLiteral("2"),
-                                    QStringLiteral("--delay"), QStringLiteral("80"), QStringLiteral("1")});
+    Run(QStringLiteral("xdotool"),
+        { QStringLiteral("click"), QStringLiteral("--repeat"), QStringLiteral("2"),
+            QStringLiteral("--delay"), QStringLiteral("80"), QStringLiteral("1") });
 }
 
 void TXSession::Keys(const QString &Key, int Count)
 {
-    QStringList Args{QStringLiteral("key"), QStringLiteral("--delay"), QStringLiteral("20")};
+    QStringList Args { QStringLiteral("key"), QStringLiteral("--delay"), QStringLiteral("20") };
     for (int I = 0; I < Count; ++I)
         Args << Key;
     Run(QStringLiteral("xdotool"), Args);
@@ -287,7 +294,7 @@ QImage TXSession::Grab(const QRect &Area)
 }
 
 QImage TXSession::GrabWhen(const QRect &Area, const std::function<bool(const QImage &)> &Condition,
-                           int TimeoutMs, bool *Met)
+    int TimeoutMs, bool *Met)
 {
     QImage Previous;
     QImage Last;

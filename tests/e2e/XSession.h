@@ -21,7 +21,7 @@ struct TToolResult
 // Where the window manager put a top-level window, in root-window pixels.
 struct TWindowPlace
 {
-    QRect Frame;  // outer rectangle: title bar and borders included
+    QRect Frame; // outer rectangle: title bar and borders included
     QRect Client; // the program's own area inside the frame
 };
 
@@ -29,7 +29,7 @@ struct TWindowPlace
 struct TColorExtent
 {
     int Count = 0; // 0: none found, the rectangle is meaningless
-    QRect Box;     // in the coordinates of the image searched
+    QRect Box; // in the coordinates of the image searched
 };
 
 // One X display as a user sees it: a window manager, one program under test, the pointer and
@@ -94,7 +94,7 @@ public:
     // Grabs Area until two grabs in a row are equal and Condition holds on them, so a half
     // painted window never counts. Returns the last grab; Met tells whether the condition held.
     static QImage GrabWhen(const QRect &Area, const std::function<bool(const QImage &)> &Condition,
-                           int TimeoutMs, bool *Met);
+        int TimeoutMs, bool *Met);
 
     // Bounding box of the pixels of exactly Rgb (alpha ignored) in Area of Image.
     static TColorExtent FindColor(const QImage &Image, const QRect &Area, QRgb Rgb);

@@ -24,10 +24,10 @@ constexpr double RowTolerance = 1.5;
 // black, preferring the nearest; -1 when there is none within 3 pixels.
 int FindBlackLine(const QImage &Image, bool Vertical, int Expected, int From, int To)
 {
-    for (int Offset : {0, -1, 1, -2, 2, -3, 3}) {
+    for (int Offset : { 0, -1, 1, -2, 2, -3, 3 }) {
         const int At = Expected + Offset;
-        const QRect Line =
-            Vertical ? QRect(At, From, 1, To - From + 1) : QRect(From, At, To - From + 1, 1);
+        const QRect Line
+            = Vertical ? QRect(At, From, 1, To - From + 1) : QRect(From, At, To - From + 1, 1);
         if (TXSession::Share(Image, Line, Black) >= 0.9)
             return At;
     }
@@ -53,10 +53,10 @@ struct TOutline
 
 TOutline FindOutline(const QImage &Client)
 {
-    return {FindBlackLine(Client, true, PlotLeft, PlotTop + 4, PlotBottom - 4),
-            FindBlackLine(Client, true, PlotRight, PlotTop + 4, PlotBottom - 4),
-            FindBlackLine(Client, false, PlotTop, PlotLeft + 4, PlotRight - 4),
-            FindBlackLine(Client, false, PlotBottom, PlotLeft + 4, PlotRight - 4)};
+    return { FindBlackLine(Client, true, PlotLeft, PlotTop + 4, PlotBottom - 4),
+        FindBlackLine(Client, true, PlotRight, PlotTop + 4, PlotBottom - 4),
+        FindBlackLine(Client, false, PlotTop, PlotLeft + 4, PlotRight - 4),
+        FindBlackLine(Client, false, PlotBottom, PlotLeft + 4, PlotRight - 4) };
 }
 
 TColorExtent FindCurve(const QImage &Client)
@@ -84,6 +84,16 @@ bool SpansValues(const TColorExtent &Extent, double Max, double Min)
         && std::abs(Extent.Box.bottom() - PixelRow(Min)) <= RowTolerance;
 }
 
+// Whether the navy curve passes within the row tolerance of (X, Y), unzoomed.
+bool PassesThrough(const QImage &Client, double X, double Y)
+{
+    const int Column = int(std::lround(PixelColumn(X)));
+    const int Top = int(std::ceil(PixelRow(Y) - RowTolerance));
+    const int Bottom = int(std::floor(PixelRow(Y) + RowTolerance));
+    const QRect Around(QPoint(Column - 1, Top), QPoint(Column + 1, Bottom));
+    return TXSession::FindColor(Client, Around, Navy).Count > 0;
+}
+
 QRect ButtonNamed(const QString &Caption)
 {
     if (Caption == QLatin1String("Reset"))
@@ -102,12 +112,12 @@ QRect ButtonNamed(const QString &Caption)
 } // namespace
 
 // Like QVERIFY2, but keeps the image the check looked at and names its file in the message.
-#define E2E_VERIFY(Condition, Image, Message)                                                    \
-    do {                                                                                         \
-        if (!(Condition)) {                                                                      \
-            const QString ShotPath = Shot(Image);                                                \
-            QFAIL(qPrintable(QStringLiteral("%1 [screen: %2]").arg(Message, ShotPath)));          \
-        }                                                                                        \
+#define E2E_VERIFY(Condition, Image, Message)                                                      \
+    do {                                                                                           \
+        if (!(Condition)) {                                                                        \
+            const QString ShotPath = Shot(Image);                                                  \
+            QFAIL(qPrintable(QStringLiteral("%1 [screen: %2]").arg(Message, ShotPath)));           \
+        }                                                                                          \
     } while (false)
 
 class TstEndToEnd : public QObject
@@ -136,7 +146,7 @@ private:
     QRect ClientOnScreen() const { return QRect(FClientOrigin, FClientSize); }
     QImage GrabClient() const { return TXSession::Grab(ClientOnScreen()); }
     QImage GrabClientWhen(const std::function<bool(const QImage &)> &Condition, bool *Met,
-                          int TimeoutMs = DrawTimeoutMs) const
+        int TimeoutMs = DrawTimeoutMs) const
     {
         return TXSession::GrabWhen(ClientOnScreen(), Condition, TimeoutMs, Met);
     }
@@ -160,12 +170,12 @@ QString TstEndToEnd::Shot(const QImage &Image) const
 void TstEndToEnd::initTestCase()
 {
     QStringList Missing;
-    for (const char *Tool : {"openbox", "wmctrl", "xdotool", "xwininfo", "xprop"})
+    for (const char *Tool : { "openbox", "wmctrl", "xdotool", "xwininfo", "xprop" })
         if (QStandardPaths::findExecutable(QString::fromLatin1(Tool)).isEmpty())
             Missing << QString::fromLatin1(Tool);
     QVERIFY2(Missing.isEmpty(),
-             qPrintable(QStringLiteral("missing tools: %1 (scripts/setup.sh installs them)")
-                            .arg(Missing.join(QLatin1String(", ")))));
+        qPrintable(QStringLiteral("missing tools: %1 (scripts/setup.sh installs them)")
+                       .arg(Missing.join(QLatin1String(", ")))));
     const QString Error = FSession.StartWindowManager(StartTimeoutMs);
     QVERIFY2(Error.isEmpty(), qPrintable(Error));
 }
@@ -178,7 +188,7 @@ void TstEndToEnd::init()
     QVERIFY2(Error.isEmpty(), qPrintable(Error));
     FWindow = FSession.WaitForWindow(Title, StartTimeoutMs);
     if (FWindow == 0) {
-        const auto Windows = TXSession::Run(QStringLiteral("wmctrl"), {QStringLiteral("-lp")});
+        const auto Windows = TXSession::Run(QStringLiteral("wmctrl"), { QStringLiteral("-lp") });
         QFAIL(qPrintable(QStringLiteral("no window titled \"%1\" from pid %2 (%3) within %4 ms; "
                                         "windows (id, desktop, pid, host, title): %5; "
                                         "program output: %6")
@@ -204,8 +214,8 @@ void TstEndToEnd::init()
     FClientSize = Place.Client.size();
     TXSession::Activate(FWindow, DrawTimeoutMs);
     bool Painted = false;
-    GrabClientWhen([](const QImage &Image) { return FindOutline(Image).Found(); }, &Painted,
-                   StartTimeoutMs);
+    GrabClientWhen(
+        [](const QImage &Image) { return FindOutline(Image).Found(); }, &Painted, StartTimeoutMs);
     // Not fatal here: the checks that need the chart say what they saw.
     if (!Painted)
         qWarning("the chart's plot-area outline did not appear within %d ms", StartTimeoutMs);
@@ -230,30 +240,30 @@ void TstEndToEnd::windowOpensTitledAtItsPlace()
     const QRect &F = Place.Frame;
     const QRect &C = Place.Client;
     E2E_VERIFY(AtPlace, TXSession::Grab(),
-               QStringLiteral("frame at %1,%2 with outer size %3 x %4 (client %5,%6 %7 x %8), "
-                              "expected 278,181 663 x 476")
-                   .arg(F.x())
-                   .arg(F.y())
-                   .arg(F.width())
-                   .arg(F.height())
-                   .arg(C.x())
-                   .arg(C.y())
-                   .arg(C.width())
-                   .arg(C.height()));
+        QStringLiteral("frame at %1,%2 with outer size %3 x %4 (client %5,%6 %7 x %8), "
+                       "expected 278,181 663 x 476")
+            .arg(F.x())
+            .arg(F.y())
+            .arg(F.width())
+            .arg(F.height())
+            .arg(C.x())
+            .arg(C.y())
+            .arg(C.width())
+            .arg(C.height()));
 }
 
 void TstEndToEnd::chartAndControlsWhereTheLayoutPutsThem()
 {
     bool Met = false;
-    const QImage Client = GrabClientWhen(
-        [](const QImage &Image) { return FindOutline(Image).Near(1); }, &Met);
+    const QImage Client
+        = GrabClientWhen([](const QImage &Image) { return FindOutline(Image).Near(1); }, &Met);
     E2E_VERIFY(Met, Client,
-               QStringLiteral("plot-area outline found at %1, expected x %2..%3, y %4..%5 (+-1)")
-                   .arg(FindOutline(Client).Text())
-                   .arg(PlotLeft)
-                   .arg(PlotRight)
-                   .arg(PlotTop)
-                   .arg(PlotBottom));
+        QStringLiteral("plot-area outline found at %1, expected x %2..%3, y %4..%5 (+-1)")
+            .arg(FindOutline(Client).Text())
+            .arg(PlotLeft)
+            .arg(PlotRight)
+            .arg(PlotTop)
+            .arg(PlotBottom));
 
     // The flying shadow: ShadowWidth pixels along the right and bottom edges, offset by its own
     // width, so the top-right and bottom-left corners stay free.
@@ -270,20 +280,23 @@ void TstEndToEnd::chartAndControlsWhereTheLayoutPutsThem()
         QRect Area;
         bool Shadow;
     } Strips[] = {
-        {"right shadow", RightShadow, true},         {"bottom shadow", BottomShadow, true},
-        {"column left of the shadow", InsideRight, false}, {"row above the shadow", AboveBottom, false},
-        {"top-right corner", TopRightCorner, false}, {"bottom-left corner", BottomLeftCorner, false},
+        { "right shadow", RightShadow, true },
+        { "bottom shadow", BottomShadow, true },
+        { "column left of the shadow", InsideRight, false },
+        { "row above the shadow", AboveBottom, false },
+        { "top-right corner", TopRightCorner, false },
+        { "bottom-left corner", BottomLeftCorner, false },
     };
     for (const auto &Strip : Strips) {
         const double Share = TXSession::Share(Client, Strip.Area, Gray);
         E2E_VERIFY(Strip.Shadow ? Share >= 0.98 : Share <= 0.02, Client,
-                   QStringLiteral("%1 (client %2,%3 %4 x %5) is %6 % shadow grey")
-                       .arg(QLatin1String(Strip.Where))
-                       .arg(Strip.Area.x())
-                       .arg(Strip.Area.y())
-                       .arg(Strip.Area.width())
-                       .arg(Strip.Area.height())
-                       .arg(100.0 * Share, 0, 'f', 1));
+            QStringLiteral("%1 (client %2,%3 %4 x %5) is %6 % shadow grey")
+                .arg(QLatin1String(Strip.Where))
+                .arg(Strip.Area.x())
+                .arg(Strip.Area.y())
+                .arg(Strip.Area.width())
+                .arg(Strip.Area.height())
+                .arg(100.0 * Share, 0, 'f', 1));
     }
 
     // Each button and slider: whatever the style draws stays inside the control's rectangle and
@@ -294,14 +307,12 @@ void TstEndToEnd::chartAndControlsWhereTheLayoutPutsThem()
         QString Name;
         QRect Area;
     };
-    QVector<TControl> Controls{{QStringLiteral("Reset"), Reset},
-                               {QStringLiteral("Square"), Square},
-                               {QStringLiteral("Saw Tooth"), SawTooth},
-                               {QStringLiteral("Exit"), Exit},
-                               {QStringLiteral("Half Sine"), HalfSine},
-                               {QStringLiteral("Triangle"), Triangle}};
+    QVector<TControl> Controls { { QStringLiteral("Reset"), Reset },
+        { QStringLiteral("Square"), Square }, { QStringLiteral("Saw Tooth"), SawTooth },
+        { QStringLiteral("Exit"), Exit }, { QStringLiteral("Half Sine"), HalfSine },
+        { QStringLiteral("Triangle"), Triangle } };
     for (int Number = 1; Number <= 16; ++Number)
-        Controls.push_back({QStringLiteral("ScrollBar%1").arg(Number), Slider(Number)});
+        Controls.push_back({ QStringLiteral("ScrollBar%1").arg(Number), Slider(Number) });
     for (const auto &Control : Controls) {
         const QRect Around = Control.Area.adjusted(-2, -2, 2, 2);
         int Left = INT_MAX, Top = INT_MAX, Right = INT_MIN, Bottom = INT_MIN;
@@ -318,49 +329,55 @@ void TstEndToEnd::chartAndControlsWhereTheLayoutPutsThem()
         const bool Fits = std::abs(Left - A.left()) <= 1 && std::abs(Right - A.right()) <= 1
             && std::abs(Top - A.top()) <= 1 && std::abs(Bottom - A.bottom()) <= 1;
         E2E_VERIFY(Fits, Client,
-                   QStringLiteral("%1 drawn at client %2,%3 %4 x %5, expected %6,%7 %8 x %9 (+-1)")
-                       .arg(Control.Name)
-                       .arg(Seen.x())
-                       .arg(Seen.y())
-                       .arg(Seen.width())
-                       .arg(Seen.height())
-                       .arg(A.x())
-                       .arg(A.y())
-                       .arg(A.width())
-                       .arg(A.height()));
+            QStringLiteral("%1 drawn at client %2,%3 %4 x %5, expected %6,%7 %8 x %9 (+-1)")
+                .arg(Control.Name)
+                .arg(Seen.x())
+                .arg(Seen.y())
+                .arg(Seen.width())
+                .arg(Seen.height())
+                .arg(A.x())
+                .arg(A.y())
+                .arg(A.width())
+                .arg(A.height()));
     }
 }
 
 void TstEndToEnd::startsWithGridAndNoCurve()
 {
     bool Met = false;
-    const QImage Client =
-        GrabClientWhen([](const QImage &Image) { return FindOutline(Image).Found(); }, &Met);
+    const QImage Client
+        = GrabClientWhen([](const QImage &Image) { return FindOutline(Image).Found(); }, &Met);
     E2E_VERIFY(Met, Client, QStringLiteral("the chart's plot area never appeared"));
     E2E_VERIFY(FindCurve(Client).Count == 0, Client,
-               QStringLiteral("a curve before any input: %1").arg(ExtentText(FindCurve(Client))));
+        QStringLiteral("a curve before any input: %1").arg(ExtentText(FindCurve(Client))));
 
-    // Dotted silver lines at every 100 in x and every 1 in y.
-    QStringList Missing;
+    // Dotted silver lines at every 100 in x and every 1 in y, and none halfway between.
+    QStringList Missing, Extra;
     const auto HasLine = [&](bool Vertical, double Expected) {
         const int Nearest = int(std::lround(Expected));
         for (int At = Nearest - 1; At <= Nearest + 1; ++At) {
-            const QRect Line = Vertical
-                ? QRect(At, PlotTop + 1, 1, PlotBottom - PlotTop - 1)
-                : QRect(PlotLeft + 1, At, PlotRight - PlotLeft - 1, 1);
+            const QRect Line = Vertical ? QRect(At, PlotTop + 1, 1, PlotBottom - PlotTop - 1)
+                                        : QRect(PlotLeft + 1, At, PlotRight - PlotLeft - 1, 1);
             if (TXSession::Share(Client, Line, Silver) >= 0.3)
                 return true;
         }
         return false;
     };
-    for (int X = 100; X <= 500; X += 100)
-        if (!HasLine(true, PixelColumn(X)))
-            Missing << QStringLiteral("x = %1 (column %2)").arg(X).arg(PixelColumn(X), 0, 'f', 1);
-    for (int Y = -4; Y <= 4; ++Y)
-        if (!HasLine(false, PixelRow(Y)))
-            Missing << QStringLiteral("y = %1 (row %2)").arg(Y).arg(PixelRow(Y), 0, 'f', 1);
-    E2E_VERIFY(Missing.isEmpty(), Client,
-               QStringLiteral("no dotted grid line at %1").arg(Missing.join(QLatin1String(", "))));
+    for (int X = 50; X <= 500; X += 50) {
+        const bool Expected = X % 100 == 0;
+        if (HasLine(true, PixelColumn(X)) != Expected)
+            (Expected ? Missing : Extra)
+                << QStringLiteral("x = %1 (column %2)").arg(X).arg(PixelColumn(X), 0, 'f', 1);
+    }
+    for (double Y = -4.5; Y <= 4.5; Y += 0.5) {
+        const bool Expected = Y == std::floor(Y);
+        if (HasLine(false, PixelRow(Y)) != Expected)
+            (Expected ? Missing : Extra)
+                << QStringLiteral("y = %1 (row %2)").arg(Y).arg(PixelRow(Y), 0, 'f', 1);
+    }
+    E2E_VERIFY(Missing.isEmpty() && Extra.isEmpty(), Client,
+        QStringLiteral("no dotted grid line at [%1], one where none belongs at [%2]")
+            .arg(Missing.join(QLatin1String(", ")), Extra.join(QLatin1String(", "))));
 }
 
 void TstEndToEnd::presetDrawsItsCurve_data()
@@ -368,12 +385,15 @@ void TstEndToEnd::presetDrawsItsCurve_data()
     QTest::addColumn<QStringList>("Buttons");
     QTest::addColumn<double>("Max");
     QTest::addColumn<double>("Min");
+    QTest::addColumn<QPointF>("OnCurve"); // a point the curve passes, in data coordinates
 
-    QTest::newRow("Square") << QStringList{"Square"} << 0.93 << -0.93;
-    QTest::newRow("Saw Tooth") << QStringList{"Saw Tooth"} << 1.64 << -1.64;
-    QTest::newRow("Half Sine") << QStringList{"Half Sine"} << 2.01 << -0.03;
-    QTest::newRow("Triangle") << QStringList{"Triangle"} << 1.17 << -1.17;
-    QTest::newRow("Reset after Square") << QStringList{"Square", "Reset"} << 0.0 << 0.0;
+    QTest::newRow("Square") << QStringList { "Square" } << 0.93 << -0.93 << QPointF(1, 0.71);
+    QTest::newRow("Saw Tooth") << QStringList { "Saw Tooth" } << 1.64 << -1.64 << QPointF(1, 0.0);
+    QTest::newRow("Half Sine") << QStringList { "Half Sine" } << 2.01 << -0.03
+                               << QPointF(257, 2.01);
+    QTest::newRow("Triangle") << QStringList { "Triangle" } << 1.17 << -1.17 << QPointF(65, 1.17);
+    QTest::newRow("Reset after Square")
+        << QStringList { "Square", "Reset" } << 0.0 << 0.0 << QPointF(1, 0.0);
 }
 
 void TstEndToEnd::presetDrawsItsCurve()
@@ -381,6 +401,7 @@ void TstEndToEnd::presetDrawsItsCurve()
     QFETCH(QStringList, Buttons);
     QFETCH(double, Max);
     QFETCH(double, Min);
+    QFETCH(QPointF, OnCurve);
 
     QImage Client = GrabClient();
     for (int I = 0; I < Buttons.size(); ++I) {
@@ -395,7 +416,7 @@ void TstEndToEnd::presetDrawsItsCurve()
             },
             &Changed);
         E2E_VERIFY(Changed, Client,
-                   QStringLiteral("clicking \"%1\" changed nothing on the chart").arg(Buttons[I]));
+            QStringLiteral("clicking \"%1\" changed nothing on the chart").arg(Buttons[I]));
     }
 
     bool Met = false;
@@ -403,21 +424,28 @@ void TstEndToEnd::presetDrawsItsCurve()
         [&](const QImage &Image) { return SpansValues(FindCurve(Image), Max, Min); }, &Met);
     const TColorExtent Curve = FindCurve(Client);
     E2E_VERIFY(Met, Client,
-               QStringLiteral("%1; expected rows %2 (y = %3) .. %4 (y = %5), +-%6")
-                   .arg(ExtentText(Curve))
-                   .arg(PixelRow(Max), 0, 'f', 2)
-                   .arg(Max)
-                   .arg(PixelRow(Min), 0, 'f', 2)
-                   .arg(Min)
-                   .arg(RowTolerance));
+        QStringLiteral("%1; expected rows %2 (y = %3) .. %4 (y = %5), +-%6")
+            .arg(ExtentText(Curve))
+            .arg(PixelRow(Max), 0, 'f', 2)
+            .arg(Max)
+            .arg(PixelRow(Min), 0, 'f', 2)
+            .arg(Min)
+            .arg(RowTolerance));
     // Two periods over x = 1..512: the curve spans the plot area's width.
     E2E_VERIFY(std::abs(Curve.Box.left() - PixelColumn(1)) <= 2
-                   && std::abs(Curve.Box.right() - PixelColumn(512)) <= 2,
-               Client,
-               QStringLiteral("%1; expected columns %2 (x = 1) .. %3 (x = 512), +-2")
-                   .arg(ExtentText(Curve))
-                   .arg(PixelColumn(1), 0, 'f', 1)
-                   .arg(PixelColumn(512), 0, 'f', 1));
+            && std::abs(Curve.Box.right() - PixelColumn(512)) <= 2,
+        Client,
+        QStringLiteral("%1; expected columns %2 (x = 1) .. %3 (x = 512), +-2")
+            .arg(ExtentText(Curve))
+            .arg(PixelColumn(1), 0, 'f', 1)
+            .arg(PixelColumn(512), 0, 'f', 1));
+    E2E_VERIFY(PassesThrough(Client, OnCurve.x(), OnCurve.y()), Client,
+        QStringLiteral("the curve misses x = %1, y = %2 (column %3, row %4): %5")
+            .arg(OnCurve.x())
+            .arg(OnCurve.y())
+            .arg(PixelColumn(OnCurve.x()), 0, 'f', 1)
+            .arg(PixelRow(OnCurve.y()), 0, 'f', 1)
+            .arg(ExtentText(Curve)));
 }
 
 void TstEndToEnd::sliderDragRedrawsWhileHeld()
@@ -431,23 +459,23 @@ void TstEndToEnd::sliderDragRedrawsWhileHeld()
         TXSession::PointerTo(OnScreen(Start + QPoint(0, Dy)));
 
     bool Drawn = false;
-    QImage Client = GrabClientWhen(
-        [](const QImage &Image) { return FindCurve(Image).Count > 0; }, &Drawn);
+    QImage Client
+        = GrabClientWhen([](const QImage &Image) { return FindCurve(Image).Count > 0; }, &Drawn);
     const TColorExtent First = FindCurve(Client);
     const auto FirstProfile = TXSession::ColumnProfile(Client, PlotArea, Navy);
     if (!Drawn)
         TXSession::ButtonUp();
     E2E_VERIFY(Drawn, Client,
-               QStringLiteral("no curve while the thumb of ScrollBar2 is dragged down 16 px"));
+        QStringLiteral("no curve while the thumb of ScrollBar2 is dragged down 16 px"));
     // Down is positive: the cosine starts above the zero line.
     const int StartRow = FirstProfile.value(int(std::lround(PixelColumn(1))) - PlotLeft, -1);
     if (!(StartRow >= 0 && StartRow < PixelRow(0) - 1))
         TXSession::ButtonUp();
     E2E_VERIFY(StartRow >= 0 && StartRow < PixelRow(0) - 1, Client,
-               QStringLiteral("after dragging ScrollBar2 down the curve starts at row %1, "
-                              "expected above the zero line (row %2)")
-                   .arg(StartRow)
-                   .arg(PixelRow(0), 0, 'f', 1));
+        QStringLiteral("after dragging ScrollBar2 down the curve starts at row %1, "
+                       "expected above the zero line (row %2)")
+            .arg(StartRow)
+            .arg(PixelRow(0), 0, 'f', 1));
 
     for (int Dy = 18; Dy <= 32; Dy += 2)
         TXSession::PointerTo(OnScreen(Start + QPoint(0, Dy)));
@@ -460,9 +488,9 @@ void TstEndToEnd::sliderDragRedrawsWhileHeld()
     TXSession::ButtonUp();
     const TColorExtent Second = FindCurve(Client);
     E2E_VERIFY(Changed && Second.Box.height() > First.Box.height(), Client,
-               QStringLiteral("dragging on with the button held: %1, before: %2; expected a "
-                              "taller curve before the button is released")
-                   .arg(ExtentText(Second), ExtentText(First)));
+        QStringLiteral("dragging on with the button held: %1, before: %2; expected a "
+                       "taller curve before the button is released")
+            .arg(ExtentText(Second), ExtentText(First)));
 }
 
 void TstEndToEnd::tabMovesFocusAndArrowsMoveSlider()
@@ -475,13 +503,14 @@ void TstEndToEnd::tabMovesFocusAndArrowsMoveSlider()
         const char *Key;
         int Count;
         double Max, Min;
+        double At129; // x = 129: a cosine of x1 is at its lowest there, one of x2 at its highest
     } Steps[] = {
         // ScrollBar1 (x0 real) has the focus: a flat line at +0.20
-        {"Down x20 on the first focused slider", "", "Down", 20, 0.20, 0.20},
+        { "Down x20 on the first focused slider", "", "Down", 20, 0.20, 0.20, 0.20 },
         // ScrollBar2 (x1 real) adds a cosine of 0.30
-        {"Tab, then Down x30", "Tab", "Down", 30, 0.50, -0.10},
+        { "Tab, then Down x30", "Tab", "Down", 30, 0.50, -0.10, -0.10 },
         // back on ScrollBar1, up to 0: the cosine alone
-        {"Shift+Tab, then Up x20", "shift+Tab", "Up", 20, 0.30, -0.30},
+        { "Shift+Tab, then Up x20", "shift+Tab", "Up", 20, 0.30, -0.30, -0.30 },
     };
     for (const auto &Step : Steps) {
         if (*Step.Move)
@@ -489,15 +518,21 @@ void TstEndToEnd::tabMovesFocusAndArrowsMoveSlider()
         TXSession::Keys(QString::fromLatin1(Step.Key), Step.Count);
         bool Met = false;
         const QImage Client = GrabClientWhen(
-            [&](const QImage &Image) { return SpansValues(FindCurve(Image), Step.Max, Step.Min); },
+            [&](const QImage &Image) {
+                return SpansValues(FindCurve(Image), Step.Max, Step.Min)
+                    && PassesThrough(Image, 129, Step.At129);
+            },
             &Met);
         E2E_VERIFY(Met, Client,
-                   QStringLiteral("%1: %2; expected rows %3 (y = %4) .. %5 (y = %6)")
-                       .arg(QLatin1String(Step.Step), ExtentText(FindCurve(Client)))
-                       .arg(PixelRow(Step.Max), 0, 'f', 2)
-                       .arg(Step.Max)
-                       .arg(PixelRow(Step.Min), 0, 'f', 2)
-                       .arg(Step.Min));
+            QStringLiteral("%1: %2; expected rows %3 (y = %4) .. %5 (y = %6), passing "
+                           "row %7 (y = %8) at x = 129")
+                .arg(QLatin1String(Step.Step), ExtentText(FindCurve(Client)))
+                .arg(PixelRow(Step.Max), 0, 'f', 2)
+                .arg(Step.Max)
+                .arg(PixelRow(Step.Min), 0, 'f', 2)
+                .arg(Step.Min)
+                .arg(PixelRow(Step.At129), 0, 'f', 2)
+                .arg(Step.At129));
     }
 }
 
@@ -523,20 +558,20 @@ void TstEndToEnd::dragZoomsAndDoubleClickRestores()
         },
         &Met);
     E2E_VERIFY(Met, Client,
-               QStringLiteral("after dragging from client %1,%2 to %3,%4: %5; before: %6; expected "
-                              "the curve at least twice as tall")
-                   .arg(From.x())
-                   .arg(From.y())
-                   .arg(To.x())
-                   .arg(To.y())
-                   .arg(ExtentText(FindCurve(Client)), ExtentText(Unzoomed)));
+        QStringLiteral("after dragging from client %1,%2 to %3,%4: %5; before: %6; expected "
+                       "the curve at least twice as tall")
+            .arg(From.x())
+            .arg(From.y())
+            .arg(To.x())
+            .arg(To.y())
+            .arg(ExtentText(FindCurve(Client)), ExtentText(Unzoomed)));
 
     TXSession::DoubleClick(OnScreen(PlotArea));
     Client = GrabClientWhen(
         [&](const QImage &Image) { return FindCurve(Image).Box == Unzoomed.Box; }, &Met);
     E2E_VERIFY(Met, Client,
-               QStringLiteral("after a double-click: %1; expected as before the zoom: %2")
-                   .arg(ExtentText(FindCurve(Client)), ExtentText(Unzoomed)));
+        QStringLiteral("after a double-click: %1; expected as before the zoom: %2")
+            .arg(ExtentText(FindCurve(Client)), ExtentText(Unzoomed)));
 }
 
 void TstEndToEnd::closingEndsWithStatusZero_data()
@@ -557,11 +592,10 @@ void TstEndToEnd::closingEndsWithStatusZero()
         QVERIFY2(Result.Ok, qPrintable(Result.Output));
     }
     E2E_VERIFY(FSession.WaitForExit(DrawTimeoutMs), TXSession::Grab(),
-               QStringLiteral("the program still runs %1 ms after the close request")
-                   .arg(DrawTimeoutMs));
+        QStringLiteral("the program still runs %1 ms after the close request").arg(DrawTimeoutMs));
     QVERIFY2(FSession.ExitStatus() == QProcess::NormalExit,
-             qPrintable(QStringLiteral("the program crashed; output: %1")
-                            .arg(FSession.ProgramOutput())));
+        qPrintable(
+            QStringLiteral("the program crashed; output: %1").arg(FSession.ProgramOutput())));
     QCOMPARE(FSession.ExitCode(), 0);
 }
 
