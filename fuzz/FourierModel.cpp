@@ -95,7 +95,7 @@ bool TFourierModel::InRange(std::int16_t Index) const
     return FHasBuffer && Index >= 1 && Index <= FSpectrumSize;
 }
 
-TModelError TFourierModel::SetSpectrumSize(std::int16_t Value)
+TModelError TFourierModel::SetSpectrumSize(std::int16_t Value, bool HeapExhausted)
 {
     if (!FHasBuffer)
         return meNone;
@@ -104,9 +104,9 @@ TModelError TFourierModel::SetSpectrumSize(std::int16_t Value)
         return mePowerOfTwo;
     FSpectrumSize = Value;
     FData.clear();
-    if (BufferBytes(Value) == 0) {
+    if (BufferBytes(Value) == 0 || HeapExhausted) {
         FHasBuffer = false;
-        return meNoMemory;
+        return BufferBytes(Value) == 0 ? meNoMemory : meOutOfMemory;
     }
     FData.assign(2 * static_cast<std::size_t>(Value), 0.0);
     return meNone;

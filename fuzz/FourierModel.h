@@ -11,11 +11,13 @@ namespace FourierModel {
 constexpr const char *PowerOfTwoMessage = "FFT data length must be power of 2";
 constexpr const char *NoMemoryMessage = "not enough memory on heap";
 
-// What a size change raises, if anything.
+// What a size change raises, if anything: the component's own two errors, or the
+// allocator's std::bad_alloc when the heap cannot supply a non-zero byte count.
 enum TModelError : std::uint8_t {
     meNone,
     mePowerOfTwo,
     meNoMemory,
+    meOutOfMemory,
 };
 
 // The ways the rules let the transform round. 2*pi is held at extended precision and the
@@ -42,7 +44,8 @@ public:
     // Re and Im of element k (1-based) at [2k - 2] and [2k - 1]; empty without a buffer.
     const std::vector<double> &Data() const { return FData; }
 
-    TModelError SetSpectrumSize(std::int16_t Value);
+    // HeapExhausted: the allocation of the new block fails.
+    TModelError SetSpectrumSize(std::int16_t Value, bool HeapExhausted = false);
     void SetWeightingWindow(std::uint8_t Value);
     double GetRealPart(std::int16_t Index) const;
     void SetRealPart(std::int16_t Index, double Value);

@@ -1,5 +1,7 @@
 // libFuzzer target: random sequences of TFastFourier operations, each checked against
-// FourierModel after every step (state, buffer bits, exception type and message).
+// FourierModel after every step (state, buffer bits, exception type and message). The
+// allocator can be told to refuse the next block of a given size, so the out-of-memory paths
+// of the constructor and of a size change run too.
 //
 // Environment:
 //   FS_FUZZ_TRACE=1     print every decoded operation (for reading a reproducer)
@@ -28,9 +30,92 @@
 
 using namespace FourierModel;
 
+// ---- an allocator that fails on demand -------------------------------------------------
+
+namespace {
+
+// The next allocation of exactly this many bytes throws std::bad_alloc; 0 for none.
+std::size_t RefusedSize = 0;
+
+void *Allocate(std::size_t Size)
+{
+    if (RefusedSize != 0 && Size == RefusedSize) {
+        RefusedSize = 0;
+        throw std::bad_alloc();
+    }
+    if (void *Block = std::malloc(Size != 0 ? Size : 1))
+        return Block;
+    throw std::bad_alloc();
+}
+
+void *AllocateOrNull(std::size_t Size) noexcept
+{
+    try {
+        return Allocate(Size);
+    } catch (const std::bad_alloc &) {
+        return nullptr;
+    }
+}
+
+// Refuses Size bytes for the length of one call, then lets every allocation through again.
+class TRefusal
+{
+public:
+    explicit TRefusal(std::size_t Size) { RefusedSize = Size; }
+    ~TRefusal() { RefusedSize = 0; }
+    TRefusal(const TRefusal &) = delete;
+    TRefusal &operator=(const TRefusal &) = delete;
+};
+
+} // namespace
+
+// Every plain form is replaced together, so a block always goes back to the allocator that gave
+// it (malloc, which the address sanitizer still watches); the aligned forms stay as they are.
+void *operator new(std::size_t Size)
+{
+    return Allocate(Size);
+}
+void *operator new[](std::size_t Size)
+{
+    return Allocate(Size);
+}
+void *operator new(std::size_t Size, const std::nothrow_t &) noexcept
+{
+    return AllocateOrNull(Size);
+}
+void *operator new[](std::size_t Size, const std::nothrow_t &) noexcept
+{
+    return AllocateOrNull(Size);
+}
+void operator delete(void *Block) noexcept
+{
+    std::free(Block);
+}
+void operator delete[](void *Block) noexcept
+{
+    std::free(Block);
+}
+void operator delete(void *Block, std::size_t) noexcept
+{
+    std::free(Block);
+}
+void operator delete[](void *Block, std::size_t) noexcept
+{
+    std::free(Block);
+}
+void operator delete(void *Block, const std::nothrow_t &) noexcept
+{
+    std::free(Block);
+}
+void operator delete[](void *Block, const std::nothrow_t &) noexcept
+{
+    std::free(Block);
+}
+
 namespace {
 
 constexpr int MaxOperations = 256;
+constexpr std::int16_t InitialSpectrumSize = 256;
 constexpr double Epsilon = std::numeric_limits<double>::epsilon();
 
 bool TraceEnabled = false;
@@ -99,6 +184,8 @@ TOutcome Expected(TModelError Error)
         return { okFourierError, PowerOfTwoMessage };
     case meNoMemory:
         return { okFourierError, NoMemoryMessage };
+    case meOutOfMemory:
+        return { okBadAlloc, std::bad_alloc().what() };
     case meNone:
         break;
     }
@@ -440,12 +527,17 @@ void TRun::Fill(FuzzedDataProvider &In)
 
 void TRun::Step(FuzzedDataProvider &In)
 {
-    switch (In.ConsumeIntegralInRange(0, 9)) {
+    switch (In.ConsumeIntegralInRange(0, 10)) {
     case 0: {
         const std::int16_t Value = PickSize(In);
-        Note("SetSpectrumSize(%d)", Value);
-        const TOutcome Want = Expected(FModel.SetSpectrumSize(Value));
-        CheckOutcome(Capture([&] { FComponent->SetSpectrumSize(Value); }), Want);
+        const bool Exhausted = In.ConsumeIntegralInRange(0, 7) == 0;
+        Note("SetSpectrumSize(%d)%s", Value, Exhausted ? ", the heap refusing the block" : "");
+        const TOutcome Want = Expected(FModel.SetSpectrumSize(Value, Exhausted));
+        CheckOutcome(Capture([&] {
+            const TRefusal Refusal(Exhausted ? BufferBytes(Value) : 0);
+            FComponent->SetSpectrumSize(Value);
+        }),
+            Want);
         break;
     }
     case 1: {
@@ -509,11 +601,33 @@ void TRun::Step(FuzzedDataProvider &In)
     case 8:
         Fill(In);
         break;
-    default: {
+    case 9: {
         const bool WithOwner = In.ConsumeBool();
         Note("recreate%s", WithOwner ? " with an owner" : "");
         Destroy();
         Create(WithOwner);
+        break;
+    }
+    default: {
+        // The constructor's block refused: the exception reaches the creator, nothing leaks,
+        // and the owner is left with no child (the leak check and the owner's destructor
+        // would show either).
+        const bool WithOwner = In.ConsumeBool();
+        Note("create%s, the heap refusing the block", WithOwner ? " with an owner" : "");
+        Destroy();
+        auto Owner = std::make_unique<QObject>();
+        const TOutcome Got = Capture([&] {
+            const TRefusal Refusal(BufferBytes(InitialSpectrumSize));
+            TFastFourier *Component
+                = WithOwner ? new TFastFourier(Owner.get()) : new TFastFourier();
+            if (!WithOwner)
+                delete Component;
+        });
+        if (!Owner->children().isEmpty())
+            Fail("the failed construction left a child with its owner");
+        Owner.reset();
+        Create(WithOwner);
+        CheckOutcome(Got, Expected(meOutOfMemory));
         break;
     }
     }
