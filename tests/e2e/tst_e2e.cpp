@@ -199,26 +199,31 @@ void TstEndToEnd::init()
                              .arg(StartTimeoutMs)
                              .arg(Windows.Output.trimmed(), FSession.ProgramOutput().trimmed())));
     }
-    // The program may still move or resize its window right after mapping it.
+    // The program may still move or resize its window after mapping it, even after the first
+    // paint: take the place once it holds still and the chart has appeared there.
     TWindowPlace Place;
-    TXSession::WaitUntil(
-        [&] {
-            const TWindowPlace Now = TXSession::Place(FWindow);
-            const bool Settled = Now.Client.isValid() && Now.Client == Place.Client;
-            Place = Now;
-            return Settled;
-        },
-        StartTimeoutMs);
-    QVERIFY2(Place.Client.isValid(), "the window manager gives no geometry for the window");
-    FClientOrigin = Place.Client.topLeft();
-    FClientSize = Place.Client.size();
-    TXSession::Activate(FWindow, DrawTimeoutMs);
     bool Painted = false;
-    GrabClientWhen(
-        [](const QImage &Image) { return FindOutline(Image).Found(); }, &Painted, StartTimeoutMs);
+    for (int Attempt = 0; Attempt < 3; ++Attempt) {
+        TXSession::WaitUntil(
+            [&] {
+                const TWindowPlace Now = TXSession::Place(FWindow);
+                const bool Settled = Now.Client.isValid() && Now.Client == Place.Client;
+                Place = Now;
+                return Settled;
+            },
+            StartTimeoutMs);
+        QVERIFY2(Place.Client.isValid(), "the window manager gives no geometry for the window");
+        FClientOrigin = Place.Client.topLeft();
+        FClientSize = Place.Client.size();
+        GrabClientWhen([](const QImage &Image) { return FindOutline(Image).Found(); }, &Painted,
+            StartTimeoutMs);
+        if (TXSession::Place(FWindow).Client == Place.Client)
+            break;
+    }
     // Not fatal here: the checks that need the chart say what they saw.
     if (!Painted)
         qWarning("the chart's plot-area outline did not appear within %d ms", StartTimeoutMs);
+    TXSession::Activate(FWindow, DrawTimeoutMs);
 }
 
 void TstEndToEnd::cleanup()
