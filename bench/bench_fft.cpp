@@ -71,7 +71,7 @@ void BenchComplexFFT(benchmark::State &State)
     Fourier.SetSpectrumSize(std::int16_t(N));
     const std::vector<ComplexPoint> Input = RandomPoints(N);
     TimeTransform(
-            State, N, [&] { Load(Fourier, Input); }, [&] { Fourier.ComplexFFT(1); });
+        State, N, [&] { Load(Fourier, Input); }, [&] { Fourier.ComplexFFT(1); });
 }
 
 void BenchInverseTransform(benchmark::State &State)
@@ -81,7 +81,7 @@ void BenchInverseTransform(benchmark::State &State)
     Fourier.SetSpectrumSize(std::int16_t(N));
     const std::vector<ComplexPoint> Input = RandomPoints(N);
     TimeTransform(
-            State, N, [&] { Load(Fourier, Input); }, [&] { Fourier.InverseTransform(); });
+        State, N, [&] { Load(Fourier, Input); }, [&] { Fourier.InverseTransform(); });
 }
 
 // FFTW_BACKWARD has the kernel exp(+2*pi*i...), as ComplexFFT(1). FFTW gets its own aligned
@@ -119,7 +119,7 @@ public:
                 continue;
             TTimes &Times = FTimes[std::stoi(R.run_name.args)];
             double &Slot = R.run_name.function_name == "ComplexFFT" ? Times.ComplexFFT
-                    : R.run_name.function_name == "InverseTransform" ? Times.InverseTransform
+                : R.run_name.function_name == "InverseTransform"    ? Times.InverseTransform
                                                                     : Times.Fftw;
             const double Time = R.GetAdjustedRealTime();
             if (Aggregate || Slot == 0 || Time < Slot)
@@ -132,13 +132,12 @@ public:
     {
         ConsoleReporter::Finalize();
         std::printf("\n%6s %14s %14s %14s %14s %14s\n", "N", "ComplexFFT ns", "Inverse ns",
-                    "FFTW ns", "ComplexFFT/FFTW", "Inverse/FFTW");
+            "FFTW ns", "ComplexFFT/FFTW", "Inverse/FFTW");
         for (const auto &[N, T] : FTimes) {
             if (T.ComplexFFT <= 0 || T.Fftw <= 0)
                 continue;
             std::printf("%6d %14.1f %14.1f %14.1f %14.2f %14.2f\n", N, T.ComplexFFT,
-                        T.InverseTransform, T.Fftw, T.ComplexFFT / T.Fftw,
-                        T.InverseTransform / T.Fftw);
+                T.InverseTransform, T.Fftw, T.ComplexFFT / T.Fftw, T.InverseTransform / T.Fftw);
         }
         std::fflush(stdout);
     }
@@ -161,9 +160,9 @@ double Fastest(const std::vector<double> &Times)
 void Register(const char *Name, void (*Function)(benchmark::State &), int N)
 {
     benchmark::RegisterBenchmark(Name, Function)
-            ->Arg(N)
-            ->Unit(benchmark::kNanosecond)
-            ->ComputeStatistics("min", Fastest);
+        ->Arg(N)
+        ->Unit(benchmark::kNanosecond)
+        ->ComputeStatistics("min", Fastest);
 }
 
 } // namespace

@@ -165,7 +165,9 @@ void Butterflies(ComplexPoint *__restrict Points, int N, int First, int Span, co
 } // namespace
 
 TFastFourier::TFastFourier(QObject *AOwner)
-    : QObject(AOwner), FSpectrumSize(256), FWeightingWindow(fwRectangle)
+    : QObject(AOwner)
+    , FSpectrumSize(256)
+    , FWeightingWindow(fwRectangle)
 {
     // If this throws, the QObject base leaves the owner again and the exception reaches the
     // creator.

@@ -40,11 +40,11 @@ void operator delete[](void *Block, std::size_t) noexcept
         const double NearActual = (actual);                                                        \
         const double NearExpected = (expected);                                                    \
         QVERIFY2(std::abs(NearActual - NearExpected) <= (tolerance),                               \
-                 qPrintable(QStringLiteral("%1 = %2, expected %3 within %4")                       \
-                                    .arg(QLatin1String(#actual))                                   \
-                                    .arg(NearActual, 0, 'g', 17)                                   \
-                                    .arg(NearExpected, 0, 'g', 17)                                 \
-                                    .arg(double(tolerance), 0, 'g', 3)));                          \
+            qPrintable(QStringLiteral("%1 = %2, expected %3 within %4")                            \
+                           .arg(QLatin1String(#actual))                                            \
+                           .arg(NearActual, 0, 'g', 17)                                            \
+                           .arg(NearExpected, 0, 'g', 17)                                          \
+                           .arg(double(tolerance), 0, 'g', 3)));                                   \
     } while (false)
 
 namespace {
@@ -138,8 +138,8 @@ QString CheckSizeChange(TFastFourier &Fourier, qint16 Size, TSizeOutcome Expecte
             return QStringLiteral("raised \"%1\"").arg(Message);
         if (Fourier.SpectrumSize() != Size || !Fourier.BufferView())
             return QStringLiteral("size %1, buffer %2")
-                    .arg(Fourier.SpectrumSize())
-                    .arg(Fourier.BufferView() ? "present" : "absent");
+                .arg(Fourier.SpectrumSize())
+                .arg(Fourier.BufferView() ? "present" : "absent");
         if (!AllZeroBytes(Contents(Fourier)))
             return QStringLiteral("new buffer not zeroed");
         return {};
@@ -155,8 +155,8 @@ QString CheckSizeChange(TFastFourier &Fourier, qint16 Size, TSizeOutcome Expecte
             return QStringLiteral("message \"%1\"").arg(Message);
         if (Fourier.SpectrumSize() != Size || Fourier.BufferView())
             return QStringLiteral("size %1, buffer %2")
-                    .arg(Fourier.SpectrumSize())
-                    .arg(Fourier.BufferView() ? "present" : "absent");
+                .arg(Fourier.SpectrumSize())
+                .arg(Fourier.BufferView() ? "present" : "absent");
         return {};
     }
     return QStringLiteral("unknown outcome");
@@ -282,6 +282,7 @@ void TTestFourier::cleanup()
     FFourier = nullptr;
 }
 
+// A new component must start zeroed, and reads outside 1..256 must not reach memory.
 void TTestFourier::construction()
 {
     QCOMPARE(FFourier->SpectrumSize(), qint16(256));
@@ -355,6 +356,7 @@ void TTestFourier::sizeChange_data()
     QTest::newRow("-32768, the pattern 0x8000") << qint16(-32768) << soNoMemory;
 }
 
+// Each size has one outcome: the exact message and the state that goes with it.
 void TTestFourier::sizeChange()
 {
     QFETCH(qint16, size);
@@ -373,16 +375,19 @@ void TTestFourier::sizeChange()
     }
 }
 
+// The one-bit test must see all 16 bits and the byte count must wrap; no size may end in
+// between, with a message but a changed state or a buffer of the wrong size.
 void TTestFourier::everySizeEndsInADocumentedOutcome()
 {
     for (int Value = -32768; Value <= 32767; ++Value) {
         const bool SingleBit = Value == -32768 || (Value > 0 && (Value & (Value - 1)) == 0);
         const TSizeOutcome Expected = !SingleBit ? soNotPowerOfTwo
-                : (Value > 0 && Value <= 2048)   ? soAccepted
+            : (Value > 0 && Value <= 2048)       ? soAccepted
                                                  : soNoMemory;
         TFastFourier Fourier;
         const QString Difference = CheckSizeChange(Fourier, qint16(Value), Expected);
-        QVERIFY2(Difference.isEmpty(), qPrintable(QStringLiteral("%1: %2").arg(Value).arg(Difference)));
+        QVERIFY2(
+            Difference.isEmpty(), qPrintable(QStringLiteral("%1: %2").arg(Value).arg(Difference)));
     }
 }
 
@@ -417,7 +422,7 @@ void TTestFourier::deadState()
     QVERIFY(!FFourier->BufferView());
     QCOMPARE(FFourier->WeightingWindow(), fwTriangle);
     for (qint16 Index : { qint16(-32768), qint16(-1), qint16(0), qint16(1), qint16(256),
-                          qint16(4096), qint16(32767) })
+             qint16(4096), qint16(32767) })
         QCOMPARE(FFourier->GetRealPart(Index), 0.0);
 }
 
@@ -478,6 +483,7 @@ void TTestFourier::propertiesWriteThroughAccessors()
     QCOMPARE(FFourier->GetRealPart(512), 1.0);
 }
 
+// A component that outlived its owner would keep its buffer for good.
 void TTestFourier::ownerDeletesComponent()
 {
     auto *Owner = new QObject;
@@ -518,13 +524,13 @@ void TTestFourier::transformMatchesDft()
         const long double DIm = (long double)Actual[k].Im - Expected[k].Im;
         ErrorSquares += DRe * DRe + DIm * DIm;
         NormSquares += (long double)Expected[k].Re * Expected[k].Re
-                + (long double)Expected[k].Im * Expected[k].Im;
+            + (long double)Expected[k].Im * Expected[k].Im;
     }
     const double Error = double(std::sqrt(ErrorSquares / NormSquares));
-    const double Bound = 8.0 * std::numeric_limits<double>::epsilon()
-            * std::max(1.0, std::log2(double(size)));
+    const double Bound
+        = 8.0 * std::numeric_limits<double>::epsilon() * std::max(1.0, std::log2(double(size)));
     QVERIFY2(Error <= Bound,
-             qPrintable(QStringLiteral("relative error %1 > bound %2").arg(Error).arg(Bound)));
+        qPrintable(QStringLiteral("relative error %1 > bound %2").arg(Error).arg(Bound)));
 }
 
 void TTestFourier::transformFollowsTheStepsToTheBit_data()
@@ -543,9 +549,9 @@ void TTestFourier::transformFollowsTheStepsToTheBit_data()
     QTest::newRow("N=256, sign -32768") << qint16(256) << qint16(-32768) << false;
 }
 
-// Last-bit differences (a reordered sum, a fused multiply-add, a reciprocal, a twiddle table)
+// Last-bit differences (a reordered sum, a fused multiply-add, a twiddle factor from a table)
 // pass every tolerance test; only the bits show them. Signed zeros are in the input because
-// x - y and x + (-y) differ for them unless done with care.
+// shortcuts such as skipping the multiplication by w = 1 change their signs.
 void TTestFourier::transformFollowsTheStepsToTheBit()
 {
     QFETCH(qint16, size);
@@ -571,15 +577,16 @@ void TTestFourier::transformFollowsTheStepsToTheBit()
     const std::vector<ComplexPoint> Actual = Contents(*FFourier);
     for (int k = 0; k < size; ++k) {
         QVERIFY2(std::memcmp(&Actual[k], &Expected[k], sizeof(ComplexPoint)) == 0,
-                 qPrintable(QStringLiteral("element %1: %2 %3i, expected %4 %5i")
-                                    .arg(k + 1)
-                                    .arg(Actual[k].Re, 0, 'g', 17)
-                                    .arg(Actual[k].Im, 0, 'g', 17)
-                                    .arg(Expected[k].Re, 0, 'g', 17)
-                                    .arg(Expected[k].Im, 0, 'g', 17)));
+            qPrintable(QStringLiteral("element %1: %2 %3i, expected %4 %5i")
+                           .arg(k + 1)
+                           .arg(Actual[k].Re, 0, 'g', 17)
+                           .arg(Actual[k].Im, 0, 'g', 17)
+                           .arg(Expected[k].Re, 0, 'g', 17)
+                           .arg(Expected[k].Im, 0, 'g', 17)));
     }
 }
 
+// Forward then inverse must give back the input: a scaling or sign slip shows at once.
 void TTestFourier::roundTrip()
 {
     const std::vector<ComplexPoint> Input = RandomPoints(256, 42);
@@ -606,16 +613,16 @@ void TTestFourier::knownTransforms_data()
     QTest::addColumn<TExactPoints>("exactRe");
 
     QTest::newRow("N=1 inverse: unchanged")
-            << qint16(1) << qint16(1) << 3.0 << -2.0 << true << 0.0 << TExactPoints {};
+        << qint16(1) << qint16(1) << 3.0 << -2.0 << true << 0.0 << TExactPoints {};
     QTest::newRow("N=256 inverse of 256 at line 0: all 1.0 + 0i")
-            << qint16(256) << qint16(1) << 256.0 << 0.0 << true << 0.0 << TExactPoints {};
+        << qint16(256) << qint16(1) << 256.0 << 0.0 << true << 0.0 << TExactPoints {};
     QTest::newRow("N=256 inverse of 256 at line 1: cos - i sin")
-            << qint16(256) << qint16(2) << 256.0 << 0.0 << true << 1e-15
-            << TExactPoints { { 1, 1.0 }, { 129, -1.0 } };
+        << qint16(256) << qint16(2) << 256.0 << 0.0 << true << 1e-15
+        << TExactPoints { { 1, 1.0 }, { 129, -1.0 } };
     QTest::newRow("N=256 inverse of 256i at line 1: sin + i cos")
-            << qint16(256) << qint16(2) << 0.0 << 256.0 << true << 1e-15 << TExactPoints {};
+        << qint16(256) << qint16(2) << 0.0 << 256.0 << true << 1e-15 << TExactPoints {};
     QTest::newRow("N=8 forward of 1 at line 1: cos + i sin")
-            << qint16(8) << qint16(2) << 1.0 << 0.0 << false << 1e-15 << TExactPoints {};
+        << qint16(8) << qint16(2) << 1.0 << 0.0 << false << 1e-15 << TExactPoints {};
 }
 
 void TTestFourier::knownTransforms()
