@@ -9,6 +9,9 @@
 #include <QScreen>
 #include <QThread>
 
+#include <algorithm>
+#include <climits>
+
 namespace {
 
 constexpr int PollIntervalMs = 40;
@@ -21,6 +24,34 @@ int XwininfoField(const QString &Text, const QString &Name)
         QRegularExpression::MultilineOption);
     const auto Match = Line.match(Text);
     return Match.hasMatch() ? Match.captured(1).toInt() : 0;
+}
+
+bool SameColor(QRgb A, QRgb B)
+{
+    return (A & 0xFFFFFF) == (B & 0xFFFFFF);
+}
+
+template <typename TMatch>
+TColorExtent FindPixels(const QImage &Image, const QRect &Area, TMatch Matches)
+{
+    TColorExtent Extent;
+    const QRect Inside = Area.intersected(Image.rect());
+    int Left = INT_MAX, Top = INT_MAX, Right = INT_MIN, Bottom = INT_MIN;
+    for (int Y = Inside.top(); Y <= Inside.bottom(); ++Y) {
+        const auto *Line = reinterpret_cast<const QRgb *>(Image.constScanLine(Y));
+        for (int X = Inside.left(); X <= Inside.right(); ++X) {
+            if (!Matches(Line[X]))
+                continue;
+            ++Extent.Count;
+            Left = std::min(Left, X);
+            Right = std::max(Right, X);
+            Top = std::min(Top, Y);
+            Bottom = std::max(Bottom, Y);
+        }
+    }
+    if (Extent.Count > 0)
+        Extent.Box = QRect(QPoint(Left, Top), QPoint(Right, Bottom));
+    return Extent;
 }
 
 QString Hex(quint64 Window)
@@ -312,24 +343,12 @@ QImage TXSession::GrabWhen(const QRect &Area, const std::function<bool(const QIm
 
 TColorExtent TXSession::FindColor(const QImage &Image, const QRect &Area, QRgb Rgb)
 {
-    TColorExtent Extent;
-    const QRect Inside = Area.intersected(Image.rect());
-    int Left = INT_MAX, Top = INT_MAX, Right = INT_MIN, Bottom = INT_MIN;
-    for (int Y = Inside.top(); Y <= Inside.bottom(); ++Y) {
-        const auto *Line = reinterpret_cast<const QRgb *>(Image.constScanLine(Y));
-        for (int X = Inside.left(); X <= Inside.right(); ++X) {
-            if ((Line[X] & 0xFFFFFF) != (Rgb & 0xFFFFFF))
-                continue;
-            ++Extent.Count;
-            Left = std::min(Left, X);
-            Right = std::max(Right, X);
-            Top = std::min(Top, Y);
-            Bottom = std::max(Bottom, Y);
-        }
-    }
-    if (Extent.Count > 0)
-        Extent.Box = QRect(QPoint(Left, Top), QPoint(Right, Bottom));
-    return Extent;
+    return FindPixels(Image, Area, [Rgb](QRgb Pixel) { return SameColor(Pixel, Rgb); });
+}
+
+TColorExtent TXSession::FindOtherThan(const QImage &Image, const QRect &Area, QRgb Rgb)
+{
+    return FindPixels(Image, Area, [Rgb](QRgb Pixel) { return !SameColor(Pixel, Rgb); });
 }
 
 QVector<int> TXSession::ColumnProfile(const QImage &Image, const QRect &Area, QRgb Rgb)
@@ -338,7 +357,7 @@ QVector<int> TXSession::ColumnProfile(const QImage &Image, const QRect &Area, QR
     QVector<int> Profile(Inside.width(), -1);
     for (int X = Inside.left(); X <= Inside.right(); ++X)
         for (int Y = Inside.top(); Y <= Inside.bottom(); ++Y)
-            if ((Image.pixel(X, Y) & 0xFFFFFF) == (Rgb & 0xFFFFFF)) {
+            if (SameColor(Image.pixel(X, Y), Rgb)) {
                 Profile[X - Inside.left()] = Y;
                 break;
             }

@@ -98,6 +98,8 @@ public:
 
     // Bounding box of the pixels of exactly Rgb (alpha ignored) in Area of Image.
     static TColorExtent FindColor(const QImage &Image, const QRect &Area, QRgb Rgb);
+    // Bounding box of the pixels of any other colour than Rgb.
+    static TColorExtent FindOtherThan(const QImage &Image, const QRect &Area, QRgb Rgb);
     // For every column of Area, the topmost row holding Rgb, or -1; compares two curves.
     static QVector<int> ColumnProfile(const QImage &Image, const QRect &Area, QRgb Rgb);
     // Share (0..1) of the pixels of Area that are exactly Rgb.

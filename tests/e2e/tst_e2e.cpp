@@ -320,19 +320,11 @@ void TstEndToEnd::chartAndControlsWhereTheLayoutPutsThem()
         Controls.push_back({ QStringLiteral("ScrollBar%1").arg(Number), Slider(Number) });
     for (const auto &Control : Controls) {
         const QRect Around = Control.Area.adjusted(-2, -2, 2, 2);
-        int Left = INT_MAX, Top = INT_MAX, Right = INT_MIN, Bottom = INT_MIN;
-        for (int Y = Around.top(); Y <= Around.bottom(); ++Y)
-            for (int X = Around.left(); X <= Around.right(); ++X)
-                if ((Client.pixel(X, Y) & 0xFFFFFF) != Background) {
-                    Left = std::min(Left, X);
-                    Right = std::max(Right, X);
-                    Top = std::min(Top, Y);
-                    Bottom = std::max(Bottom, Y);
-                }
-        const QRect Seen(QPoint(Left, Top), QPoint(Right, Bottom));
+        const QRect Seen = TXSession::FindOtherThan(Client, Around, Background).Box;
         const QRect &A = Control.Area;
-        const bool Fits = std::abs(Left - A.left()) <= 1 && std::abs(Right - A.right()) <= 1
-            && std::abs(Top - A.top()) <= 1 && std::abs(Bottom - A.bottom()) <= 1;
+        const bool Fits = std::abs(Seen.left() - A.left()) <= 1
+            && std::abs(Seen.right() - A.right()) <= 1 && std::abs(Seen.top() - A.top()) <= 1
+            && std::abs(Seen.bottom() - A.bottom()) <= 1;
         E2E_VERIFY(Fits, Client,
             QStringLiteral("%1 drawn at client %2,%3 %4 x %5, expected %6,%7 %8 x %9 (+-1)")
                 .arg(Control.Name)
