@@ -4,6 +4,7 @@
 #include "ProgramLayout.h"
 #include "XSession.h"
 
+#include <QDir>
 #include <QGuiApplication>
 #include <QStandardPaths>
 #include <QTest>
@@ -169,6 +170,8 @@ QString TstEndToEnd::Shot(const QImage &Image) const
 
 void TstEndToEnd::initTestCase()
 {
+    // Only the last run's failures leave pictures behind.
+    QDir(QStringLiteral(FS_SHOTS_DIR)).removeRecursively();
     QStringList Missing;
     for (const char *Tool : { "openbox", "wmctrl", "xdotool", "xwininfo", "xprop" })
         if (QStandardPaths::findExecutable(QString::fromLatin1(Tool)).isEmpty())
