@@ -93,7 +93,8 @@ void ReorderBitReversed(ComplexPoint *__restrict Points, int N)
     const int Odd = k % 2;
     const int Halves = 1 << h;
     // Reversed[x] is x's low h bits reversed; h <= 7 for every 16-bit power of two.
-    std::array<std::uint8_t, 128> Reversed {};
+    std::array<std::uint8_t, 128> Reversed;
+    Reversed[0] = 0;
     for (int x = 1; x < Halves; ++x)
         Reversed[x] = std::uint8_t((Reversed[x >> 1] >> 1) | ((x & 1) << (h - 1)));
 
