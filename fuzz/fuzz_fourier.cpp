@@ -283,24 +283,8 @@ void TRun::Fail(const std::string &What)
 
 std::int16_t TRun::PickSize(FuzzedDataProvider &In)
 {
-    static constexpr std::array<std::int16_t, 16> NotPowers = {
-        0,
-        3,
-        5,
-        6,
-        7,
-        100,
-        255,
-        257,
-        1000,
-        2047,
-        32767,
-        -1,
-        -2,
-        -256,
-        -32767,
-        0x3000,
-    };
+    static constexpr std::array<std::int16_t, 16> NotPowers
+        = { 0, 3, 5, 6, 7, 100, 255, 257, 1000, 2047, 32767, -1, -2, -256, -32767, 0x3000 };
     switch (In.ConsumeIntegralInRange(0, 3)) {
     case 0: // sizes that get a buffer, 1 .. 2048
         return static_cast<std::int16_t>(1 << In.ConsumeIntegralInRange(0, 11));
