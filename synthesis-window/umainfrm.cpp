@@ -42,10 +42,11 @@ constexpr std::array<TSliderPositions, prCount> Presets{{
 }};
 // clang-format on
 
-QString ScrollBarHint(std::size_t Index, int Position)
+// The tooltip and accessible name of slider Index, which add its position.
+QString ScrollBarHintPrefix(std::size_t Index)
 {
     const char *Part = Index < 8 ? "real" : "imaginary";
-    return QStringLiteral("x%1 %2 part: %3").arg(Index % 8).arg(QLatin1String(Part)).arg(Position);
+    return QStringLiteral("x%1 %2 part: ").arg(Index % 8).arg(QLatin1String(Part));
 }
 
 } // namespace
@@ -132,17 +133,13 @@ void TForm1::ConfigureControls()
     BButExit->setIcon(ExitGlyph());
 
     for (std::size_t Index = 0; Index < FScrollBars.size(); ++Index)
-        UpdateScrollBarHint(Index);
+        FScrollBars[Index]->SetPositionHint(ScrollBarHintPrefix(Index));
 }
 
 void TForm1::ConnectEvents()
 {
-    for (std::size_t Index = 0; Index < FScrollBars.size(); ++Index) {
-        QObject::connect(FScrollBars[Index], &QScrollBar::valueChanged, this,
-            [this, Index] { Guarded([&] { UpdateScrollBarHint(Index); }); });
-        ConnectEvent(
-            FScrollBars[Index], &QScrollBar::valueChanged, this, &TForm1::ScrollBar8Change);
-    }
+    for (TScrollBar *ScrollBar : FScrollBars)
+        ConnectEvent(ScrollBar, &QScrollBar::valueChanged, this, &TForm1::ScrollBar8Change);
     ConnectEvent(BButReset, &QPushButton::clicked, this, &TForm1::BButResetClick);
     ConnectEvent(BButSquare, &QPushButton::clicked, this, &TForm1::BButSquareClick);
     ConnectEvent(BButSaw, &QPushButton::clicked, this, &TForm1::BButSawClick);
@@ -203,11 +200,4 @@ void TForm1::ApplyPreset(const TSliderPositions &Positions, QObject *Sender)
             FScrollBars[Index]->setValue(Positions[Index]);
     }
     ScrollBar8Change(Sender);
-}
-
-void TForm1::UpdateScrollBarHint(std::size_t Index)
-{
-    const QString Hint = ScrollBarHint(Index, FScrollBars[Index]->value());
-    FScrollBars[Index]->setToolTip(Hint);
-    FScrollBars[Index]->setAccessibleName(Hint);
 }

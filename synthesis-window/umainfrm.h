@@ -72,7 +72,6 @@ private:
     void ConnectEvents();
     // Sets every slider with PlotEnabled false, then draws once.
     void ApplyPreset(const TSliderPositions &Positions, QObject *Sender);
-    void UpdateScrollBarHint(std::size_t Index);
 
     std::array<TScrollBar *, 16> FScrollBars {};
     TPlotSink *FPlotSink;

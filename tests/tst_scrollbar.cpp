@@ -1,0 +1,139 @@
+#include "ScrollBar.h"
+
+#include <QApplication>
+#include <QScreen>
+#include <QTest>
+#include <QWidget>
+
+#include <climits>
+
+// TScrollBar repaints only the rows its thumb leaves and enters, and writes its position hint in
+// place. The faults this catches: a thumb left behind on the screen, a stale or cut-off hint.
+class TstScrollBar : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void init();
+    void cleanup();
+
+    // What the screen shows after each change must equal a fresh paint of the slider.
+    void screenMatchesFreshPaint_data();
+    void screenMatchesFreshPaint();
+    void hintFollowsPosition_data();
+    void hintFollowsPosition();
+    void noHintWithoutPrefix();
+
+private:
+    QImage OnScreen() const
+    {
+        QCoreApplication::processEvents();
+        return FWindow->screen()
+            ->grabWindow(FWindow->winId(), FSlider->x(), FSlider->y(), FSlider->width(),
+                FSlider->height())
+            .toImage()
+            .convertToFormat(QImage::Format_RGB32);
+    }
+    QImage Fresh() const { return FSlider->grab().toImage().convertToFormat(QImage::Format_RGB32); }
+
+    QWidget *FWindow = nullptr;
+    TScrollBar *FSlider = nullptr;
+};
+
+void TstScrollBar::init()
+{
+    // As on the main window: 13 x 121, -100..100, steps of 1.
+    FWindow = new QWidget;
+    FWindow->resize(60, 150);
+    FSlider = new TScrollBar(FWindow);
+    FSlider->setGeometry(12, 10, 13, 121);
+    FSlider->setRange(-100, 100);
+    FSlider->setSingleStep(1);
+    FSlider->setPageStep(1);
+    FWindow->show();
+    QVERIFY(QTest::qWaitForWindowExposed(FWindow));
+}
+
+void TstScrollBar::cleanup()
+{
+    delete FWindow;
+    FWindow = nullptr;
+    FSlider = nullptr;
+}
+
+void TstScrollBar::screenMatchesFreshPaint_data()
+{
+    QTest::addColumn<QList<int>>("Positions");
+    QTest::addColumn<bool>("Focused");
+
+    QList<int> Down;
+    for (int P = -100; P <= 100; ++P)
+        Down << P;
+    QList<int> Up(Down.rbegin(), Down.rend());
+    QTest::newRow("single steps down from the top") << Down << false;
+    QTest::newRow("single steps up from the bottom") << Up << false;
+    QTest::newRow("single steps with the focus frame") << Down << true;
+    QTest::newRow("jumps") << QList<int> { 0, 60, -60, 1, 100, -100, 37, -1 } << false;
+    QTest::newRow("into and out of the ends") << QList<int> { -99, -100, -99, 99, 100, 99 } << true;
+}
+
+void TstScrollBar::screenMatchesFreshPaint()
+{
+    QFETCH(QList<int>, Positions);
+    QFETCH(bool, Focused);
+
+    if (Focused) {
+        FWindow->activateWindow();
+        FSlider->setFocus();
+        QTRY_VERIFY(FSlider->hasFocus());
+    }
+    for (int Position : Positions) {
+        FSlider->setValue(Position);
+        const QImage Screen = OnScreen();
+        QVERIFY2(Screen == Fresh(), qPrintable(QStringLiteral("at position %1").arg(Position)));
+    }
+}
+
+void TstScrollBar::hintFollowsPosition_data()
+{
+    QTest::addColumn<int>("Position");
+    QTest::addColumn<QString>("Hint");
+
+    QTest::newRow("zero") << 0 << "x2 real part: 0";
+    QTest::newRow("one digit") << 7 << "x2 real part: 7";
+    QTest::newRow("negative") << -33 << "x2 real part: -33";
+    QTest::newRow("top") << -100 << "x2 real part: -100";
+    QTest::newRow("bottom") << 100 << "x2 real part: 100";
+    // The widest numbers an int holds: the in-place buffer must take them.
+    QTest::newRow("int min") << INT_MIN << "x2 real part: -2147483648";
+    QTest::newRow("int max") << INT_MAX << "x2 real part: 2147483647";
+}
+
+void TstScrollBar::hintFollowsPosition()
+{
+    QFETCH(int, Position);
+    QFETCH(QString, Hint);
+
+    FSlider->setRange(INT_MIN, INT_MAX);
+    FSlider->SetPositionHint(QStringLiteral("x2 real part: "));
+    QCOMPARE(FSlider->toolTip(), QStringLiteral("x2 real part: 0"));
+    // A copy held elsewhere keeps its text while the slider moves on.
+    const QString Held = FSlider->toolTip();
+    for (int Step = 0; Step < 3; ++Step) {
+        FSlider->setValue(Position == 0 ? Step + 1 : 0);
+        FSlider->setValue(Position);
+        QCOMPARE(FSlider->toolTip(), Hint);
+        QCOMPARE(FSlider->accessibleName(), Hint);
+    }
+    QCOMPARE(Held, QStringLiteral("x2 real part: 0"));
+}
+
+void TstScrollBar::noHintWithoutPrefix()
+{
+    FSlider->setValue(5);
+    QCOMPARE(FSlider->toolTip(), QString());
+    QCOMPARE(FSlider->accessibleName(), QString());
+}
+
+QTEST_MAIN(TstScrollBar)
+#include "tst_scrollbar.moc"
