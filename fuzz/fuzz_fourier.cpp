@@ -404,13 +404,19 @@ void TRun::CheckTransform(std::int16_t Sign, bool Inverse)
     for (std::size_t I = 0; I < Count; ++I)
         Got[I] = I % 2 ? Buffer[I / 2].Im : Buffer[I / 2].Re;
 
-    std::array<TFourierModel, 3> Results = { FModel, FModel, FModel };
-    for (std::size_t F = 0; F < Results.size(); ++F) {
-        const auto Format = static_cast<TModelFormat>(F);
+    // The other formats are worked out only when the first one does not match.
+    std::array<TFourierModel, 3> Results;
+    bool Matches = false;
+    for (std::size_t F = 0; F < Results.size() && !Matches; ++F) {
+        Results[F] = FModel;
         if (Inverse)
-            Results[F].InverseTransform(Format);
+            Results[F].InverseTransform(static_cast<TModelFormat>(F));
         else
-            Results[F].ComplexFFT(Sign, Format);
+            Results[F].ComplexFFT(Sign, static_cast<TModelFormat>(F));
+        std::size_t I = 0;
+        while (I < Count && SameOrBothNaN(Got[I], Results[F].Data()[I]))
+            ++I;
+        Matches = I == Count;
     }
     auto MatchesAt = [&](std::size_t I) {
         for (const TFourierModel &Result : Results)
@@ -418,13 +424,6 @@ void TRun::CheckTransform(std::int16_t Sign, bool Inverse)
                 return true;
         return false;
     };
-    bool Matches = false;
-    for (const TFourierModel &Result : Results) {
-        std::size_t I = 0;
-        while (I < Count && SameOrBothNaN(Got[I], Result.Data()[I]))
-            ++I;
-        Matches = Matches || I == Count;
-    }
     if (!Matches) {
         const std::vector<double> &Plain = Results[mfDouble].Data();
         // Bound: the recurrence's twiddles drift by about one rounding per step, at most N/2
