@@ -1,63 +1,38 @@
 // Cost of one slider movement, from the positions to the chart's calls and on to the screen,
 // and of building the main window. Run offscreen.
+//
+// After the Google Benchmark runs come the slider-to-screen figures, measured step by step as a
+// user causes them: a Down or Up key on the focused ScrollBar2, sweeping its whole range with
+// the "Square" preset loaded, each step processed through the chart's and the slider's paint
+// into the window's backing store.
+//   cycle      median, mean and 90th percentile per step, and the implied redraws per second
+//   split      the same steps with the chart reached through a timing sink: key to ClearDrawing
+//              (slider, spectrum load, transform), ClearDrawing to after ShowDrawing (clear,
+//              colour, 513 items, show), and from there to the end of the paint
+//   allocs     heap blocks per step over 10,000 steps (after a warm-up), and with --alloc-sites
+//              where each of them comes from
+// Own options (before Google Benchmark's): --cycle-only skips the Google Benchmark runs,
+// --alloc-sites lists the allocation sites of the steps.
 
+#include "AllocationCounter.h"
 #include "Fourier.h"
+#include "PlotChart.h"
 #include "PlotSink.h"
 #include "ScrollBar.h"
 #include "SynthesisCycle.h"
 #include "umainfrm.h"
 
 #include <QApplication>
+#include <QKeyEvent>
 #include <QPushButton>
 
 #include <benchmark/benchmark.h>
 
-#include <atomic>
-#include <cstdlib>
-#include <new>
-
-// --- counting allocator -----------------------------------------------------------------------
-
-namespace {
-std::atomic<long long> Allocations { 0 };
-} // namespace
-
-void *operator new(std::size_t Size)
-{
-    ++Allocations;
-    if (void *P = std::malloc(Size ? Size : 1))
-        return P;
-    throw std::bad_alloc();
-}
-void *operator new[](std::size_t Size)
-{
-    return operator new(Size);
-}
-void *operator new(std::size_t Size, const std::nothrow_t &) noexcept
-{
-    ++Allocations;
-    return std::malloc(Size ? Size : 1);
-}
-void *operator new[](std::size_t Size, const std::nothrow_t &Tag) noexcept
-{
-    return operator new(Size, Tag);
-}
-void operator delete(void *P) noexcept
-{
-    std::free(P);
-}
-void operator delete[](void *P) noexcept
-{
-    std::free(P);
-}
-void operator delete(void *P, std::size_t) noexcept
-{
-    std::free(P);
-}
-void operator delete[](void *P, std::size_t) noexcept
-{
-    std::free(P);
-}
+#include <algorithm>
+#include <chrono>
+#include <cstdio>
+#include <cstring>
+#include <vector>
 
 namespace {
 
@@ -78,8 +53,14 @@ constexpr TSliderPositions Square { 0, 100, 0, -33, 0, 20, 0, -16, 0, 0, 0, 0, 0
 
 void SetAllocationCounter(benchmark::State &State, long long Before)
 {
-    State.counters["allocs/iter"]
-        = benchmark::Counter(double(Allocations.load() - Before) / double(State.iterations()));
+    State.counters["allocs/iter"] = benchmark::Counter(
+        double(AllocationCounter::Count() - Before) / double(State.iterations()));
+}
+
+void Settle()
+{
+    for (int I = 0; I < 10; ++I)
+        QApplication::processEvents();
 }
 
 // The cycle's own work: spectrum, one 256-point inverse transform, 516 sink calls.
@@ -88,7 +69,7 @@ void BM_SynthesisCycle(benchmark::State &State)
     TFastFourier Fourier;
     TDiscardingSink Sink;
     RunSynthesisCycle(Square, Fourier, true, Sink);
-    const long long Before = Allocations.load();
+    const long long Before = AllocationCounter::Count();
     for (auto _ : State)
         RunSynthesisCycle(Square, Fourier, true, Sink);
     SetAllocationCounter(State, Before);
@@ -105,17 +86,17 @@ void BM_SynthesisCycleNoPlot(benchmark::State &State)
 }
 BENCHMARK(BM_SynthesisCycleNoPlot)->Unit(benchmark::kMicrosecond);
 
-// One slider step on the shown window, through the chart and its repaint.
+// One slider step on the shown window, through the chart and its repaint. ScrollBar1 between 0
+// and 1: its thumb does not move, so this is the chart's share plus the slider's bookkeeping.
 void BM_SliderStepToScreen(benchmark::State &State)
 {
     TForm1 Form;
     Form.show();
-    for (int I = 0; I < 10; ++I)
-        QApplication::processEvents();
+    Settle();
     Form.BButSquare->click();
     QApplication::processEvents();
     int Step = 0;
-    const long long Before = Allocations.load();
+    const long long Before = AllocationCounter::Count();
     for (auto _ : State) {
         Form.ScrollBar1->setValue(++Step % 2);
         QApplication::processEvents();
@@ -129,8 +110,7 @@ void BM_PresetToScreen(benchmark::State &State)
 {
     TForm1 Form;
     Form.show();
-    for (int I = 0; I < 10; ++I)
-        QApplication::processEvents();
+    Settle();
     bool Flip = false;
     for (auto _ : State) {
         Flip = !Flip;
@@ -151,16 +131,254 @@ void BM_WindowFirstPaint(benchmark::State &State)
 }
 BENCHMARK(BM_WindowFirstPaint)->Unit(benchmark::kMillisecond);
 
+// --- slider to screen, step by step ---------------------------------------------------------
+
+using TClock = std::chrono::steady_clock;
+
+double Microseconds(TClock::time_point From, TClock::time_point To)
+{
+    return std::chrono::duration<double, std::micro>(To - From).count();
+}
+
+// Forwards the cycle's drawing to the chart and notes when the drawing starts and is shown.
+class TTimingSink : public TPlotSink
+{
+public:
+    void ClearDrawing() override
+    {
+        Cleared = TClock::now();
+        Target->ClearDrawing();
+    }
+    void SetDataColor(TColor Value) override { Target->SetDataColor(Value); }
+    void MoveTo(double X, double Y) override { Target->MoveTo(X, Y); }
+    void DrawTo(double X, double Y) override { Target->DrawTo(X, Y); }
+    void ShowDrawing() override
+    {
+        Target->ShowDrawing();
+        Shown = TClock::now();
+    }
+
+    TPlotSink *Target = nullptr;
+    TClock::time_point Cleared;
+    TClock::time_point Shown;
+};
+
+// Counts paint events of the chart and of the swept slider.
+class TPaintCounter : public QObject
+{
+public:
+    bool eventFilter(QObject *Watched, QEvent *Event) override
+    {
+        if (Event->type() == QEvent::Paint)
+            ++(Watched == Chart ? ChartPaints : SliderPaints);
+        return false;
+    }
+    QObject *Chart = nullptr;
+    int ChartPaints = 0;
+    int SliderPaints = 0;
+};
+
+// The shown window with "Square" loaded and ScrollBar2 focused; Step() moves it by one, sweeping
+// down to -100 and back up to +100, as a held arrow key does.
+class TSweepRig
+{
+public:
+    // With a timing sink, the cycle draws through it onto the window's chart.
+    explicit TSweepRig(TTimingSink *Sink = nullptr)
+        : FForm(nullptr, Sink)
+    {
+        if (Sink)
+            Sink->Target = FForm.PlotChart1;
+        FForm.show();
+        FForm.activateWindow();
+        Settle();
+        FForm.BButSquare->click();
+        FForm.ScrollBar2->setFocus();
+        Settle();
+    }
+
+    TForm1 &Form() { return FForm; }
+
+    void Step()
+    {
+        const int Position = FForm.ScrollBar2->value();
+        if (Position == FForm.ScrollBar2->minimum())
+            FKey = Qt::Key_Down;
+        else if (Position == FForm.ScrollBar2->maximum())
+            FKey = Qt::Key_Up;
+        QKeyEvent Press(QEvent::KeyPress, FKey, Qt::NoModifier);
+        QKeyEvent Release(QEvent::KeyRelease, FKey, Qt::NoModifier);
+        QApplication::sendEvent(FForm.ScrollBar2, &Press);
+        QApplication::sendEvent(FForm.ScrollBar2, &Release);
+        QApplication::processEvents();
+    }
+
+private:
+    TForm1 FForm;
+    Qt::Key FKey = Qt::Key_Up;
+};
+
+constexpr int WarmUpSteps = 400;
+constexpr int TimedSteps = 4000; // ten sweeps over the range
+constexpr int CountedSteps = 10000;
+constexpr int RecordedSteps = 100;
+
+struct TSummary
+{
+    double Median = 0;
+    double Mean = 0;
+    double P90 = 0;
+};
+
+TSummary Summarise(std::vector<double> Samples)
+{
+    TSummary S;
+    if (Samples.empty())
+        return S;
+    std::sort(Samples.begin(), Samples.end());
+    S.Median = Samples[Samples.size() / 2];
+    S.P90 = Samples[Samples.size() * 9 / 10];
+    double Sum = 0;
+    for (double V : Samples)
+        Sum += V;
+    S.Mean = Sum / double(Samples.size());
+    return S;
+}
+
+void PrintRow(const char *Name, const TSummary &S)
+{
+    std::printf("  %-44s %8.1f %8.1f %8.1f\n", Name, S.Median, S.Mean, S.P90);
+}
+
+// Steps without a timing sink: the figure the aim is about. Also checks that every step really
+// paints the chart, and tells the steps that repaint the slider's thumb from those that do not.
+bool MeasureCycle()
+{
+    TSweepRig Rig;
+    TPaintCounter Counter;
+    Counter.Chart = Rig.Form().PlotChart1;
+    Rig.Form().PlotChart1->installEventFilter(&Counter);
+    Rig.Form().ScrollBar2->installEventFilter(&Counter);
+    for (int I = 0; I < WarmUpSteps; ++I)
+        Rig.Step();
+
+    std::vector<double> All, ThumbStill, ThumbMoved;
+    All.reserve(TimedSteps);
+    ThumbStill.reserve(TimedSteps);
+    ThumbMoved.reserve(TimedSteps);
+    for (int I = 0; I < TimedSteps; ++I) {
+        const int ChartBefore = Counter.ChartPaints;
+        const int SliderBefore = Counter.SliderPaints;
+        const TClock::time_point Start = TClock::now();
+        Rig.Step();
+        const double Us = Microseconds(Start, TClock::now());
+        if (Counter.ChartPaints != ChartBefore + 1) {
+            std::fprintf(stderr, "bench_window: a step painted the chart %d times, not once\n",
+                Counter.ChartPaints - ChartBefore);
+            return false;
+        }
+        All.push_back(Us);
+        (Counter.SliderPaints != SliderBefore ? ThumbMoved : ThumbStill).push_back(Us);
+    }
+    const TSummary Cycle = Summarise(All);
+    std::printf("\nSlider to screen, %d steps (us)             %8s %8s %8s\n", TimedSteps,
+        "median", "mean", "p90");
+    PrintRow("whole step", Cycle);
+    PrintRow("  steps that leave the thumb in place", Summarise(ThumbStill));
+    PrintRow("  steps that move the thumb", Summarise(ThumbMoved));
+    std::printf("  redraws per second at the median: %.0f; the thumb moved in %zu of %d steps\n",
+        1e6 / Cycle.Median, ThumbMoved.size(), TimedSteps);
+    std::printf("FIGURE cycle_median_us %.2f\n", Cycle.Median);
+    std::printf("FIGURE cycle_mean_us %.2f\n", Cycle.Mean);
+    std::printf("FIGURE cycle_p90_us %.2f\n", Cycle.P90);
+    std::printf("FIGURE redraws_per_s %.0f\n", 1e6 / Cycle.Median);
+    return true;
+}
+
+// The same steps with the chart behind a timing sink, split at ClearDrawing and ShowDrawing.
+void MeasureSplit()
+{
+    TTimingSink Sink;
+    TSweepRig Rig(&Sink);
+    for (int I = 0; I < WarmUpSteps; ++I)
+        Rig.Step();
+    std::vector<double> Load, Items, Paint;
+    Load.reserve(TimedSteps);
+    Items.reserve(TimedSteps);
+    Paint.reserve(TimedSteps);
+    for (int I = 0; I < TimedSteps; ++I) {
+        const TClock::time_point Start = TClock::now();
+        Rig.Step();
+        const TClock::time_point End = TClock::now();
+        Load.push_back(Microseconds(Start, Sink.Cleared));
+        Items.push_back(Microseconds(Sink.Cleared, Sink.Shown));
+        Paint.push_back(Microseconds(Sink.Shown, End));
+    }
+    const TSummary L = Summarise(Load), C = Summarise(Items), P = Summarise(Paint);
+    std::printf("\nThe same steps, split (us)                   %8s %8s %8s\n", "median", "mean",
+        "p90");
+    PrintRow("key, slider, spectrum load, transform", L);
+    PrintRow("chart: clear, colour, 513 items, show", C);
+    PrintRow("paint of plot area (and thumb) and flush", P);
+    std::printf("FIGURE split_load_transform_us %.2f\n", L.Median);
+    std::printf("FIGURE split_chart_items_us %.2f\n", C.Median);
+    std::printf("FIGURE split_paint_us %.2f\n", P.Median);
+}
+
+void MeasureAllocations(bool ListSites)
+{
+    TSweepRig Rig;
+    for (int I = 0; I < WarmUpSteps; ++I)
+        Rig.Step();
+    const long long Before = AllocationCounter::Count();
+    const long long NewBefore = AllocationCounter::NewCount();
+    for (int I = 0; I < CountedSteps; ++I)
+        Rig.Step();
+    const double PerStep = double(AllocationCounter::Count() - Before) / CountedSteps;
+    const double NewPerStep = double(AllocationCounter::NewCount() - NewBefore) / CountedSteps;
+    std::printf("\nHeap blocks per step over %d steps: %.2f (of which operator new %.2f)\n",
+        CountedSteps, PerStep, NewPerStep);
+    std::printf("FIGURE allocs_per_cycle %.2f\n", PerStep);
+    if (!ListSites)
+        return;
+    AllocationCounter::StartRecording();
+    for (int I = 0; I < RecordedSteps; ++I)
+        Rig.Step();
+    AllocationCounter::StopRecording();
+    std::printf("Where they come from (%d steps):\n", RecordedSteps);
+    AllocationCounter::PrintSites(stdout, RecordedSteps);
+}
+
+// Removes Flag from argv; true if it was there.
+bool TakeFlag(int &argc, char **argv, const char *Flag)
+{
+    for (int I = 1; I < argc; ++I)
+        if (std::strcmp(argv[I], Flag) == 0) {
+            std::copy(argv + I + 1, argv + argc + 1, argv + I);
+            --argc;
+            return true;
+        }
+    return false;
+}
+
 } // namespace
 
 int main(int argc, char **argv)
 {
     qputenv("QT_QPA_PLATFORM", "offscreen");
+    const bool CycleOnly = TakeFlag(argc, argv, "--cycle-only");
+    const bool ListSites = TakeFlag(argc, argv, "--alloc-sites");
     QApplication App(argc, argv);
     benchmark::Initialize(&argc, argv);
     if (benchmark::ReportUnrecognizedArguments(argc, argv))
         return 1;
-    benchmark::RunSpecifiedBenchmarks();
+    if (!CycleOnly)
+        benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();
+    if (!MeasureCycle())
+        return 1;
+    MeasureSplit();
+    MeasureAllocations(ListSites);
+    std::fflush(stdout);
     return 0;
 }
