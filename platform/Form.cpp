@@ -43,6 +43,9 @@ TForm::TForm(QWidget *AOwner)
     setFocusPolicy(Qt::NoFocus);
     setWidgetResizable(true);
     setWidget(FClientArea);
+    // The scroll area's touch panning would put every event to every control through Qt's
+    // gesture filter, which allocates each time; the client area scrolls by its scroll bars.
+    viewport()->ungrabGesture(Qt::PanGesture);
 }
 
 void TForm::SetBounds(int Left, int Top, int Width, int Height)
