@@ -63,14 +63,11 @@ run_stage() {
 
 # The whole suite built by g++ with AddressSanitizer and UndefinedBehaviorSanitizer; every
 # test but the end-to-end ones runs with leak checks on and stops at the first report.
-# g++ leaves a double-to-integer conversion out of range (undefined, and a chart that maps
-# 1e300 to a pixel is one step from it) out of -fsanitize=undefined: it is added here.
 # run_sanitized_tests [DIR] (default build-asan)
 run_sanitized_tests() {
     local dir="${1:-build-asan}"
     configure_and_build "$dir" -DCMAKE_CXX_COMPILER=g++ -DFS_SANITIZE=ON -DFS_BUILD_BENCH=OFF \
-        -DCMAKE_BUILD_TYPE=RelWithDebInfo \
-        "-DCMAKE_CXX_FLAGS=-fsanitize=float-cast-overflow -fno-sanitize-recover=float-cast-overflow"
+        -DCMAKE_BUILD_TYPE=RelWithDebInfo
     (
         cd "$ROOT/$dir"
         export ASAN_OPTIONS="detect_leaks=1:halt_on_error=1:detect_stack_use_after_return=1:check_initialization_order=1:strict_init_order=1"

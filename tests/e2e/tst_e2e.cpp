@@ -602,9 +602,10 @@ void TstEndToEnd::closingEndsWithStatusZero()
 int main(int argc, char *argv[])
 {
     // An X client of the display the window manager and the program share.
+    // scripts/test sets FS_E2E_REQUIRED: there a missing display is a failure, not a skip.
     if (qEnvironmentVariableIsEmpty("DISPLAY")) {
         std::fprintf(stderr, "no X display: run under xvfb-run (scripts/test does)\n");
-        return 77;
+        return qEnvironmentVariableIsSet("FS_E2E_REQUIRED") ? 1 : 77;
     }
     QGuiApplication Application(argc, argv);
     TstEndToEnd Test;
