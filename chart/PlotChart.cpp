@@ -1,6 +1,7 @@
 #include "PlotChart.h"
 
 #include <QMouseEvent>
+#include <QPaintEngine>
 #include <QPaintEvent>
 #include <QPainter>
 #include <QRubberBand>
@@ -92,8 +93,12 @@ TPlotChart::~TPlotChart() = default;
 
 void TPlotChart::ClearDrawing()
 {
+    if (FShownInItems) {
+        std::swap(FItems, FShown);
+        FShown.resize(FShownCount); // what came after the show was never shown
+        FShownInItems = false;
+    }
     FItems.clear();
-    FItemsBounds = TItemBounds();
 }
 
 void TPlotChart::SetDataColor(TColor Value)
@@ -114,28 +119,19 @@ void TPlotChart::DrawTo(double X, double Y)
 void TPlotChart::AddItem(double X, double Y, bool PenDown)
 {
     FItems.push_back(TPlotItem { X, Y, FDataColor, FLineWidth, FClassDefault, PenDown });
-    if (!std::isfinite(X) || !std::isfinite(Y))
-        return;
-    TItemBounds &Bounds = FItemsBounds;
-    if (Bounds.Empty) {
-        Bounds = TItemBounds { X, X, Y, Y, FLineWidth, false };
-        return;
-    }
-    Bounds.MinX = std::min(Bounds.MinX, X);
-    Bounds.MaxX = std::max(Bounds.MaxX, X);
-    Bounds.MinY = std::min(Bounds.MinY, Y);
-    Bounds.MaxY = std::max(Bounds.MaxY, Y);
-    Bounds.MaxWidth = std::max(Bounds.MaxWidth, FLineWidth);
 }
 
 void TPlotChart::ShowDrawing()
 {
     // Restoring the background is most of a repaint's cost, so only the rows and columns the old
     // and the new drawing touch are repainted, never more than the plot area.
-    const QRect Dirty = PixelBounds(FShownBounds) | PixelBounds(FItemsBounds);
-    FShown.assign(FItems.begin(), FItems.end());
-    FShownBounds = FItemsBounds;
-    update(Dirty & PlotArea());
+    UpdatePixels();
+    const QRect Old = FPixelBounds;
+    FShownInItems = true;
+    FShownCount = FItems.size();
+    FPixelsValid = false;
+    UpdatePixels();
+    update((Old | FPixelBounds) & PlotArea());
 }
 
 QRect TPlotChart::PixelBounds(const TItemBounds &Bounds) const
@@ -170,6 +166,7 @@ QRect TPlotChart::PlotArea() const
 
 void TPlotChart::UpdateMaps()
 {
+    FPixelsValid = false;
     const QRect Area = PlotArea();
     FMapX.SetPaintInterval(Area.left(), Area.right());
     FMapX.SetScaleInterval(FRangeLoX, FRangeHiX);
@@ -479,7 +476,7 @@ void TPlotChart::paintEvent(QPaintEvent *Event)
     const QRect Source(QPoint(qRound(Dirty.x() * Ratio), qRound(Dirty.y() * Ratio)),
         QSize(qRound(Dirty.width() * Ratio), qRound(Dirty.height() * Ratio)));
     Painter.drawPixmap(Dirty.topLeft(), FBackground, Source);
-    PaintItems(Painter);
+    PaintItems(Painter, Dirty);
 }
 
 void TPlotChart::RebuildBackground()
@@ -685,63 +682,125 @@ void TPlotChart::PaintAxes(QPainter &Painter) const
 
 // The shown drawing, cut to the ranges in data space and then mapped, so that no value, however
 // large, reaches the pixel arithmetic. Runs of joined segments of one colour and width become one
-// polyline.
-void TPlotChart::PaintItems(QPainter &Painter)
+// polyline; a point that goes on in the direction of the last step replaces its end.
+void TPlotChart::UpdatePixels()
 {
-    const QRect Area = PlotArea();
-    if (Area.isEmpty() || FShown.empty())
+    if (FPixelsValid)
         return;
-    Painter.save();
-    Painter.setClipRect(Area);
-    Painter.setRenderHint(QPainter::Antialiasing, false);
+    FPixelsValid = true;
+    FPixels.clear();
+    FRuns.clear();
+    FPixelBounds = QRect();
+    const TPlotItem *Items = FShownInItems ? FItems.data() : FShown.data();
+    const std::size_t Count = FShownInItems ? FShownCount : FShown.size();
+    if (PlotArea().isEmpty() || Count == 0)
+        return;
 
     const double XMin = std::min(FRangeLoX, FRangeHiX);
     const double XMax = std::max(FRangeLoX, FRangeHiX);
     const double YMin = std::min(FRangeLoY, FRangeHiY);
     const double YMax = std::max(FRangeLoY, FRangeHiY);
 
-    TColor RunColor = 0;
-    int RunWidth = 0;
-    TColor PenColor = 0;
-    int PenWidth = 0; // no pen set yet
-    FPolyline.clear();
-    const auto Flush = [&] {
-        if (FPolyline.empty())
-            return;
-        if (PenWidth == 0 || PenColor != RunColor || PenWidth != RunWidth) {
-            QPen Pen(ColorToQColor(RunColor), RunWidth, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin);
-            Painter.setPen(Pen);
-            PenColor = RunColor;
-            PenWidth = RunWidth;
+    // The common case in one pass: one polyline of finite points inside the ranges in one colour
+    // and width, which needs no clipping. The box of the points, not of the pixels, sets the
+    // part to repaint: a segment cut at the edge repaints up to that edge.
+    const TPlotItem &First = Items[0];
+    TItemBounds Bounds { First.X, First.X, First.Y, First.Y, First.Width, false };
+    // Local copies stay in registers across the vector's calls.
+    const TScaleMap MapX = FMapX;
+    const TScaleMap MapY = FMapY;
+    bool Simple = Count >= 2; // a lone point draws nothing, as a move without a line does
+    if (Simple)
+        FPixels.reserve(Count);
+    for (std::size_t I = 0; Simple && I < Count; ++I) {
+        const TPlotItem &Item = Items[I];
+        if (!(Item.X >= XMin && Item.X <= XMax && Item.Y >= YMin && Item.Y <= YMax)
+            || Item.Color != First.Color || Item.Width != First.Width
+            || (!Item.PenDown && I > 0)) {
+            Simple = false; // NaN fails the range test too
+            break;
         }
-        if (FPolyline.size() == 1) // a segment shorter than a pixel still shows
-            Painter.drawPoint(FPolyline.front());
-        else
-            Painter.drawPolyline(FPolyline.data(), int(FPolyline.size()));
-        FPolyline.clear();
-    };
+        Bounds.MinX = std::min(Bounds.MinX, Item.X);
+        Bounds.MaxX = std::max(Bounds.MaxX, Item.X);
+        Bounds.MinY = std::min(Bounds.MinY, Item.Y);
+        Bounds.MaxY = std::max(Bounds.MaxY, Item.Y);
+        const QPoint Point(ToPixel(MapX, Item.X), ToPixel(MapY, Item.Y));
+        // A point that goes on in the direction of the last step replaces its end.
+        const std::size_t N = FPixels.size();
+        if (N >= 1) {
+            const QPoint Last = FPixels[N - 1];
+            if (Point == Last)
+                continue;
+            if (N >= 2) {
+                const QPoint Step = Last - FPixels[N - 2];
+                const QPoint Next = Point - Last;
+                if (Step.x() * Next.y() == Step.y() * Next.x()
+                    && Step.x() * Next.x() + Step.y() * Next.y() > 0) {
+                    FPixels[N - 1] = Point;
+                    continue;
+                }
+            }
+        }
+        FPixels.push_back(Point);
+    }
+    if (Simple) {
+        FRuns.push_back(TPixelRun { First.Color, First.Width, 0, FPixels.size() });
+        FPixelBounds = PixelBounds(Bounds);
+        return;
+    }
 
+    FPixels.clear();
+    FRuns.clear();
+    Bounds = TItemBounds();
+    for (std::size_t I = 0; I < Count; ++I) {
+        const TPlotItem &Item = Items[I];
+        if (!std::isfinite(Item.X) || !std::isfinite(Item.Y))
+            continue;
+        if (Bounds.Empty) {
+            Bounds = TItemBounds { Item.X, Item.X, Item.Y, Item.Y, Item.Width, false };
+            continue;
+        }
+        Bounds.MinX = std::min(Bounds.MinX, Item.X);
+        Bounds.MaxX = std::max(Bounds.MaxX, Item.X);
+        Bounds.MinY = std::min(Bounds.MinY, Item.Y);
+        Bounds.MaxY = std::max(Bounds.MaxY, Item.Y);
+        Bounds.MaxWidth = std::max(Bounds.MaxWidth, Item.Width);
+    }
+    FPixelBounds = PixelBounds(Bounds);
+    ClipToPixels(Items, Count);
+}
+
+// Cut to the ranges in data space and then mapped, so that no value, however large, reaches the
+// pixel arithmetic. Runs of joined segments of one colour and width become one polyline; a point
+// that goes on in the direction of the last step replaces its end.
+void TPlotChart::ClipToPixels(const TPlotItem *Items, std::size_t Count)
+{
+    const double XMin = std::min(FRangeLoX, FRangeHiX);
+    const double XMax = std::max(FRangeLoX, FRangeHiX);
+    const double YMin = std::min(FRangeLoY, FRangeHiY);
+    const double YMax = std::max(FRangeLoY, FRangeHiY);
     const auto Inside
         = [&](double X, double Y) { return X >= XMin && X <= XMax && Y >= YMin && Y <= YMax; };
     const auto Pixel
         = [&](double X, double Y) { return QPoint(ToPixel(FMapX, X), ToPixel(FMapY, Y)); };
-    // A point that goes on in the direction of the last step replaces its end (flat stretches
-    // become one line for the rasteriser).
+
+    TPixelRun *Run = nullptr;
     const auto Append = [&](QPoint Point) {
-        const std::size_t Count = FPolyline.size();
-        const QPoint Last = FPolyline[Count - 1];
+        const std::size_t N = FPixels.size();
+        const QPoint Last = FPixels[N - 1];
         if (Point == Last)
             return;
-        if (Count >= 2) {
-            const QPoint Step = Last - FPolyline[Count - 2];
+        if (Run->Count >= 2) {
+            const QPoint Step = Last - FPixels[N - 2];
             const QPoint Next = Point - Last;
             if (Step.x() * Next.y() == Step.y() * Next.x()
                 && Step.x() * Next.x() + Step.y() * Next.y() > 0) {
-                FPolyline[Count - 1] = Point;
+                FPixels[N - 1] = Point;
                 return;
             }
         }
-        FPolyline.push_back(Point);
+        FPixels.push_back(Point);
+        ++Run->Count;
     };
 
     bool HavePrevious = false;
@@ -749,7 +808,8 @@ void TPlotChart::PaintItems(QPainter &Painter)
     double PrevX = 0.0;
     double PrevY = 0.0;
     QPoint PrevPixel; // valid while PreviousInside
-    for (const TPlotItem &Item : FShown) {
+    for (std::size_t I = 0; I < Count; ++I) {
+        const TPlotItem &Item = Items[I];
         if (!std::isfinite(Item.X) || !std::isfinite(Item.Y)) {
             HavePrevious = false; // the pen lifts; the next finite point starts afresh
             continue;
@@ -763,13 +823,12 @@ void TPlotChart::PaintItems(QPainter &Painter)
                 || ClipSegment(XMin, XMax, YMin, YMax, X1, Y1, X2, Y2)) {
                 const QPoint Start = PreviousInside ? PrevPixel : Pixel(X1, Y1);
                 const QPoint End = Pixel(X2, Y2);
-                const bool Joins = !FPolyline.empty() && FPolyline.back() == Start
-                    && Item.Color == RunColor && Item.Width == RunWidth;
+                const bool Joins = Run && FPixels.back() == Start && Item.Color == Run->Color
+                    && Item.Width == Run->Width;
                 if (!Joins) {
-                    Flush();
-                    RunColor = Item.Color;
-                    RunWidth = Item.Width;
-                    FPolyline.push_back(Start);
+                    FRuns.push_back(TPixelRun { Item.Color, Item.Width, FPixels.size(), 1 });
+                    Run = &FRuns.back();
+                    FPixels.push_back(Start);
                 }
                 Append(End);
                 ItemPixel = End; // unclipped when the item is inside
@@ -785,8 +844,154 @@ void TPlotChart::PaintItems(QPainter &Painter)
         PreviousInside = ItemInside;
         HavePrevious = true;
     }
-    Flush();
-    Painter.restore();
+}
+
+namespace {
+
+// A paint device this chart writes pixels into itself: an unscaled 32-bit image under the raster
+// engine, which is what the backing store, a QPixmap and a QImage are painted into.
+struct TRasterTarget
+{
+    uchar *Bits = nullptr;
+    qsizetype Stride = 0;
+    QPoint Offset; // widget to image coordinates
+    QRect Bounds; // of the image, intersected with the part of the widget being painted
+    QRegion SystemClip; // in image coordinates; empty: none
+};
+
+bool FindRasterTarget(QPainter &Painter, const QRect &Dirty, TRasterTarget &Target)
+{
+    QPaintEngine *Engine = Painter.paintEngine();
+    if (!Engine || Engine->type() != QPaintEngine::Raster || Painter.hasClipping())
+        return false;
+    QPaintDevice *Device = Engine->paintDevice();
+    if (!Device || Device->devType() != QInternal::Image)
+        return false;
+    const QImage *Image = static_cast<const QImage *>(Device);
+    switch (Image->format()) {
+    case QImage::Format_RGB32:
+    case QImage::Format_ARGB32:
+    case QImage::Format_ARGB32_Premultiplied:
+        break;
+    default:
+        return false;
+    }
+    const QTransform Transform = Painter.deviceTransform();
+    if (Transform.type() > QTransform::TxTranslate)
+        return false;
+    const QPoint Offset(int(Transform.dx()), int(Transform.dy()));
+    if (Offset.x() != Transform.dx() || Offset.y() != Transform.dy())
+        return false;
+    // The engine paints into this very buffer; bits() would detach it from the engine.
+    Target.Bits = const_cast<uchar *>(Image->constBits());
+    Target.Stride = Image->bytesPerLine();
+    Target.Offset = Offset;
+    Target.Bounds = Dirty.translated(Offset) & Image->rect();
+    Target.SystemClip = Engine->systemClip();
+    return true;
+}
+
+// Sets the pixels of the polyline Points (widget coordinates) that lie in Clip (image
+// coordinates). Each segment includes both ends and takes, in each column of a mostly horizontal
+// segment (each row of a mostly vertical one), the pixel nearest to the line, halves rounded
+// towards larger coordinates, so that the pixels do not depend on the direction it is drawn in.
+void RasterRun(const TRasterTarget &Target, const QRect &Clip, const QPoint *Points,
+    std::size_t Count, quint32 Rgb)
+{
+    if (Clip.isEmpty())
+        return;
+    uchar *const Bits = Target.Bits;
+    const qsizetype Stride = Target.Stride;
+    const int Left = Clip.left();
+    const int Top = Clip.top();
+    const unsigned Width = unsigned(Clip.width());
+    const unsigned Height = unsigned(Clip.height());
+    const auto Put = [&](int X, int Y) {
+        if (unsigned(X - Left) < Width && unsigned(Y - Top) < Height)
+            reinterpret_cast<quint32 *>(Bits + Y * Stride)[X] = Rgb;
+    };
+    // Major axis u, minor axis v: v(u) = V0 + floor((2 (u - U0) (V1 - V0) + Du) / (2 Du)).
+    const auto Segment = [&](int U0, int V0, int U1, int V1, bool Steep) {
+        if (U1 < U0) {
+            std::swap(U0, U1);
+            std::swap(V0, V1);
+        }
+        const int Du = U1 - U0;
+        const int Step = 2 * (V1 - V0);
+        const int Period = 2 * Du;
+        int Remainder = Du;
+        for (int U = U0, V = V0;; ++U) {
+            if (Steep)
+                Put(V, U);
+            else
+                Put(U, V);
+            if (U == U1)
+                break;
+            Remainder += Step;
+            if (Remainder >= Period) {
+                Remainder -= Period;
+                ++V;
+            } else if (Remainder < 0) {
+                Remainder += Period;
+                --V;
+            }
+        }
+    };
+    const QPoint Offset = Target.Offset;
+    QPoint A = Points[0] + Offset;
+    if (Count == 1) // a segment shorter than a pixel still shows
+        Put(A.x(), A.y());
+    for (std::size_t I = 1; I < Count; ++I) {
+        const QPoint B = Points[I] + Offset;
+        if (std::abs(B.y() - A.y()) > std::abs(B.x() - A.x()))
+            Segment(A.y(), A.x(), B.y(), B.x(), true);
+        else
+            Segment(A.x(), A.y(), B.x(), B.y(), false);
+        A = B;
+    }
+}
+
+} // namespace
+
+// One-pixel runs are rasterised here, straight into the image the engine paints into; wider
+// ones, and every run on another kind of device, go through QPainter with round caps and joins.
+void TPlotChart::PaintItems(QPainter &Painter, const QRect &Dirty)
+{
+    UpdatePixels();
+    const QRect Area = PlotArea();
+    if (FRuns.empty() || !Dirty.intersects(Area))
+        return;
+    TRasterTarget Target;
+    const bool Raster = FindRasterTarget(Painter, Dirty & Area, Target);
+    bool Clipped = false;
+    for (const TPixelRun &Run : FRuns) {
+        const QPoint *Points = FPixels.data() + Run.First;
+        if (Raster && Run.Width == 1) {
+            const quint32 Rgb = ColorToQColor(Run.Color).rgba();
+            const QRect Bounds = Target.Bounds & Area.translated(Target.Offset);
+            if (Target.SystemClip.isEmpty()) {
+                RasterRun(Target, Bounds, Points, Run.Count, Rgb);
+            } else {
+                for (const QRect &Clip : Target.SystemClip)
+                    RasterRun(Target, Clip & Bounds, Points, Run.Count, Rgb);
+            }
+            continue;
+        }
+        if (!Clipped) {
+            Painter.save();
+            Painter.setClipRect(Area);
+            Painter.setRenderHint(QPainter::Antialiasing, false);
+            Clipped = true;
+        }
+        Painter.setPen(QPen(ColorToQColor(Run.Color), Run.Width, Qt::SolidLine, Qt::RoundCap,
+            Qt::RoundJoin));
+        if (Run.Count == 1)
+            Painter.drawPoint(Points[0]);
+        else
+            Painter.drawPolyline(Points, int(Run.Count));
+    }
+    if (Clipped)
+        Painter.restore();
 }
 
 // --- events ---------------------------------------------------------------------------------

@@ -20,6 +20,11 @@ class QRubberBand;
 // current ranges. Segments are cut at the edge of the plot area; a non-finite coordinate lifts
 // the pen, and drawing resumes at the next finite point.
 //
+// A show repaints only the part of the plot area where the old or the new drawing lies, on the
+// cached background layer. One-pixel lines are set straight into the image the raster engine
+// paints into (the backing store, a pixmap, an image), the pixel nearest to the line in each
+// column or row; wider lines, and every line on other devices, go through QPainter.
+//
 // With AutoRedraw (the default) a change of a setting that shapes the look redraws at once;
 // DataColor and LineWidth apply to items added later and never redraw.
 //
@@ -243,8 +248,22 @@ private:
         bool Empty = true;
     };
 
+    // A run of joined segments of one colour and width, in pixels: FPixels[First .. First + Count).
+    struct TPixelRun
+    {
+        TColor Color;
+        int Width;
+        std::size_t First;
+        std::size_t Count;
+    };
+
     void AddItem(double X, double Y, bool PenDown);
     QRect PixelBounds(const TItemBounds &Bounds) const;
+    // The shown drawing in pixels under the current maps, recomputed after a show or a change
+    // of the maps; FPixelBounds covers every pixel it paints.
+    void UpdatePixels();
+    // Appends the pixels of Items to FPixels and FRuns, cutting segments at the ranges.
+    void ClipToPixels(const TPlotItem *Items, std::size_t Count);
     // A setting that shapes the look changed: drop the cached layer, redraw if AutoRedraw.
     void LookChanged();
     void SetRange(double &Field, double Value);
@@ -256,7 +275,7 @@ private:
     void PaintSurface(QPainter &Painter) const;
     void PaintPlotArea(QPainter &Painter) const;
     void PaintAxes(QPainter &Painter) const;
-    void PaintItems(QPainter &Painter);
+    void PaintItems(QPainter &Painter, const QRect &Dirty);
     void UpdateCursor(const QPoint &Pos);
     void CancelDrag();
     QPoint ClampToPlotArea(const QPoint &Pos) const;
@@ -305,13 +324,18 @@ private:
     QString FIdAbscissa;
     QString FIdOrdinate;
 
-    // The drawing being built, and the copy ShowDrawing put on screen: a repaint between a clear
-    // and the next show still shows the last shown drawing. Both keep their capacity.
+    // The drawing being built, and what ShowDrawing put on screen: a repaint between a clear and
+    // the next show still shows the last shown drawing. Until the next clear that is the first
+    // FShownCount items of FItems; the clear then swaps it into FShown, so that no cycle copies
+    // a drawing. Both vectors keep their capacity.
     std::vector<TPlotItem> FItems;
     std::vector<TPlotItem> FShown;
-    TItemBounds FItemsBounds;
-    TItemBounds FShownBounds;
-    std::vector<QPoint> FPolyline; // reused by every paint
+    std::size_t FShownCount = 0;
+    bool FShownInItems = false;
+    std::vector<QPoint> FPixels;
+    std::vector<TPixelRun> FRuns;
+    QRect FPixelBounds;
+    bool FPixelsValid = false;
     TScaleMap FMapX;
     TScaleMap FMapY;
 
