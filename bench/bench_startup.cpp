@@ -1,5 +1,7 @@
 // Start-up time and peak memory of the program against a bare Qt window of the same size, both
 // run offscreen as whole processes, alternately, so that the machine's noise hits both alike.
+// A third probe, the bare window with one label, shows what text alone costs: the font
+// database's population, which no window that draws text avoids.
 //
 // Each run spawns the probe, which runs main.cpp's statements and quits once its window's first
 // paint is done (FirstPaint.h). Figures per probe, medians over the runs:
@@ -165,13 +167,14 @@ int main(int argc, char **argv)
     }
     TProbe Program { "program", FS_STARTUP_WINDOW, {} };
     TProbe Bare { "bare window", FS_STARTUP_BARE, {} };
+    TProbe Label { "with a label", FS_STARTUP_LABEL, {} };
 
-    // One untimed run each: the page cache and the font caches are then warm for both.
+    // One untimed run each: the page cache and the font caches are then warm for all.
     TRun Warm;
-    if (!RunOnce(Program.Path, Warm) || !RunOnce(Bare.Path, Warm))
+    if (!RunOnce(Program.Path, Warm) || !RunOnce(Bare.Path, Warm) || !RunOnce(Label.Path, Warm))
         return 1;
     for (int I = 0; I < Runs; ++I)
-        for (TProbe *Probe : { &Program, &Bare }) {
+        for (TProbe *Probe : { &Program, &Bare, &Label }) {
             TRun Run;
             if (!RunOnce(Probe->Path, Run))
                 return 1;
@@ -180,7 +183,7 @@ int main(int argc, char **argv)
 
     std::printf("%-12s %16s %10s %16s   (medians of %d runs, offscreen)\n", "", "first paint ms",
         "exit ms", "peak memory MB", Runs);
-    for (const TProbe *Probe : { &Program, &Bare })
+    for (const TProbe *Probe : { &Program, &Bare, &Label })
         std::printf("%-12s %16.1f %10.1f %16.1f\n", Probe->Name,
             MedianOf(Probe->Runs, &TRun::FirstPaintMs), MedianOf(Probe->Runs, &TRun::ExitMs),
             MedianOf(Probe->Runs, &TRun::PeakMb));
@@ -191,14 +194,22 @@ int main(int argc, char **argv)
     const double PeakDiff
         = MedianOf(Program.Runs, &TRun::PeakMb) - MedianOf(Bare.Runs, &TRun::PeakMb);
     std::printf("%-12s %15.2fx %9.2fx %+15.1f\n", "program/bare", PaintRatio, ExitRatio, PeakDiff);
+    const double LabelRatio = MedianOf(Program.Runs, &TRun::FirstPaintMs)
+        / MedianOf(Label.Runs, &TRun::FirstPaintMs);
+    std::printf("%-12s %15.2fx %9.2fx %+15.1f\n", "program/label", LabelRatio,
+        MedianOf(Program.Runs, &TRun::ExitMs) / MedianOf(Label.Runs, &TRun::ExitMs),
+        MedianOf(Program.Runs, &TRun::PeakMb) - MedianOf(Label.Runs, &TRun::PeakMb));
 
     // For scripts/bench's summary.
     std::printf("FIGURE startup_program_ms %.2f\n", MedianOf(Program.Runs, &TRun::FirstPaintMs));
     std::printf("FIGURE startup_bare_ms %.2f\n", MedianOf(Bare.Runs, &TRun::FirstPaintMs));
+    std::printf("FIGURE startup_label_ms %.2f\n", MedianOf(Label.Runs, &TRun::FirstPaintMs));
     std::printf("FIGURE startup_ratio %.3f\n", PaintRatio);
+    std::printf("FIGURE startup_label_ratio %.3f\n", LabelRatio);
     std::printf("FIGURE exit_ratio %.3f\n", ExitRatio);
     std::printf("FIGURE peak_program_mb %.2f\n", MedianOf(Program.Runs, &TRun::PeakMb));
     std::printf("FIGURE peak_bare_mb %.2f\n", MedianOf(Bare.Runs, &TRun::PeakMb));
     std::printf("FIGURE peak_diff_mb %.2f\n", PeakDiff);
+    std::printf("FIGURE peak_label_mb %.2f\n", MedianOf(Label.Runs, &TRun::PeakMb));
     return 0;
 }

@@ -3,7 +3,6 @@
 #include <QEvent>
 #include <QFile>
 #include <QFontDatabase>
-#include <QFontInfo>
 #include <QWindow>
 
 namespace {
@@ -12,10 +11,11 @@ namespace {
 constexpr char ShippedFamily[] = "MS Sans Serif";
 constexpr char ShippedFile[] = "/usr/share/wine/fonts/ms_sans_serif.ttf";
 
-// Matching one font is far cheaper than listing every family of the font database.
+// Looking the family up in the font database costs its population, which the first text needs
+// anyway; matching a font would also load a substitute's font file to answer.
 bool FamilyAvailable(const QString &Family)
 {
-    return QFontInfo(QFont(Family)).family().compare(Family, Qt::CaseInsensitive) == 0;
+    return QFontDatabase::hasFamily(Family);
 }
 
 void RegisterShippedFont(const QString &Family)
