@@ -30,14 +30,20 @@ install_missing_packages() {
         apt-get install -y -qq --no-install-recommends "${missing[@]}"
 }
 
-# configure_and_build DIR [cmake options...]
-configure_and_build() {
+# configure DIR [cmake options...]: CI builds with warnings as errors; elsewhere the folder keeps
+# what it was configured with, so switching between scripts/run and CI=true does not rebuild.
+configure() {
     local dir="$1"
     shift
-    local werror=OFF
-    [ "${CI:-}" = "true" ] && werror=ON
-    cmake -S "$ROOT" -B "$ROOT/$dir" -DCMAKE_BUILD_TYPE=Release -DFS_WERROR=$werror "$@" >/dev/null
-    cmake --build "$ROOT/$dir" --parallel "$(nproc)"
+    local options=(-DCMAKE_BUILD_TYPE=Release)
+    [ "${CI:-}" = "true" ] && options+=(-DFS_WERROR=ON)
+    cmake -S "$ROOT" -B "$ROOT/$dir" "${options[@]}" "$@" >/dev/null
+}
+
+# configure_and_build DIR [cmake options...]
+configure_and_build() {
+    configure "$@"
+    cmake --build "$ROOT/$1" --parallel "$(nproc)"
 }
 
 # ---- Sanitized suite and fuzzing (used by scripts/test) ----
