@@ -1,11 +1,16 @@
 #include "ScrollBar.h"
 
+#include <QCoreApplication>
+#include <QGuiApplication>
 #include <QPaintEvent>
 #include <QPainter>
+#include <QPalette>
+#include <QPixmap>
 #include <QStyle>
 #include <QStyleOptionSlider>
 
 #include <algorithm>
+#include <array>
 
 namespace {
 
@@ -14,6 +19,59 @@ constexpr int FocusFrameWidth = 2;
 constexpr int ThumbMargin = 2;
 // Sign and digits of any int.
 constexpr int MaxNumberLength = 11;
+
+// Everything a whole paint by the style depends on while the pointer neither hovers over nor
+// presses the scroll bar.
+struct TLook
+{
+    QSize Size;
+    qreal Ratio;
+    const QStyle *Style;
+    QPalette Palette; // compared by content: every widget holds its own copy
+    int State;
+    Qt::Orientation Orientation;
+    Qt::LayoutDirection Direction;
+    bool UpsideDown;
+    int Minimum;
+    int Maximum;
+    int Position;
+    int PageStep;
+
+    bool operator==(const TLook &Other) const
+    {
+        return Size == Other.Size && Ratio == Other.Ratio && Style == Other.Style
+            && Palette == Other.Palette && State == Other.State
+            && Orientation == Other.Orientation && Direction == Other.Direction
+            && UpsideDown == Other.UpsideDown && Minimum == Other.Minimum
+            && Maximum == Other.Maximum && Position == Other.Position
+            && PageStep == Other.PageStep;
+    }
+};
+
+// Whole paints shared by all scroll bars: a window's sliders start alike, so one drawing by the
+// style serves them all. A few looks, the oldest replaced first; emptied with the application,
+// as pixmaps must not outlive it.
+struct TPaintCache
+{
+    struct TEntry
+    {
+        TLook Look {};
+        QPixmap Pixmap;
+    };
+    std::array<TEntry, 4> Entries;
+    std::size_t Next = 0;
+
+    static TPaintCache &Instance()
+    {
+        static TPaintCache Cache;
+        static const bool Registered = [] {
+            qAddPostRoutine([] { Cache = TPaintCache(); });
+            return true;
+        }();
+        Q_UNUSED(Registered);
+        return Cache;
+    }
+};
 
 } // namespace
 
@@ -98,9 +156,44 @@ void TScrollBar::changeEvent(QEvent *Event)
     QScrollBar::changeEvent(Event);
 }
 
+bool TScrollBar::PaintFromCache(const QRect &Dirty)
+{
+    // Hover and press states are the base class's own; a transient scroll bar fades.
+    if (Dirty != rect() || underMouse() || isSliderDown()
+        || QGuiApplication::mouseButtons() != Qt::NoButton
+        || style()->styleHint(QStyle::SH_ScrollBar_Transient, nullptr, this))
+        return false;
+    QStyleOptionSlider Option;
+    initStyleOption(&Option);
+    // As the base class paints while the pointer is elsewhere.
+    Option.subControls = QStyle::SC_All;
+    Option.activeSubControls = QStyle::SC_None;
+    const qreal Ratio = devicePixelRatioF();
+    const TLook Look { size(), Ratio, style(), Option.palette, int(Option.state),
+        Option.orientation, Option.direction, Option.upsideDown, Option.minimum, Option.maximum,
+        Option.sliderPosition, Option.pageStep };
+    TPaintCache &Cache = TPaintCache::Instance();
+    auto Entry = std::find_if(Cache.Entries.begin(), Cache.Entries.end(),
+        [&](const TPaintCache::TEntry &E) { return !E.Pixmap.isNull() && E.Look == Look; });
+    if (Entry == Cache.Entries.end()) {
+        Entry = Cache.Entries.begin() + Cache.Next;
+        Cache.Next = (Cache.Next + 1) % Cache.Entries.size();
+        Entry->Look = Look;
+        Entry->Pixmap = QPixmap(size() * Ratio);
+        Entry->Pixmap.setDevicePixelRatio(Ratio);
+        Entry->Pixmap.fill(Qt::transparent);
+        QPainter Painter(&Entry->Pixmap);
+        style()->drawComplexControl(QStyle::CC_ScrollBar, &Option, &Painter, this);
+    }
+    QPainter Painter(this);
+    Painter.drawPixmap(0, 0, Entry->Pixmap);
+    return true;
+}
+
 void TScrollBar::paintEvent(QPaintEvent *Event)
 {
-    QScrollBar::paintEvent(Event);
+    if (!PaintFromCache(Event->rect()))
+        QScrollBar::paintEvent(Event);
     FThumb = ThumbRect();
     if (!hasFocus())
         return;

@@ -9,7 +9,8 @@
 // minimum (top) and maximum (bottom).
 //
 // A change of position repaints only the rows where the thumb was and is; a step too small to
-// move the thumb by a pixel repaints nothing.
+// move the thumb by a pixel repaints nothing. Whole paints in a look another scroll bar was just
+// painted in (a window's sliders at the start) copy that drawing instead of drawing again.
 class TScrollBar : public QScrollBar
 {
     Q_OBJECT
@@ -29,6 +30,8 @@ protected:
 
 private:
     QRect ThumbRect() const;
+    // A whole paint, copied from the drawing of the same look; false if it cannot be.
+    bool PaintFromCache(const QRect &Dirty);
     void UpdatePositionHint();
 
     // The thumb as last scheduled for painting; empty: unknown, repaint everything.

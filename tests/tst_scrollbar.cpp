@@ -20,6 +20,9 @@ private slots:
     // What the screen shows after each change must equal a fresh paint of the slider.
     void screenMatchesFreshPaint_data();
     void screenMatchesFreshPaint();
+    // A whole paint copied from an earlier one must look as the style draws it.
+    void wholePaintMatchesTheStyle_data();
+    void wholePaintMatchesTheStyle();
     void hintFollowsPosition_data();
     void hintFollowsPosition();
     void noHintWithoutPrefix();
@@ -92,6 +95,53 @@ void TstScrollBar::screenMatchesFreshPaint()
         const QImage Screen = OnScreen();
         QVERIFY2(Screen == Fresh(), qPrintable(QStringLiteral("at position %1").arg(Position)));
     }
+}
+
+void TstScrollBar::wholePaintMatchesTheStyle_data()
+{
+    QTest::addColumn<QList<int>>("Positions");
+    QTest::addColumn<bool>("Enabled");
+    QTest::addColumn<QColor>("Window");
+
+    // More looks than are kept, then the first again.
+    const QList<int> Many { 0, 10, 20, 30, 40, 50, 0 };
+    QTest::newRow("middle") << QList<int> { 0 } << true << QColor();
+    QTest::newRow("top and bottom") << QList<int> { -100, 100 } << true << QColor();
+    QTest::newRow("several looks in turn") << Many << true << QColor();
+    QTest::newRow("disabled") << QList<int> { 0, 33 } << false << QColor();
+    QTest::newRow("another palette") << QList<int> { 0, -20 } << true << QColor(Qt::darkCyan);
+}
+
+void TstScrollBar::wholePaintMatchesTheStyle()
+{
+    QFETCH(QList<int>, Positions);
+    QFETCH(bool, Enabled);
+    QFETCH(QColor, Window);
+
+    // The same slider as a plain QScrollBar, which draws with the style every time.
+    QScrollBar Plain(Qt::Vertical, FWindow);
+    Plain.setGeometry(40, 10, 13, 121);
+    Plain.setRange(-100, 100);
+    Plain.setPageStep(1);
+    Plain.show();
+    if (Window.isValid()) {
+        QPalette Palette = FWindow->palette();
+        Palette.setColor(QPalette::Window, Window);
+        Palette.setColor(QPalette::Button, Window);
+        FWindow->setPalette(Palette);
+    }
+    // The focus frame is the slider's own addition.
+    FSlider->setFocusPolicy(Qt::NoFocus);
+    FSlider->clearFocus();
+    FSlider->setEnabled(Enabled);
+    Plain.setEnabled(Enabled);
+    for (int Round = 0; Round < 2; ++Round)
+        for (int Position : Positions) {
+            FSlider->setValue(Position);
+            Plain.setValue(Position);
+            QVERIFY2(Fresh() == Plain.grab().toImage().convertToFormat(QImage::Format_RGB32),
+                qPrintable(QStringLiteral("at position %1").arg(Position)));
+        }
 }
 
 void TstScrollBar::hintFollowsPosition_data()
