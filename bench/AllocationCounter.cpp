@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <atomic>
+#include <cerrno>
 #include <cstdlib>
 #include <cstring>
 #include <map>
@@ -18,6 +19,7 @@ void *__libc_malloc(std::size_t Size);
 void *__libc_calloc(std::size_t Count, std::size_t Size);
 void *__libc_realloc(void *Block, std::size_t Size);
 void __libc_free(void *Block);
+void *__libc_memalign(std::size_t Alignment, std::size_t Size);
 }
 
 namespace {
@@ -34,6 +36,7 @@ struct TRecord
 
 std::atomic<long long> Blocks { 0 };
 std::atomic<long long> NewBlocks { 0 };
+std::atomic<long long> Released { 0 };
 
 // Recording is for one thread at a time; the records live in static storage so that recording
 // allocates nothing itself.
@@ -110,10 +113,44 @@ void *calloc(std::size_t Count, std::size_t Size)
     return __libc_calloc(Count, Size);
 }
 
+// Growing or moving a block counts as obtaining one; realloc(nullptr, n) is a malloc.
 void *realloc(void *Block, std::size_t Size)
 {
     Note(Size);
+    if (Block)
+        Released.fetch_add(1, std::memory_order_relaxed);
     return __libc_realloc(Block, Size);
+}
+
+void *memalign(std::size_t Alignment, std::size_t Size)
+{
+    Note(Size);
+    return __libc_memalign(Alignment, Size);
+}
+
+void *aligned_alloc(std::size_t Alignment, std::size_t Size)
+{
+    Note(Size);
+    return __libc_memalign(Alignment, Size);
+}
+
+int posix_memalign(void **Result, std::size_t Alignment, std::size_t Size)
+{
+    if (Alignment % sizeof(void *) != 0 || (Alignment & (Alignment - 1)) != 0)
+        return EINVAL;
+    Note(Size);
+    void *Block = __libc_memalign(Alignment, Size);
+    if (!Block)
+        return ENOMEM;
+    *Result = Block;
+    return 0;
+}
+
+void free(void *Block)
+{
+    if (Block)
+        Released.fetch_add(1, std::memory_order_relaxed);
+    __libc_free(Block);
 }
 
 } // extern "C"
@@ -138,19 +175,19 @@ void *operator new[](std::size_t Size, const std::nothrow_t &) noexcept
 }
 void operator delete(void *Block) noexcept
 {
-    __libc_free(Block);
+    free(Block);
 }
 void operator delete[](void *Block) noexcept
 {
-    __libc_free(Block);
+    free(Block);
 }
 void operator delete(void *Block, std::size_t) noexcept
 {
-    __libc_free(Block);
+    free(Block);
 }
 void operator delete[](void *Block, std::size_t) noexcept
 {
-    __libc_free(Block);
+    free(Block);
 }
 
 namespace AllocationCounter {
@@ -163,6 +200,11 @@ long long Count()
 long long NewCount()
 {
     return NewBlocks.load();
+}
+
+long long Live()
+{
+    return Blocks.load() - Released.load();
 }
 
 void StartRecording()

@@ -1,8 +1,9 @@
 #pragma once
 
-// Counts every heap block the process obtains, from any library and any thread: malloc, calloc
-// and realloc are replaced for the whole process (the executable's definitions come first in
-// the dynamic linker's search), and so are the global operator new variants. Link
+// Counts every heap block the process obtains and releases, from any library and any thread:
+// malloc, calloc, realloc, the aligned variants and free are replaced for the whole process (the
+// executable's definitions come first in the dynamic linker's search), and so are the global
+// operator new and delete variants. Link
 // AllocationCounter.cpp into a benchmark program to use it.
 
 #include <cstdio>
@@ -13,6 +14,8 @@ namespace AllocationCounter {
 long long Count();
 // The share of Count() that came through operator new.
 long long NewCount();
+// Blocks obtained minus blocks released: what the process holds now (from the start).
+long long Live();
 
 // While recording, the call stack of every block the calling thread obtains is kept (up to a
 // fixed number of blocks).

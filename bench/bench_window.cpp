@@ -328,17 +328,41 @@ void MeasureSplit()
 void MeasureAllocations(bool ListSites)
 {
     TSweepRig Rig;
+    TPaintCounter Counter;
+    Counter.Chart = Rig.Form().PlotChart1;
+    Rig.Form().ScrollBar2->installEventFilter(&Counter);
     for (int I = 0; I < WarmUpSteps; ++I)
         Rig.Step();
     const long long Before = AllocationCounter::Count();
     const long long NewBefore = AllocationCounter::NewCount();
-    for (int I = 0; I < CountedSteps; ++I)
+    const long long LiveBefore = AllocationCounter::Live();
+    long long Still = 0, Moved = 0;
+    int StillSteps = 0;
+    for (int I = 0; I < CountedSteps; ++I) {
+        const long long StepBefore = AllocationCounter::Count();
+        const int SliderBefore = Counter.SliderPaints;
         Rig.Step();
+        const long long Blocks = AllocationCounter::Count() - StepBefore;
+        if (Counter.SliderPaints == SliderBefore) {
+            Still += Blocks;
+            ++StillSteps;
+        } else {
+            Moved += Blocks;
+        }
+    }
     const double PerStep = double(AllocationCounter::Count() - Before) / CountedSteps;
     const double NewPerStep = double(AllocationCounter::NewCount() - NewBefore) / CountedSteps;
     std::printf("\nHeap blocks per step over %d steps: %.2f (of which operator new %.2f)\n",
         CountedSteps, PerStep, NewPerStep);
+    std::printf("  steps that leave the thumb in place: %.2f, steps that move it: %.2f\n",
+        double(Still) / std::max(StillSteps, 1),
+        double(Moved) / std::max(CountedSteps - StillSteps, 1));
+    std::printf("  blocks still held after the %d steps: %+lld\n", CountedSteps,
+        AllocationCounter::Live() - LiveBefore);
     std::printf("FIGURE allocs_per_cycle %.2f\n", PerStep);
+    std::printf("FIGURE allocs_per_cycle_thumb_still %.2f\n",
+        double(Still) / std::max(StillSteps, 1));
+    std::printf("FIGURE held_blocks_growth %lld\n", AllocationCounter::Live() - LiveBefore);
     if (!ListSites)
         return;
     AllocationCounter::StartRecording();
