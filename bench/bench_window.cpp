@@ -8,7 +8,8 @@
 //   cycle      median, mean and 90th percentile per step, and the implied redraws per second
 //   split      the same steps with the chart reached through a timing sink: key to ClearDrawing
 //              (slider, spectrum load, transform), ClearDrawing to after ShowDrawing (clear,
-//              colour, 513 items, show), and from there to the end of the paint
+//              colour, 513 items, show), and from there to the end of the paint; that last part
+//              also alone for the steps that repaint only the plot area
 //   allocs     heap blocks per step over 10,000 steps (after a warm-up), and with --alloc-sites
 //              where each of them comes from
 // Own options (before Google Benchmark's): --cycle-only skips the Google Benchmark runs,
@@ -300,29 +301,39 @@ void MeasureSplit()
 {
     TTimingSink Sink;
     TSweepRig Rig(&Sink);
+    TPaintCounter Counter;
+    Counter.Chart = Rig.Form().PlotChart1;
+    Rig.Form().ScrollBar2->installEventFilter(&Counter);
     for (int I = 0; I < WarmUpSteps; ++I)
         Rig.Step();
-    std::vector<double> Load, Items, Paint;
+    std::vector<double> Load, Items, Paint, ChartPaint;
     Load.reserve(TimedSteps);
     Items.reserve(TimedSteps);
     Paint.reserve(TimedSteps);
+    ChartPaint.reserve(TimedSteps);
     for (int I = 0; I < TimedSteps; ++I) {
+        const int SliderBefore = Counter.SliderPaints;
         const TClock::time_point Start = TClock::now();
         Rig.Step();
         const TClock::time_point End = TClock::now();
         Load.push_back(Microseconds(Start, Sink.Cleared));
         Items.push_back(Microseconds(Sink.Cleared, Sink.Shown));
         Paint.push_back(Microseconds(Sink.Shown, End));
+        if (Counter.SliderPaints == SliderBefore)
+            ChartPaint.push_back(Paint.back());
     }
     const TSummary L = Summarise(Load), C = Summarise(Items), P = Summarise(Paint);
+    const TSummary PC = Summarise(ChartPaint);
     std::printf("\nThe same steps, split (us)                   %8s %8s %8s\n", "median", "mean",
         "p90");
     PrintRow("key, slider, spectrum load, transform", L);
     PrintRow("chart: clear, colour, 513 items, show", C);
     PrintRow("paint of plot area (and thumb) and flush", P);
+    PrintRow("  of which the plot area alone", PC);
     std::printf("FIGURE split_load_transform_us %.2f\n", L.Median);
     std::printf("FIGURE split_chart_items_us %.2f\n", C.Median);
     std::printf("FIGURE split_paint_us %.2f\n", P.Median);
+    std::printf("FIGURE split_plot_paint_us %.2f\n", PC.Median);
 }
 
 void MeasureAllocations(bool ListSites)
