@@ -1,7 +1,8 @@
 // Soak: 100,000 slider changes and 1,000 preset presses through the real event path of an
 // offscreen Form1 (key presses on the focused slider, mouse clicks on the buttons), each with its
 // paint processed. Resident memory (VmRSS) and the heap blocks the process holds are read after
-// the first 1,000 changes and then every 10,000; growth beyond noise would mean a leak.
+// the first 1,000 changes and then every 10,000; growth beyond noise, over the whole run and
+// over its second half, would mean a leak.
 // Usage: bench_soak [--changes=N]
 
 #include "AllocationCounter.h"
@@ -118,8 +119,8 @@ int main(int argc, char *argv[])
         "(baseline)", "(baseline)");
     long Rss = BaseRss;
     long long Live = BaseLive;
-    // Caches that fill once (glyphs, the style's pixmaps) settle within the first report; the
-    // growth from there on is the one a leak would keep adding to.
+    // Caches that fill once (glyphs, the style's pixmaps) may still add a step early on; a leak
+    // keeps adding, so the second half shows it as well as the whole run.
     long SettledRss = -1;
     long long SettledLive = 0;
     while (Driver.Changes() < Changes) {
@@ -127,7 +128,7 @@ int main(int argc, char *argv[])
         if (Driver.Changes() % ReportEvery == 0 || Driver.Changes() == Changes) {
             Rss = ResidentKb();
             Live = AllocationCounter::Live();
-            if (SettledRss < 0) {
+            if (SettledRss < 0 && Driver.Changes() >= Changes / 2) {
                 SettledRss = Rss;
                 SettledLive = Live;
             }
