@@ -1,4 +1,5 @@
 #include "Fourier.h"
+#include "StepByStepFFT.h"
 
 #include <QPointer>
 #include <QTest>
@@ -185,53 +186,10 @@ std::vector<ComplexPoint> ReferenceDft(const std::vector<ComplexPoint> &In, int 
     return Out;
 }
 
-// The transform's steps as written down, on the block seen as doubles d[1..2N]: the component must
-// give exactly these bits, however it arranges its loops.
+// The transform's steps as written down, in double with 2*pi at extended precision.
 void StepByStepFFT(std::vector<ComplexPoint> &Points, int Sign)
 {
-    double *const Data = &Points[0].Re;
-    auto d = [Data](int Index) -> double & { return Data[Index - 1]; };
-    const int N = int(Points.size());
-    const int n = 2 * N;
-    int j = 1;
-    for (int i = 1; i <= N; ++i) {
-        const int ii = 2 * i - 1;
-        if (j > ii) {
-            std::swap(d(j), d(ii));
-            std::swap(d(j + 1), d(ii + 1));
-        }
-        int m = N;
-        while (m >= 2 && j > m) {
-            j -= m;
-            m /= 2;
-        }
-        j += m;
-    }
-    int mmax = 2;
-    while (n > mmax) {
-        const int istep = 2 * mmax;
-        const double theta = double((Sign * 6.283185307179586477L) / mmax);
-        double wtemp = std::sin(0.5 * theta);
-        const double wpr = -2.0 * (wtemp * wtemp);
-        const double wpi = std::sin(theta);
-        double wr = 1.0;
-        double wi = 0.0;
-        for (int m = 1; m <= mmax / 2; ++m) {
-            for (int i = 2 * m - 1; i <= n; i += istep) {
-                const int jj = i + mmax;
-                const double tempr = wr * d(jj) - wi * d(jj + 1);
-                const double tempi = wr * d(jj + 1) + wi * d(jj);
-                d(jj) = d(i) - tempr;
-                d(jj + 1) = d(i + 1) - tempi;
-                d(i) = d(i) + tempr;
-                d(i + 1) = d(i + 1) + tempi;
-            }
-            wtemp = wr;
-            wr = (wr * wpr - wi * wpi) + wr;
-            wi = (wi * wpr + wtemp * wpi) + wi;
-        }
-        mmax = istep;
-    }
+    StepByStep::Recurrence<long double, double>(&Points[0].Re, int(Points.size()), Sign);
 }
 
 } // namespace
