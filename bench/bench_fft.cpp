@@ -13,6 +13,7 @@
 #include <cstdio>
 #include <map>
 #include <random>
+#include <string>
 #include <vector>
 
 namespace {
@@ -85,8 +86,9 @@ void BenchInverseTransform(benchmark::State &State)
 }
 
 // FFTW_BACKWARD has the kernel exp(+2*pi*i...), as ComplexFFT(1). FFTW gets its own aligned
-// buffer and a measured plan, its best case.
-void BenchFftw(benchmark::State &State)
+// buffer and a measured plan, its best case. With Scaled, every value is then divided by N, as
+// InverseTransform does: the yardstick for that one.
+void TimeFftw(benchmark::State &State, bool Scaled)
 {
     const int N = int(State.range(0));
     fftw_complex *Buffer = fftw_alloc_complex(std::size_t(N));
@@ -98,9 +100,29 @@ void BenchFftw(benchmark::State &State)
             Buffer[k][1] = Input[k].Im;
         }
     };
-    TimeTransform(State, N, Reload, [&] { fftw_execute(Plan); });
+    const double Divisor = N;
+    auto Transform = [&] {
+        fftw_execute(Plan);
+        if (Scaled) {
+            for (int k = 0; k < N; ++k) {
+                Buffer[k][0] /= Divisor;
+                Buffer[k][1] /= Divisor;
+            }
+        }
+    };
+    TimeTransform(State, N, Reload, Transform);
     fftw_destroy_plan(Plan);
     fftw_free(Buffer);
+}
+
+void BenchFftw(benchmark::State &State)
+{
+    TimeFftw(State, false);
+}
+
+void BenchFftwScaled(benchmark::State &State)
+{
+    TimeFftw(State, true);
 }
 
 // The console output as usual, then per size the time of each transform and the ratios to FFTW.
@@ -118,9 +140,11 @@ public:
             if (Aggregate && R.aggregate_name != "min")
                 continue;
             TTimes &Times = FTimes[std::stoi(R.run_name.args)];
-            double &Slot = R.run_name.function_name == "ComplexFFT" ? Times.ComplexFFT
-                : R.run_name.function_name == "InverseTransform"    ? Times.InverseTransform
-                                                                    : Times.Fftw;
+            const std::string &Name = R.run_name.function_name;
+            double &Slot = Name == "ComplexFFT" ? Times.ComplexFFT
+                : Name == "InverseTransform"    ? Times.InverseTransform
+                : Name == "FFTWScaled"          ? Times.FftwScaled
+                                                : Times.Fftw;
             const double Time = R.GetAdjustedRealTime();
             if (Aggregate || Slot == 0 || Time < Slot)
                 Slot = Time;
@@ -131,13 +155,15 @@ public:
     void Finalize() override
     {
         ConsoleReporter::Finalize();
-        std::printf("\n%6s %14s %14s %14s %14s %14s\n", "N", "ComplexFFT ns", "Inverse ns",
-            "FFTW ns", "ComplexFFT/FFTW", "Inverse/FFTW");
+        std::printf("\n%6s %14s %14s %14s %14s %16s %14s %14s\n", "N", "ComplexFFT ns",
+            "Inverse ns", "FFTW ns", "FFTW+/N ns", "ComplexFFT/FFTW", "Inverse/FFTW",
+            "Inverse/(FFTW+/N)");
         for (const auto &[N, T] : FTimes) {
-            if (T.ComplexFFT <= 0 || T.Fftw <= 0)
+            if (T.ComplexFFT <= 0 || T.Fftw <= 0 || T.FftwScaled <= 0)
                 continue;
-            std::printf("%6d %14.1f %14.1f %14.1f %14.2f %14.2f\n", N, T.ComplexFFT,
-                T.InverseTransform, T.Fftw, T.ComplexFFT / T.Fftw, T.InverseTransform / T.Fftw);
+            std::printf("%6d %14.1f %14.1f %14.1f %14.1f %16.2f %14.2f %14.2f\n", N, T.ComplexFFT,
+                T.InverseTransform, T.Fftw, T.FftwScaled, T.ComplexFFT / T.Fftw,
+                T.InverseTransform / T.Fftw, T.InverseTransform / T.FftwScaled);
         }
         std::fflush(stdout);
     }
@@ -148,6 +174,7 @@ private:
         double ComplexFFT = 0;
         double InverseTransform = 0;
         double Fftw = 0;
+        double FftwScaled = 0;
     };
     std::map<int, TTimes> FTimes;
 };
@@ -173,6 +200,7 @@ int main(int argc, char **argv)
         Register("ComplexFFT", BenchComplexFFT, N);
         Register("FFTW", BenchFftw, N);
         Register("InverseTransform", BenchInverseTransform, N);
+        Register("FFTWScaled", BenchFftwScaled, N);
     }
     benchmark::Initialize(&argc, argv);
     if (benchmark::ReportUnrecognizedArguments(argc, argv))
