@@ -4,6 +4,7 @@
 // table takes each benchmark's fastest repetition.
 
 #include "Fourier.h"
+#include "TransformPath.h"
 
 #include <benchmark/benchmark.h>
 #include <fftw3.h>
@@ -75,6 +76,15 @@ void BenchComplexFFT(benchmark::State &State)
         State, N, [&] { Load(Fourier, Input); }, [&] { Fourier.ComplexFFT(1); });
 }
 
+// The build of the passes for processors without AVX, on this one.
+void BenchComplexFFTPlain(benchmark::State &State)
+{
+    const TTransformPath Chosen = CurrentTransformPath();
+    SetTransformPath(TTransformPath::Plain);
+    BenchComplexFFT(State);
+    SetTransformPath(Chosen);
+}
+
 void BenchInverseTransform(benchmark::State &State)
 {
     const int N = int(State.range(0));
@@ -142,6 +152,7 @@ public:
             TTimes &Times = FTimes[std::stoi(R.run_name.args)];
             const std::string &Name = R.run_name.function_name;
             double &Slot = Name == "ComplexFFT" ? Times.ComplexFFT
+                : Name == "ComplexFFTPlain"     ? Times.ComplexFFTPlain
                 : Name == "InverseTransform"    ? Times.InverseTransform
                 : Name == "FFTWScaled"          ? Times.FftwScaled
                                                 : Times.Fftw;
@@ -155,15 +166,17 @@ public:
     void Finalize() override
     {
         ConsoleReporter::Finalize();
-        std::printf("\n%6s %14s %14s %14s %14s %16s %14s %14s\n", "N", "ComplexFFT ns",
-            "Inverse ns", "FFTW ns", "FFTW+/N ns", "ComplexFFT/FFTW", "Inverse/FFTW",
-            "Inverse/(FFTW+/N)");
+        // ComplexFFT on the path this processor takes; Plain without AVX.
+        std::printf("\n%6s %14s %14s %14s %14s %14s %16s %14s %14s %18s\n", "N", "ComplexFFT ns",
+            "Plain ns", "Inverse ns", "FFTW ns", "FFTW+/N ns", "ComplexFFT/FFTW", "Plain/FFTW",
+            "Inverse/FFTW", "Inverse/(FFTW+/N)");
         for (const auto &[N, T] : FTimes) {
             if (T.ComplexFFT <= 0 || T.Fftw <= 0 || T.FftwScaled <= 0)
                 continue;
-            std::printf("%6d %14.1f %14.1f %14.1f %14.1f %16.2f %14.2f %14.2f\n", N, T.ComplexFFT,
-                T.InverseTransform, T.Fftw, T.FftwScaled, T.ComplexFFT / T.Fftw,
-                T.InverseTransform / T.Fftw, T.InverseTransform / T.FftwScaled);
+            std::printf("%6d %14.1f %14.1f %14.1f %14.1f %14.1f %16.2f %14.2f %14.2f %18.2f\n", N,
+                T.ComplexFFT, T.ComplexFFTPlain, T.InverseTransform, T.Fftw, T.FftwScaled,
+                T.ComplexFFT / T.Fftw, T.ComplexFFTPlain / T.Fftw, T.InverseTransform / T.Fftw,
+                T.InverseTransform / T.FftwScaled);
         }
         std::fflush(stdout);
     }
@@ -172,6 +185,7 @@ private:
     struct TTimes
     {
         double ComplexFFT = 0;
+        double ComplexFFTPlain = 0;
         double InverseTransform = 0;
         double Fftw = 0;
         double FftwScaled = 0;
@@ -198,6 +212,7 @@ int main(int argc, char **argv)
 {
     for (int N = SmallestSize; N <= LargestSize; N *= 2) {
         Register("ComplexFFT", BenchComplexFFT, N);
+        Register("ComplexFFTPlain", BenchComplexFFTPlain, N);
         Register("FFTW", BenchFftw, N);
         Register("InverseTransform", BenchInverseTransform, N);
         Register("FFTWScaled", BenchFftwScaled, N);

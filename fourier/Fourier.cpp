@@ -1,4 +1,5 @@
 #include "Fourier.h"
+#include "TransformPath.h"
 
 #include <algorithm>
 #include <array>
@@ -6,6 +7,7 @@
 #include <cmath>
 #include <cstddef>
 #include <cstring>
+#include <limits>
 
 namespace {
 
@@ -57,19 +59,26 @@ std::unique_ptr<ComplexPoint[]> ObtainZeroedBlock(std::int16_t N)
 // results are the same to the bit.
 
 // One point in one register: real part in lane 0, imaginary part in lane 1 (GCC and Clang
-// vector extension; SSE2 on x86-64).
+// vector extension; SSE2 on x86-64). With AVX, two neighbouring points in one register of
+// twice the width.
 using TPair = double __attribute__((vector_size(16)));
+using TTwoPairs = double __attribute__((vector_size(32)));
+using TTwoPairBits = long long __attribute__((vector_size(32)));
 
-TPair LoadPoint(const ComplexPoint *Point)
+// The helpers that the AVX build of the passes uses are forced inline, so that they are compiled
+// for AVX with it.
+#define FS_INLINE [[gnu::always_inline]] inline
+
+// Vectors of 32 bytes are passed by reference only: by value they would need AVX's calling
+// convention outside the AVX build.
+template <typename TVector> FS_INLINE void Load(TVector &Value, const ComplexPoint *Points)
 {
-    TPair Value;
-    std::memcpy(&Value, Point, sizeof(Value));
-    return Value;
+    std::memcpy(&Value, Points, sizeof(Value));
 }
 
-void StorePoint(ComplexPoint *Point, TPair Value)
+template <typename TVector> FS_INLINE void Store(ComplexPoint *Points, const TVector &Value)
 {
-    std::memcpy(Point, &Value, sizeof(Value));
+    std::memcpy(Points, &Value, sizeof(Value));
 }
 
 // N is a power of two.
@@ -106,21 +115,23 @@ void ReorderBitReversed(ComplexPoint *__restrict Points, int N)
             ComplexPoint *const HighBase = Points + ((ReversedY << (h + Odd)) | (c << h));
             for (int x = 0; x < ReversedY; ++x, Low += HighStep) {
                 ComplexPoint *const High = HighBase + Reversed[x];
-                const TPair LowValue = LoadPoint(Low);
-                StorePoint(Low, LoadPoint(High));
-                StorePoint(High, LowValue);
+                TPair LowValue, HighValue;
+                Load(LowValue, Low);
+                Load(HighValue, High);
+                Store(Low, HighValue);
+                Store(High, LowValue);
             }
         }
     }
 }
 
-// The twiddle factor w = wr + i*wi of one pass and its recurrence constants.
+// The twiddle factor w = wr + i*wi of one pass, W = (wr, wi), and its recurrence constants
+// Wpr = (wpr, wpr) and Wpi = (-wpi, wpi).
 struct TTwiddle
 {
-    double wr;
-    double wi;
-    double wpr;
-    double wpi;
+    TPair W;
+    TPair Wpr;
+    TPair Wpi;
 };
 
 // Steps 2.2 to 2.4 for the pass over mmax doubles.
@@ -133,37 +144,255 @@ TTwiddle StartPass(std::int16_t Sign, int mmax)
     const double wpr = -2.0 * (wtemp * wtemp);
     const double wpi = std::sin(theta);
     // 2.4
-    return TTwiddle { 1.0, 0.0, wpr, wpi };
+    return TTwiddle { TPair { 1.0, 0.0 }, TPair { wpr, wpr }, TPair { -wpi, wpi } };
 }
 
-// Step 2.5.3.
-void AdvanceTwiddle(TTwiddle &W)
+// Step 2.5.3, both parts at once: lane 0 of W*Wpr + swap(W)*Wpi is wr*wpr + wi*(-wpi), equal
+// to wr*wpr - wi*wpi to the bit; lane 1 is wi*wpr + wr*wpi, with wr the old value.
+FS_INLINE void AdvanceTwiddle(TTwiddle &T)
 {
-    const double wtemp = W.wr;
-    W.wr = (W.wr * W.wpr - W.wi * W.wpi) + W.wr;
-    W.wi = (W.wi * W.wpr + wtemp * W.wpi) + W.wi;
+    T.W = (T.W * T.Wpr + __builtin_shufflevector(T.W, T.W, 1, 0) * T.Wpi) + T.W;
 }
 
-// Step 2.5.2 for one m (First = m - 1): every butterfly of the pass that uses the current w.
-//
-// Butterfly on points i and j = i + Span: temp := w * x[j]; x[j] := x[i] - temp;
-// x[i] := x[i] + temp, with tempr = wr*re(j) - wi*im(j) and tempi = wr*im(j) + wi*re(j).
-// Lane 0 of Wr*Xj + Wi*swap(Xj) is wr*re(j) + (-wi)*im(j), which equals wr*re(j) - wi*im(j) to
-// the bit, signed zeros included; lane 1 is wr*im(j) + wi*re(j).
-void Butterflies(ComplexPoint *__restrict Points, int N, int First, int Span, const TTwiddle &W)
+// Butterfly on points i and j: temp := w * x[j]; x[j] := x[i] - temp; x[i] := x[i] + temp, with
+// tempr = wr*re(j) - wi*im(j) and tempi = wr*im(j) + wi*re(j). With the factors Wr = (wr, wr) and
+// Wi = (-wi, wi), lane 0 of Wr*Xj + Wi*swap(Xj) is wr*re(j) + (-wi)*im(j), which equals
+// wr*re(j) - wi*im(j) to the bit, signed zeros included; lane 1 is wr*im(j) + wi*re(j).
+template <typename TVector> struct TFactors
 {
-    const TPair Wr = { W.wr, W.wr };
-    const TPair Wi = { -W.wi, W.wi };
+    TVector Wr;
+    TVector Wi;
+};
+
+// The factors of one column, and W one step on.
+FS_INLINE void TakeColumns(TFactors<TPair> &Factors, TTwiddle &T)
+{
+    Factors.Wr = __builtin_shufflevector(T.W, T.W, 0, 0);
+    Factors.Wi = TPair { -T.W[1], T.W[1] };
+    AdvanceTwiddle(T);
+}
+
+// The factors of two neighbouring columns (the first in lanes 0 and 1), and W two steps on.
+FS_INLINE void TakeColumns(TFactors<TTwoPairs> &Factors, TTwiddle &T)
+{
+    const TPair Now = T.W;
+    AdvanceTwiddle(T);
+    Factors.Wr = __builtin_shufflevector(Now, T.W, 0, 0, 2, 2);
+    const TTwoPairs Imag = __builtin_shufflevector(Now, T.W, 1, 1, 3, 3);
+    constexpr long long SignBit = std::numeric_limits<long long>::min();
+    Factors.Wi = TTwoPairs(TTwoPairBits(Imag) ^ TTwoPairBits { SignBit, 0, SignBit, 0 });
+    AdvanceTwiddle(T);
+}
+
+// Real and imaginary parts exchanged.
+template <typename TVector> FS_INLINE void Swap(const TVector &X, TVector &Swapped)
+{
+    if constexpr (sizeof(TVector) == sizeof(TPair))
+        Swapped = __builtin_shufflevector(X, X, 1, 0);
+    else
+        Swapped = __builtin_shufflevector(X, X, 1, 0, 3, 2);
+}
+
+template <typename TVector>
+FS_INLINE void Butterfly(TVector &Xi, TVector &Xj, const TFactors<TVector> &W)
+{
+    TVector Swapped;
+    Swap(Xj, Swapped);
+    const TVector Temp = W.Wr * Xj + W.Wi * Swapped;
+    Xj = Xi - Temp;
+    Xi = Xi + Temp;
+}
+
+// Step 2.5.2 for one m (First = m - 1): every butterfly of the pass over Span that uses w.
+void Butterflies(ComplexPoint *__restrict Points, int N, int First, int Span, TTwiddle W)
+{
+    TFactors<TPair> Factors;
+    TakeColumns(Factors, W);
     for (int i = First; i < N; i += 2 * Span) {
-        const TPair Xj = LoadPoint(Points + i + Span);
-        const TPair Temp = Wr * Xj + Wi * __builtin_shufflevector(Xj, Xj, 1, 0);
-        const TPair Xi = LoadPoint(Points + i);
-        StorePoint(Points + i + Span, Xi - Temp);
-        StorePoint(Points + i, Xi + Temp);
+        TPair Xi, Xj;
+        Load(Xi, Points + i);
+        Load(Xj, Points + i + Span);
+        Butterfly(Xi, Xj, Factors);
+        Store(Points + i, Xi);
+        Store(Points + i + Span, Xj);
     }
 }
 
+// The second pass of a pair over Span and 2 Span: the recurrence from its start, for columns
+// 0 .. Span - 1, and a second run of the same recurrence Span steps ahead, for columns Span ..
+// 2 Span - 1. Both run in the recurrence's own order; the pass's sines are taken once.
+struct TSecondPass
+{
+    TTwiddle Early;
+    TTwiddle Late;
+};
+
+TSecondPass StartSecondPass(std::int16_t Sign, int Span)
+{
+    const TTwiddle Start = StartPass(Sign, 4 * Span);
+    return TSecondPass { Start, Start };
+}
+
+// The passes over Span and 2 Span at once, with the four points of each group held in registers
+// between them. In the group a, b, c, d = points i, i + Span, i + 2 Span, i + 3 Span (i = m mod
+// 4 Span, m < Span), the first pass pairs (a, b) and (c, d) with its w of column m, the second
+// (a, c) with its w of column m and (b, d) with that of column m + Span (Second.Late). Each
+// butterfly sees the operands it sees with one pass after the other.
+//
+// A TVector of two points takes columns m and m + 1 together. Alongside, two recurrences that
+// have no part in this pair's arithmetic move on: Ahead one step per group when StepAhead is
+// set, NextLate NextSteps steps per column.
+template <typename TVector>
+FS_INLINE void PairOfPasses(ComplexPoint *__restrict Points, int N, int Span, TTwiddle First,
+    TSecondPass Second, bool StepAhead, TTwiddle &Ahead, TTwiddle &NextLate, int NextSteps)
+{
+    constexpr int Columns = sizeof(TVector) / sizeof(ComplexPoint);
+    // Local copies stay in registers.
+    TTwiddle AheadW = Ahead;
+    TTwiddle NextW = NextLate;
+    for (int m = 0; m < Span; m += Columns) {
+        TFactors<TVector> W1, W2, W3;
+        TakeColumns(W1, First);
+        TakeColumns(W2, Second.Early);
+        TakeColumns(W3, Second.Late);
+        for (int i = m; i < N; i += 4 * Span) {
+            ComplexPoint *const Group = Points + i;
+            TVector A, B, C, D;
+            Load(A, Group);
+            Load(B, Group + Span);
+            Load(C, Group + 2 * Span);
+            Load(D, Group + 3 * Span);
+            Butterfly(A, B, W1);
+            Butterfly(C, D, W1);
+            Butterfly(A, C, W2);
+            Butterfly(B, D, W3);
+            Store(Group, A);
+            Store(Group + Span, B);
+            Store(Group + 2 * Span, C);
+            Store(Group + 3 * Span, D);
+            if (StepAhead) {
+                for (int Step = 0; Step < Columns; ++Step)
+                    AdvanceTwiddle(AheadW);
+            }
+        }
+        for (int Step = 0; Step < NextSteps * Columns; ++Step)
+            AdvanceTwiddle(NextW);
+    }
+    Ahead = AheadW;
+    NextLate = NextW;
+}
+
+// Every pass after the lone first one, two at a time: Span, 4 Span, ... N / 4.
+//
+// The steps ahead are serial and would stall the passes if taken where they are needed, so they
+// are taken earlier, in the shadow of a previous pair's butterflies, which are independent of
+// them. Every pair has N / 4 groups, and the last pair, over N / 4 and N / 2, needs N / 4
+// steps ahead: the first pair takes them, one per group. Any other pair's 4 Span steps ahead
+// are taken by the pair before it, four after each of its columns. The first pair's own come
+// before it; there are only Span of them.
+template <typename TVector>
+FS_INLINE void PassesInPairs(ComplexPoint *__restrict Points, int N, std::int16_t Sign, int Span)
+{
+    const int LastSpan = N / 4;
+    TSecondPass Second = StartSecondPass(Sign, Span);
+    for (int m = 0; m < Span; ++m)
+        AdvanceTwiddle(Second.Late);
+    TSecondPass Last = Span < LastSpan ? StartSecondPass(Sign, LastSpan) : TSecondPass {};
+
+    for (bool FirstPair = true; Span < N; Span *= 4, FirstPair = false) {
+        const TTwiddle First = StartPass(Sign, 2 * Span);
+        const int NextSpan = 4 * Span;
+        const bool NextTakesOwnSteps = NextSpan < LastSpan;
+        TSecondPass Next = NextTakesOwnSteps ? StartSecondPass(Sign, NextSpan) : TSecondPass {};
+        const bool StepAhead = FirstPair && Span < LastSpan;
+        const int NextSteps = NextTakesOwnSteps ? 4 : 0;
+        // Two columns at a time need at least two.
+        if (sizeof(TVector) > sizeof(TPair) && Span >= 2)
+            PairOfPasses<TVector>(
+                Points, N, Span, First, Second, StepAhead, Last.Late, Next.Late, NextSteps);
+        else
+            PairOfPasses<TPair>(
+                Points, N, Span, First, Second, StepAhead, Last.Late, Next.Late, NextSteps);
+        Second = NextSpan == LastSpan ? Last : Next;
+    }
+}
+
+// The division of every value by N that ends the inverse transform, a vector at a time.
+template <typename TVector> FS_INLINE void DivideAll(ComplexPoint *__restrict Points, int N)
+{
+    constexpr int PerVector = sizeof(TVector) / sizeof(ComplexPoint);
+    const TVector Divisor = TVector {} + double(N);
+    int k = 0;
+    for (; k + PerVector <= N; k += PerVector) {
+        TVector Values;
+        Load(Values, Points + k);
+        Store(Points + k, Values / Divisor);
+    }
+    for (; k < N; ++k) {
+        TPair Values;
+        Load(Values, Points + k);
+        Store(Points + k, Values / TPair { double(N), double(N) });
+    }
+}
+
+// Built twice: for every x86-64 processor, and with AVX for those that have it.
+void PassesInPairsPlain(ComplexPoint *__restrict Points, int N, std::int16_t Sign, int Span)
+{
+    PassesInPairs<TPair>(Points, N, Sign, Span);
+}
+
+void DivideAllPlain(ComplexPoint *__restrict Points, int N)
+{
+    DivideAll<TPair>(Points, N);
+}
+
+#if defined(__x86_64__) || defined(__i386__)
+#define FS_HAVE_AVX_BUILD 1
+__attribute__((target("avx"))) void PassesInPairsAvx(
+    ComplexPoint *__restrict Points, int N, std::int16_t Sign, int Span)
+{
+    PassesInPairs<TTwoPairs>(Points, N, Sign, Span);
+}
+
+__attribute__((target("avx"))) void DivideAllAvx(ComplexPoint *__restrict Points, int N)
+{
+    DivideAll<TTwoPairs>(Points, N);
+}
+#endif
+
+bool ProcessorHasAvx()
+{
+#ifdef FS_HAVE_AVX_BUILD
+    __builtin_cpu_init();
+    return __builtin_cpu_supports("avx");
+#else
+    return false;
+#endif
+}
+
+TTransformPath &ChosenPath()
+{
+    static TTransformPath Path = ProcessorHasAvx() ? TTransformPath::Avx : TTransformPath::Plain;
+    return Path;
+}
+
 } // namespace
+
+bool TransformPathAvailable(TTransformPath Path)
+{
+    return Path == TTransformPath::Plain || ProcessorHasAvx();
+}
+
+TTransformPath CurrentTransformPath()
+{
+    return ChosenPath();
+}
+
+void SetTransformPath(TTransformPath Path)
+{
+    if (TransformPathAvailable(Path))
+        ChosenPath() = Path;
+}
 
 TFastFourier::TFastFourier(QObject *AOwner)
     : QObject(AOwner)
@@ -245,24 +474,13 @@ void TFastFourier::ComplexFFT(std::int16_t Sign)
         Butterflies(Points, N, 0, 1, StartPass(Sign, 2));
         Span = 2;
     }
-    // The rest two at a time, so that the two recurrences run side by side. Column m of the
-    // second pass reads the points that column m mod Span of the first pass wrote, and no later
-    // column of the first pass touches them: each butterfly sees the same operands as with one
-    // pass after the other, and each recurrence runs in its own order.
-    for (; Span < N; Span *= 4) {
-        TTwiddle First = StartPass(Sign, 2 * Span);
-        TTwiddle Second = StartPass(Sign, 4 * Span);
-        for (int m = 0; m < Span; ++m) {
-            Butterflies(Points, N, m, Span, First);
-            AdvanceTwiddle(First);
-            Butterflies(Points, N, m, 2 * Span, Second);
-            AdvanceTwiddle(Second);
-        }
-        for (int m = Span; m < 2 * Span; ++m) {
-            Butterflies(Points, N, m, 2 * Span, Second);
-            AdvanceTwiddle(Second);
-        }
-    }
+    if (Span >= N)
+        return;
+#ifdef FS_HAVE_AVX_BUILD
+    if (ChosenPath() == TTransformPath::Avx)
+        return PassesInPairsAvx(Points, N, Sign, Span);
+#endif
+    PassesInPairsPlain(Points, N, Sign, Span);
 }
 
 void TFastFourier::InverseTransform()
@@ -271,8 +489,9 @@ void TFastFourier::InverseTransform()
         return;
     ComplexFFT(-1);
     // Divided by N, as the inverse is defined (not multiplied by a reciprocal).
-    const TPair Divisor = { double(FSpectrumSize), double(FSpectrumSize) };
-    ComplexPoint *const Points = FData.get();
-    for (int k = 0; k < FSpectrumSize; ++k)
-        StorePoint(Points + k, LoadPoint(Points + k) / Divisor);
+#ifdef FS_HAVE_AVX_BUILD
+    if (ChosenPath() == TTransformPath::Avx)
+        return DivideAllAvx(FData.get(), FSpectrumSize);
+#endif
+    DivideAllPlain(FData.get(), FSpectrumSize);
 }

@@ -10,6 +10,7 @@
 
 #include "Fourier.h"
 #include "FourierModel.h"
+#include "TransformPath.h"
 
 #include <QObject>
 
@@ -567,10 +568,14 @@ void TRun::Step(FuzzedDataProvider &In)
     case 7: {
         const bool Inverse = In.ConsumeBool();
         const std::int16_t Sign = Inverse ? std::int16_t(-1) : PickSign(In);
+        // Both builds of the passes, where the processor runs both.
+        const TTransformPath Path = In.ConsumeBool() ? TTransformPath::Plain : TTransformPath::Avx;
+        SetTransformPath(Path);
+        const char *PathName = CurrentTransformPath() == TTransformPath::Avx ? "AVX" : "plain";
         if (Inverse)
-            Note("InverseTransform()   [N = %d]", FModel.SpectrumSize());
+            Note("InverseTransform()   [N = %d, %s]", FModel.SpectrumSize(), PathName);
         else
-            Note("ComplexFFT(%d)   [N = %d]", Sign, FModel.SpectrumSize());
+            Note("ComplexFFT(%d)   [N = %d, %s]", Sign, FModel.SpectrumSize(), PathName);
         CheckOutcome(Capture([&] {
             if (Inverse)
                 FComponent->InverseTransform();

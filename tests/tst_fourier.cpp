@@ -1,13 +1,16 @@
 #include "Fourier.h"
 #include "StepByStepFFT.h"
+#include "TransformPath.h"
 
 #include <QPointer>
+#include <QScopeGuard>
 #include <QTest>
 
 #include <cmath>
 #include <cstring>
 #include <new>
 #include <random>
+#include <utility>
 #include <vector>
 
 // Lets a test make one array allocation of a chosen byte count fail, the way an exhausted heap
@@ -195,6 +198,7 @@ void StepByStepFFT(std::vector<ComplexPoint> &Points, int Sign)
 } // namespace
 
 Q_DECLARE_METATYPE(TSizeOutcome)
+Q_DECLARE_METATYPE(TTransformPath)
 
 class TTestFourier : public QObject
 {
@@ -493,18 +497,21 @@ void TTestFourier::transformMatchesDft()
 
 void TTestFourier::transformFollowsTheStepsToTheBit_data()
 {
+    QTest::addColumn<TTransformPath>("path");
     QTest::addColumn<qint16>("size");
     QTest::addColumn<qint16>("sign");
     QTest::addColumn<bool>("inverse");
-    for (int N = 1; N <= 2048; N *= 2) {
-        QTest::addRow("N=%d, sign +1", N) << qint16(N) << qint16(1) << false;
-        QTest::addRow("N=%d, sign -1", N) << qint16(N) << qint16(-1) << false;
-        QTest::addRow("N=%d, inverse", N) << qint16(N) << qint16(-1) << true;
+    for (const auto &[Path, Name] :
+        { std::pair(TTransformPath::Plain, "plain"), std::pair(TTransformPath::Avx, "AVX") }) {
+        for (int N = 1; N <= 2048; N *= 2) {
+            QTest::addRow("%s, N=%d, sign +1", Name, N) << Path << qint16(N) << qint16(1) << false;
+            QTest::addRow("%s, N=%d, sign -1", Name, N) << Path << qint16(N) << qint16(-1) << false;
+            QTest::addRow("%s, N=%d, inverse", Name, N) << Path << qint16(N) << qint16(-1) << true;
+        }
+        // Other signs are not tested for; the steps run unchanged.
+        for (qint16 Sign : { 0, 3, -32768 })
+            QTest::addRow("%s, N=256, sign %d", Name, Sign) << Path << qint16(256) << Sign << false;
     }
-    // Other signs are not tested for; the steps run unchanged.
-    QTest::newRow("N=256, sign 0") << qint16(256) << qint16(0) << false;
-    QTest::newRow("N=256, sign 3") << qint16(256) << qint16(3) << false;
-    QTest::newRow("N=256, sign -32768") << qint16(256) << qint16(-32768) << false;
 }
 
 // Last-bit differences (a reordered sum, a fused multiply-add, a twiddle factor from a table)
@@ -512,6 +519,7 @@ void TTestFourier::transformFollowsTheStepsToTheBit_data()
 // shortcuts such as skipping the multiplication by w = 1 change their signs.
 void TTestFourier::transformFollowsTheStepsToTheBit()
 {
+    QFETCH(TTransformPath, path);
     QFETCH(qint16, size);
     QFETCH(qint16, sign);
     QFETCH(bool, inverse);
@@ -521,6 +529,11 @@ void TTestFourier::transformFollowsTheStepsToTheBit()
         Expected[k].Re = k % 2 ? 0.0 : -0.0;
     for (int k = 1; k < size; k += 5)
         Expected[k].Im = k % 2 ? 0.0 : -0.0;
+    if (!TransformPathAvailable(path))
+        QSKIP("this processor has no AVX");
+    const TTransformPath Chosen = CurrentTransformPath();
+    SetTransformPath(path);
+    auto RestorePath = qScopeGuard([Chosen] { SetTransformPath(Chosen); });
     FFourier->SetSpectrumSize(size);
     Load(*FFourier, Expected);
 
