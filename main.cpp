@@ -1,10 +1,18 @@
 #include "Application.h"
 #include "umainfrm.h"
 
+#include <cstdlib>
+#include <memory>
+
 int main(int argc, char *argv[])
 {
     TApplication Application(argc, argv, QStringLiteral("Fourier Synthesis by Inverse FFT"));
-    TForm1 Form1;
-    Form1.show();
+    // A window that cannot be built (no memory for the transform's buffer, say) is reported in
+    // the usual box, and the program ends instead of aborting.
+    std::unique_ptr<TForm1> Form1;
+    Guarded([&] { Form1 = std::make_unique<TForm1>(); });
+    if (!Form1)
+        return EXIT_FAILURE;
+    Form1->show();
     return Application.exec();
 }
