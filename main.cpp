@@ -1,4 +1,6 @@
 #include "Application.h"
+#include "CommandLine.h"
+#include "ProgramInfo.h"
 #include "umainfrm.h"
 
 #include <cstdlib>
@@ -6,7 +8,14 @@
 
 int main(int argc, char *argv[])
 {
-    TApplication Application(argc, argv, QStringLiteral("Fourier Synthesis by Inverse FFT"));
+    if (const std::optional<int> Status = CheckEnvironment(argc, argv))
+        return *Status;
+    TApplication Application(argc, argv, QLatin1String(ProgramInfo::Title));
+    SetProgramIdentity();
+    TCommandLine CommandLine;
+    if (const std::optional<int> Status = ParseCommandLine(Application.arguments(), CommandLine))
+        return *Status;
+
     // A window that cannot be built (no memory for the transform's buffer, say) is reported in
     // the usual box, and the program ends instead of aborting.
     std::unique_ptr<TForm1> Form1;

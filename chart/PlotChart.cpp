@@ -1,5 +1,7 @@
 #include "PlotChart.h"
 
+#include "PlotLayer.h"
+
 #include <QMouseEvent>
 #include <QPaintEngine>
 #include <QPaintEvent>
@@ -70,6 +72,15 @@ int LabelDecimals(int Decimals, double Step, double SetStep)
     return std::clamp(Needed, Decimals, MaxDecimals);
 }
 
+// Stores Value; true if it changed.
+template <typename T> bool Assign(T &Field, const T &Value)
+{
+    if (Field == Value)
+        return false;
+    Field = Value;
+    return true;
+}
+
 QString NumberLabel(double Value, int Decimals)
 {
     return QString::number(Value, 'f', Decimals);
@@ -131,7 +142,27 @@ void TPlotChart::ShowDrawing()
     FShownCount = FItems.size();
     FPixelsValid = false;
     UpdatePixels();
-    update((Old | FPixelBounds) & PlotArea());
+    if (FUnderlay || FOverlay)
+        update(PlotArea());
+    else
+        update((Old | FPixelBounds) & PlotArea());
+}
+
+void TPlotChart::SetUnderlay(TPlotLayer *Layer)
+{
+    if (Assign(FUnderlay, Layer))
+        LayersChanged();
+}
+
+void TPlotChart::SetOverlay(TPlotLayer *Layer)
+{
+    if (Assign(FOverlay, Layer))
+        LayersChanged();
+}
+
+void TPlotChart::LayersChanged()
+{
+    update(PlotArea());
 }
 
 QRect TPlotChart::PixelBounds(const TItemBounds &Bounds) const
@@ -190,19 +221,6 @@ void TPlotChart::LookChanged()
     if (FAutoRedraw)
         update();
 }
-
-namespace {
-
-// Stores Value; true if it changed.
-template <typename T> bool Assign(T &Field, const T &Value)
-{
-    if (Field == Value)
-        return false;
-    Field = Value;
-    return true;
-}
-
-} // namespace
 
 void TPlotChart::SetRange(double &Field, double Value)
 {
@@ -476,7 +494,20 @@ void TPlotChart::paintEvent(QPaintEvent *Event)
     const QRect Source(QPoint(qRound(Dirty.x() * Ratio), qRound(Dirty.y() * Ratio)),
         QSize(qRound(Dirty.width() * Ratio), qRound(Dirty.height() * Ratio)));
     Painter.drawPixmap(Dirty.topLeft(), FBackground, Source);
+    PaintLayer(Painter, FUnderlay, Dirty);
     PaintItems(Painter, Dirty);
+    PaintLayer(Painter, FOverlay, Dirty);
+}
+
+void TPlotChart::PaintLayer(QPainter &Painter, TPlotLayer *Layer, const QRect &Dirty)
+{
+    const QRect Area = PlotArea();
+    if (!Layer || !Dirty.intersects(Area))
+        return;
+    Painter.save();
+    Painter.setClipRect(Area & Dirty);
+    Layer->PaintLayer(Painter, FMapX, FMapY, Area);
+    Painter.restore();
 }
 
 void TPlotChart::RebuildBackground()
@@ -1080,11 +1111,30 @@ void TPlotChart::mouseReleaseEvent(QMouseEvent *Event)
     TPlotRanges Ranges {};
     if (!ZoomRanges(QRect(FDragOrigin, End).normalized(), FMapX, FMapY, Ranges))
         return;
+    Zoom(Ranges);
+}
+
+void TPlotChart::Zoom(const TPlotRanges &Target)
+{
+    const auto Usable = [](double Lo, double Hi) {
+        return std::isfinite(Lo) && std::isfinite(Hi) && Lo != Hi;
+    };
+    if (!Usable(Target.LoX, Target.HiX) || !Usable(Target.LoY, Target.HiY))
+        return;
     if (!FZoomed) {
-        FHomeRanges = TPlotRanges { FRangeLoX, FRangeHiX, FRangeLoY, FRangeHiY };
+        FHomeRanges = Ranges();
         FZoomed = true;
     }
-    ApplyRanges(Ranges);
+    ApplyRanges(Target);
+    emit Zoomed();
+}
+
+void TPlotChart::RestoreZoom()
+{
+    if (!FZoomed)
+        return;
+    FZoomed = false;
+    ApplyRanges(FHomeRanges);
     emit Zoomed();
 }
 
@@ -1096,9 +1146,5 @@ void TPlotChart::mouseDoubleClickEvent(QMouseEvent *Event)
         QWidget::mouseDoubleClickEvent(Event);
         return;
     }
-    if (!FZoomed)
-        return;
-    FZoomed = false;
-    ApplyRanges(FHomeRanges);
-    emit Zoomed();
+    RestoreZoom();
 }

@@ -3,6 +3,8 @@
 #include "PlotScale.h"
 #include "PlotSink.h"
 
+class TPlotLayer;
+
 #include <QPixmap>
 #include <QPoint>
 #include <QString>
@@ -123,6 +125,24 @@ public:
     int ItemCount() const { return int(FItems.size()); }
     // The plot area in widget coordinates; its frame runs along its outermost pixels.
     QRect PlotArea() const;
+    // Data to pixels under the current ranges and size.
+    const TScaleMap &MapX() const { return FMapX; }
+    const TScaleMap &MapY() const { return FMapY; }
+    TPlotRanges Ranges() const { return TPlotRanges { FRangeLoX, FRangeHiX, FRangeLoY, FRangeHiY }; }
+
+    // Layers painted below (Underlay) and above (Overlay) the drawing; nullptr removes one.
+    // While a layer is set, a show repaints the whole plot area. Not owned.
+    void SetUnderlay(TPlotLayer *Layer);
+    void SetOverlay(TPlotLayer *Layer);
+    // A layer's picture changed: repaints the plot area.
+    void LayersChanged();
+
+    // The user's zoom from code (a key, a menu): as a drag would, it keeps the ranges to return
+    // to and emits Zoomed(). Ranges that are not finite or have no width are ignored.
+    void Zoom(const TPlotRanges &Target);
+    // As a double-click: back to the ranges from before the first zoom, if zoomed.
+    void RestoreZoom();
+    bool IsZoomed() const { return FZoomed; }
 
     double RangeLoX() const { return FRangeLoX; }
     double RangeHiX() const { return FRangeHiX; }
@@ -276,6 +296,7 @@ private:
     void PaintPlotArea(QPainter &Painter) const;
     void PaintAxes(QPainter &Painter) const;
     void PaintItems(QPainter &Painter, const QRect &Dirty);
+    void PaintLayer(QPainter &Painter, TPlotLayer *Layer, const QRect &Dirty);
     void UpdateCursor(const QPoint &Pos);
     void CancelDrag();
     QPoint ClampToPlotArea(const QPoint &Pos) const;
@@ -349,4 +370,7 @@ private:
     bool FZoomed = false;
     TPlotRanges FHomeRanges {};
     bool FZoomCursorShown = false;
+
+    TPlotLayer *FUnderlay = nullptr;
+    TPlotLayer *FOverlay = nullptr;
 };

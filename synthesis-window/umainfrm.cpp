@@ -7,7 +7,9 @@
 #include "ScrollBar.h"
 #include "ui_umainfrm.h"
 
+#include <QAction>
 #include <QLabel>
+#include <QMenu>
 #include <QPushButton>
 
 namespace {
@@ -70,6 +72,7 @@ TForm1::TForm1(QWidget *AOwner, TPlotSink *PlotSink)
     LayoutLoaded();
     // Only now: no OnChange may fire while the layout is applied.
     ConnectEvents();
+    CreateCommands();
     FormCreate(this);
     // Takes effect when the window first becomes active.
     ScrollBar1->setFocus();
@@ -146,6 +149,48 @@ void TForm1::ConnectEvents()
     ConnectEvent(BButExit, &QPushButton::clicked, this, &TForm1::BButExitClick);
     ConnectEvent(BButHalfSine, &QPushButton::clicked, this, &TForm1::BButHalfSineClick);
     ConnectEvent(BButTriangle, &QPushButton::clicked, this, &TForm1::BButTriangleClick);
+}
+
+void TForm1::CreateCommands()
+{
+    PlotChart1->setContextMenuPolicy(Qt::CustomContextMenu);
+    connect(PlotChart1, &QWidget::customContextMenuRequested, this, &TForm1::ShowContextMenu);
+    // From the keyboard the menu opens over the plot area, wherever the focus is.
+    auto *MenuKey = new QAction(this);
+    MenuKey->setShortcuts({ QKeySequence(Qt::SHIFT | Qt::Key_F10), QKeySequence(Qt::Key_Menu) });
+    connect(MenuKey, &QAction::triggered, this,
+        [this] { ShowContextMenu(PlotChart1->PlotArea().center()); });
+    addAction(MenuKey);
+}
+
+QAction *TForm1::AddCommand(
+    const QString &Text, const QList<QKeySequence> &Shortcuts, std::function<void()> Handler)
+{
+    auto *Action = new QAction(Text, this);
+    Action->setShortcuts(Shortcuts);
+    connect(Action, &QAction::triggered, this,
+        [Handler = std::move(Handler)] { Guarded([&] { Handler(); }); });
+    addAction(Action);
+    FCommands.append(Action);
+    return Action;
+}
+
+void TForm1::AddCommandSeparator()
+{
+    auto *Separator = new QAction(this);
+    Separator->setSeparator(true);
+    FCommands.append(Separator);
+}
+
+void TForm1::ShowContextMenu(const QPoint &Pos)
+{
+    if (FCommands.isEmpty())
+        return;
+    if (!FContextMenu)
+        FContextMenu = new QMenu(this);
+    FContextMenu->clear();
+    FContextMenu->addActions(FCommands);
+    FContextMenu->popup(PlotChart1->mapToGlobal(Pos));
 }
 
 void TForm1::FormCreate(QObject *)

@@ -3,9 +3,15 @@
 #include "Form.h"
 #include "SynthesisCycle.h"
 
-#include <array>
+#include <QList>
 
+#include <array>
+#include <functional>
+
+class QAction;
+class QKeySequence;
 class QLabel;
+class QMenu;
 class QPushButton;
 class TFastFourier;
 class TPlotChart;
@@ -66,6 +72,17 @@ public:
     void BButHalfSineClick(QObject *Sender);
     void BButTriangleClick(QObject *Sender);
 
+    // The commands beyond the sliders and buttons, in the order the chart's context menu lists
+    // them (separators included). Each shortcut works wherever the focus is in the window.
+    const QList<QAction *> &Commands() const { return FCommands; }
+    // Appends a command owned by the window. Handler runs on every trigger (after a checkable
+    // command has toggled), guarded as every event handler is.
+    QAction *AddCommand(const QString &Text, const QList<QKeySequence> &Shortcuts,
+        std::function<void()> Handler);
+    void AddCommandSeparator();
+    // Opens the context menu at Pos (chart coordinates), built from Commands().
+    void ShowContextMenu(const QPoint &Pos);
+
 private:
     void CreateComponents();
     void ConfigureControls();
@@ -73,6 +90,10 @@ private:
     // Sets every slider with PlotEnabled false, then draws once.
     void ApplyPreset(const TSliderPositions &Positions, QObject *Sender);
 
+    void CreateCommands();
+
     std::array<TScrollBar *, 16> FScrollBars {};
     TPlotSink *FPlotSink;
+    QList<QAction *> FCommands;
+    QMenu *FContextMenu = nullptr;
 };
