@@ -200,10 +200,24 @@ void TForm1::FormCreate(QObject *)
 
 void TForm1::ScrollBar8Change(QObject *)
 {
-    TSliderPositions Positions;
+    const TSliderPositions Positions = this->Positions();
+    const bool Drawing = PlotEnabled();
+    RunSynthesisCycle(Positions, *FastFourier1, Drawing, *FPlotSink);
+    if (Drawing)
+        emit Synthesised();
+}
+
+TSliderPositions TForm1::Positions() const
+{
+    TSliderPositions Result;
     for (std::size_t Index = 0; Index < FScrollBars.size(); ++Index)
-        Positions[Index] = static_cast<std::int16_t>(FScrollBars[Index]->value());
-    RunSynthesisCycle(Positions, *FastFourier1, PlotEnabled(), *FPlotSink);
+        Result[Index] = static_cast<std::int16_t>(FScrollBars[Index]->value());
+    return Result;
+}
+
+void TForm1::SetPositions(const TSliderPositions &Positions)
+{
+    ApplyPreset(Positions, this);
 }
 
 void TForm1::BButExitClick(QObject *)

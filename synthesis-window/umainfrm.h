@@ -72,6 +72,11 @@ public:
     void BButHalfSineClick(QObject *Sender);
     void BButTriangleClick(QObject *Sender);
 
+    // The sixteen slider positions, ScrollBar1 first.
+    TSliderPositions Positions() const;
+    // Sets all sixteen as a preset does: no drawing per slider, then one cycle.
+    void SetPositions(const TSliderPositions &Positions);
+
     // The commands beyond the sliders and buttons, in the order the chart's context menu lists
     // them (separators included). Each shortcut works wherever the focus is in the window.
     const QList<QAction *> &Commands() const { return FCommands; }
@@ -82,6 +87,10 @@ public:
     void AddCommandSeparator();
     // Opens the context menu at Pos (chart coordinates), built from Commands().
     void ShowContextMenu(const QPoint &Pos);
+
+signals:
+    // A cycle has drawn: FastFourier1 now holds the 256 time samples that the chart shows.
+    void Synthesised();
 
 private:
     void CreateComponents();
