@@ -4,7 +4,7 @@
 // table takes each benchmark's fastest repetition.
 
 #include "Fourier.h"
-#include "TransformPath.h"
+#include "TransformPasses.h"
 
 #include <benchmark/benchmark.h>
 #include <fftw3.h>
