@@ -1,7 +1,8 @@
-// Start-up time and peak memory of the program against a bare Qt window of the same size, both
-// run offscreen as whole processes, alternately, so that the machine's noise hits both alike.
-// A third probe, the bare window with one label, shows what text alone costs: the font
-// database's population, which no window that draws text avoids.
+// Start-up time and peak memory of the program against Qt windows of the same size, all run
+// offscreen as whole processes, alternately, so that the machine's noise hits them alike. The
+// start-up yardstick is the window with one label: any window that draws text pays for the font
+// database's population, which this program cannot avoid. The bare window without text is the
+// second yardstick, and the one for peak memory.
 //
 // Each run spawns the probe, which runs main.cpp's statements and quits once its window's first
 // paint is done (FirstPaint.h). Figures per probe, medians over the runs:

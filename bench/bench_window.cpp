@@ -1,5 +1,5 @@
 // Cost of one slider movement, from the positions to the chart's calls and on to the screen,
-// and of building the main window. Run offscreen.
+// and of building the main window. Run offscreen, or with --x-server on a real X server.
 //
 // After the Google Benchmark runs come the slider-to-screen figures, measured step by step as a
 // user causes them: a Down or Up key on the focused ScrollBar2, sweeping its whole range with
@@ -12,8 +12,12 @@
 //              also alone for the steps that repaint only the plot area
 //   allocs     heap blocks per step over 10,000 steps (after a warm-up), and with --alloc-sites
 //              where each of them comes from
+//   X server   with --x-server, the cycle's steps alone, each until the X server has processed
+//              the window's flush (a round trip on Qt's own connection): median and 90th
+//              percentile. Run as "bench_window -platform xcb --x-server" under Xvfb.
+// Each figure is one Measure... function; a new row is one more, called from main.
 // Own options (before Google Benchmark's): --cycle-only skips the Google Benchmark runs,
-// --alloc-sites lists the allocation sites of the steps.
+// --alloc-sites lists the allocation sites of the steps, --x-server measures only that row.
 
 #include "AllocationCounter.h"
 #include "Fourier.h"
@@ -24,14 +28,22 @@
 #include "umainfrm.h"
 
 #include <QApplication>
+#include <QElapsedTimer>
 #include <QKeyEvent>
 #include <QPushButton>
+#include <QWindow>
+
+#ifdef FS_HAVE_XCB
+#include <QGuiApplication>
+#include <xcb/xcb.h>
+#endif
 
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
 #include <vector>
 
@@ -62,6 +74,16 @@ void Settle()
 {
     for (int I = 0; I < 10; ++I)
         QApplication::processEvents();
+}
+
+// Offscreen a shown window is exposed at once; an X server sends the exposure later, and a window
+// that is not exposed does not paint.
+void WaitUntilExposed(QWidget &Window)
+{
+    QElapsedTimer Timer;
+    Timer.start();
+    while (!(Window.windowHandle() && Window.windowHandle()->isExposed()) && Timer.elapsed() < 5000)
+        QApplication::processEvents(QEventLoop::AllEvents, 10);
 }
 
 // The cycle's own work: spectrum, one 256-point inverse transform, 516 sink calls.
@@ -192,6 +214,7 @@ public:
             Sink->Target = FForm.PlotChart1;
         FForm.show();
         FForm.activateWindow();
+        WaitUntilExposed(FForm);
         Settle();
         FForm.BButSquare->click();
         FForm.ScrollBar2->setFocus();
@@ -251,49 +274,108 @@ void PrintRow(const char *Name, const TSummary &S)
     std::printf("  %-44s %8.1f %8.1f %8.1f\n", Name, S.Median, S.Mean, S.P90);
 }
 
-// Steps without a timing sink: the figure the aim is about. Also checks that every step really
-// paints the chart, and tells the steps that repaint the slider's thumb from those that do not.
-bool MeasureCycle()
+// The timed steps of a sweep, after a warm-up, each until Finish() has returned as well; also
+// checks that every step really paints the chart, and tells the steps that repaint the slider's
+// thumb from those that do not. Empty if a step painted the chart other than once.
+struct TSweepTimes
+{
+    std::vector<double> All;
+    std::vector<double> ThumbStill;
+    std::vector<double> ThumbMoved;
+};
+
+template <typename TFinish> TSweepTimes TimeSweep(TFinish Finish)
 {
     TSweepRig Rig;
     TPaintCounter Counter;
     Counter.Chart = Rig.Form().PlotChart1;
     Rig.Form().PlotChart1->installEventFilter(&Counter);
     Rig.Form().ScrollBar2->installEventFilter(&Counter);
-    for (int I = 0; I < WarmUpSteps; ++I)
+    for (int I = 0; I < WarmUpSteps; ++I) {
         Rig.Step();
-
-    std::vector<double> All, ThumbStill, ThumbMoved;
-    All.reserve(TimedSteps);
-    ThumbStill.reserve(TimedSteps);
-    ThumbMoved.reserve(TimedSteps);
+        Finish();
+    }
+    TSweepTimes Times;
+    Times.All.reserve(TimedSteps);
+    Times.ThumbStill.reserve(TimedSteps);
+    Times.ThumbMoved.reserve(TimedSteps);
     for (int I = 0; I < TimedSteps; ++I) {
         const int ChartBefore = Counter.ChartPaints;
         const int SliderBefore = Counter.SliderPaints;
         const TClock::time_point Start = TClock::now();
         Rig.Step();
+        Finish();
         const double Us = Microseconds(Start, TClock::now());
         if (Counter.ChartPaints != ChartBefore + 1) {
             std::fprintf(stderr, "bench_window: a step painted the chart %d times, not once\n",
                 Counter.ChartPaints - ChartBefore);
-            return false;
+            return {};
         }
-        All.push_back(Us);
-        (Counter.SliderPaints != SliderBefore ? ThumbMoved : ThumbStill).push_back(Us);
+        Times.All.push_back(Us);
+        (Counter.SliderPaints != SliderBefore ? Times.ThumbMoved : Times.ThumbStill).push_back(Us);
     }
-    const TSummary Cycle = Summarise(All);
-    std::printf("\nSlider to screen, %d steps (us)             %8s %8s %8s\n", TimedSteps,
-        "median", "mean", "p90");
+    return Times;
+}
+
+void PrintSweep(const char *Title, const TSweepTimes &Times)
+{
+    const TSummary Cycle = Summarise(Times.All);
+    char Heading[80];
+    std::snprintf(Heading, sizeof Heading, "%s, %d steps (us)", Title, TimedSteps);
+    std::printf("\n%-46s %8s %8s %8s\n", Heading, "median", "mean", "p90");
     PrintRow("whole step", Cycle);
-    PrintRow("  steps that leave the thumb in place", Summarise(ThumbStill));
-    PrintRow("  steps that move the thumb", Summarise(ThumbMoved));
+    PrintRow("  steps that leave the thumb in place", Summarise(Times.ThumbStill));
+    PrintRow("  steps that move the thumb", Summarise(Times.ThumbMoved));
     std::printf("  redraws per second at the median: %.0f; the thumb moved in %zu of %d steps\n",
-        1e6 / Cycle.Median, ThumbMoved.size(), TimedSteps);
+        1e6 / Cycle.Median, Times.ThumbMoved.size(), TimedSteps);
+}
+
+// Steps without a timing sink, offscreen: the figure the aim is about.
+bool MeasureCycle()
+{
+    const TSweepTimes Times = TimeSweep([] {});
+    if (Times.All.empty())
+        return false;
+    PrintSweep("Slider to screen", Times);
+    const TSummary Cycle = Summarise(Times.All);
     std::printf("FIGURE cycle_median_us %.2f\n", Cycle.Median);
     std::printf("FIGURE cycle_mean_us %.2f\n", Cycle.Mean);
     std::printf("FIGURE cycle_p90_us %.2f\n", Cycle.P90);
     std::printf("FIGURE redraws_per_s %.0f\n", 1e6 / Cycle.Median);
     return true;
+}
+
+#ifdef FS_HAVE_XCB
+// Waits for the reply to a request on Qt's own connection: the X server handles a connection's
+// requests in order, so by then it has processed the window's flush.
+void RoundTrip(xcb_connection_t *Connection)
+{
+    std::free(xcb_get_input_focus_reply(Connection, xcb_get_input_focus(Connection), nullptr));
+}
+#endif
+
+// The same steps under a real X server, each until the server has processed the flush.
+bool MeasureCycleOnXServer()
+{
+#ifdef FS_HAVE_XCB
+    const auto *X11 = qApp->nativeInterface<QNativeInterface::QX11Application>();
+    if (!X11 || !X11->connection()) {
+        std::fprintf(stderr, "bench_window: --x-server needs -platform xcb and an X server\n");
+        return false;
+    }
+    xcb_connection_t *const Connection = X11->connection();
+    const TSweepTimes Times = TimeSweep([Connection] { RoundTrip(Connection); });
+    if (Times.All.empty())
+        return false;
+    PrintSweep("On the X server, to the processed flush", Times);
+    const TSummary Cycle = Summarise(Times.All);
+    std::printf("FIGURE xcb_cycle_median_us %.2f\n", Cycle.Median);
+    std::printf("FIGURE xcb_cycle_p90_us %.2f\n", Cycle.P90);
+    return true;
+#else
+    std::fprintf(stderr, "bench_window: built without xcb, no --x-server\n");
+    return false;
+#endif
 }
 
 // The same steps with the chart behind a timing sink, split at ClearDrawing and ShowDrawing.
@@ -400,10 +482,17 @@ bool TakeFlag(int &argc, char **argv, const char *Flag)
 
 int main(int argc, char **argv)
 {
+    // -platform xcb on the command line still wins.
     qputenv("QT_QPA_PLATFORM", "offscreen");
     const bool CycleOnly = TakeFlag(argc, argv, "--cycle-only");
     const bool ListSites = TakeFlag(argc, argv, "--alloc-sites");
+    const bool OnXServer = TakeFlag(argc, argv, "--x-server");
     QApplication App(argc, argv);
+    if (OnXServer) {
+        const bool Measured = MeasureCycleOnXServer();
+        std::fflush(stdout);
+        return Measured ? 0 : 1;
+    }
     benchmark::Initialize(&argc, argv);
     if (benchmark::ReportUnrecognizedArguments(argc, argv))
         return 1;

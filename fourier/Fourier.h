@@ -71,7 +71,8 @@ public:
     // Unnormalised in-place DFT with kernel exp(Sign * 2*pi*i * q*m / N), q and m counted from 0:
     // element m + 1 becomes the sum over q of element q + 1 times the kernel. Callers pass +1 or
     // -1; other values are not refused and run the same steps. ComplexFFT(1), then
-    // InverseTransform() gives back the input up to rounding.
+    // InverseTransform() gives back the input up to rounding. The results are those of
+    // StepByStepFFT.h to the bit; the fast arithmetic is in TransformPasses.h.
     void ComplexFFT(std::int16_t Sign);
     // ComplexFFT(-1), then both parts of every element divided by N.
     void InverseTransform();

@@ -83,7 +83,7 @@ void TFourierModel::ComplexFFT(std::int16_t Sign, TModelFormat Format)
         return;
     switch (Format) {
     case mfDouble:
-        StepByStep::Recurrence<long double, double>(FData.data(), FSpectrumSize, Sign);
+        StepByStep::ComplexFFT(FData.data(), FSpectrumSize, Sign);
         break;
     case mfDoubleAngle:
         StepByStep::Recurrence<double, double>(FData.data(), FSpectrumSize, Sign);
@@ -99,9 +99,7 @@ void TFourierModel::InverseTransform(TModelFormat Format)
     if (!FHasBuffer)
         return;
     ComplexFFT(-1, Format);
-    const double N = FSpectrumSize;
-    for (double &Value : FData)
-        Value = Value / N;
+    StepByStep::DivideAll(FData.data(), FSpectrumSize);
 }
 
 void TFourierModel::AdoptData(const double *Values)

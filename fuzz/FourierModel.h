@@ -1,7 +1,8 @@
 #pragma once
 
 // A small model of TFastFourier's observable rules, written on its own so the fuzzer has
-// something independent to hold the component against. It shares no code with fourier/.
+// something independent to hold the component against. Of fourier/ it uses only StepByStepFFT.h,
+// the plain statement of the transform, none of the component's code.
 
 #include <cstdint>
 #include <vector>

@@ -10,7 +10,7 @@
 
 #include "Fourier.h"
 #include "FourierModel.h"
-#include "TransformPath.h"
+#include "TransformPasses.h"
 
 #include <QObject>
 

@@ -4,7 +4,7 @@
 PACKAGES=(
     cmake g++ make pkg-config
     qt6-base-dev libgl-dev
-    xvfb xauth xdotool wmctrl openbox x11-utils
+    xvfb xauth xdotool wmctrl openbox x11-utils libxcb1-dev
     fonts-wine fonts-dejavu-core
     libbenchmark-dev libfftw3-dev
     clang libclang-rt-14-dev

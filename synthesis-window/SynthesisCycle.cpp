@@ -15,19 +15,20 @@ constexpr std::int16_t DrawnSamples = 512;
 void RunSynthesisCycle(
     const TSliderPositions &Positions, TFastFourier &Fourier, bool PlotEnabled, TPlotSink &Chart)
 {
-    // 1. Discards the previous cycle's time signal too.
+    // Clear the spectrum, which also drops the last cycle's time signal.
     Fourier.ClearSpectrum();
-    // 2., 3. Divide first, then multiply, in double: that order fixes the last bits.
+    // Load the eight harmonics: divide first, then multiply, in double; that order fixes the
+    // last bits.
     for (std::int16_t k = 1; k <= HarmonicCount; ++k)
         Fourier.SetRealPart(k, (Positions[k - 1] / 100.0) * Fourier.SpectrumSize());
     for (std::int16_t k = 1; k <= HarmonicCount; ++k)
         Fourier.SetImagPart(k, (Positions[k + HarmonicCount - 1] / 100.0) * Fourier.SpectrumSize());
-    // 4.
+    // Without plotting (during a preset's batch of changes) the spectrum is all.
     if (!PlotEnabled)
         return;
-    // 5. Sample t now sits in element t + 1.
+    // Synthesise the time signal: sample t now sits in element t + 1.
     Fourier.InverseTransform();
-    // 6. - 9.
+    // Draw two periods of its real part.
     Chart.ClearDrawing();
     Chart.SetDataColor(clNavy);
     Chart.MoveTo(1.0, Fourier.GetRealPart(1));

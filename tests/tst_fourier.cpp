@@ -1,6 +1,6 @@
 #include "Fourier.h"
 #include "StepByStepFFT.h"
-#include "TransformPath.h"
+#include "TransformPasses.h"
 
 #include <QPointer>
 #include <QScopeGuard>
@@ -187,12 +187,6 @@ std::vector<ComplexPoint> ReferenceDft(const std::vector<ComplexPoint> &In, int 
         Out[m] = ComplexPoint { double(Re), double(Im) };
     }
     return Out;
-}
-
-// The transform's steps as written down, in double with 2*pi at extended precision.
-void StepByStepFFT(std::vector<ComplexPoint> &Points, int Sign)
-{
-    StepByStep::Recurrence<long double, double>(&Points[0].Re, int(Points.size()), Sign);
 }
 
 } // namespace
@@ -537,12 +531,11 @@ void TTestFourier::transformFollowsTheStepsToTheBit()
     FFourier->SetSpectrumSize(size);
     Load(*FFourier, Expected);
 
-    StepByStepFFT(Expected, sign);
     if (inverse) {
-        for (ComplexPoint &P : Expected)
-            P = ComplexPoint { P.Re / size, P.Im / size };
+        StepByStep::InverseTransform(&Expected[0].Re, size);
         FFourier->InverseTransform();
     } else {
+        StepByStep::ComplexFFT(&Expected[0].Re, size, sign);
         FFourier->ComplexFFT(sign);
     }
     const std::vector<ComplexPoint> Actual = Contents(*FFourier);

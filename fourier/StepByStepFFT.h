@@ -1,8 +1,9 @@
 #pragma once
 
-// The in-place radix-2 transform written down one step per statement, on the 2N doubles of the
-// buffer seen as d[1..2N]: the yardstick the component must match to the bit, however it arranges
-// its loops. Shared by the unit tests and the fuzzer.
+// The plain statement of TFastFourier's transforms: the in-place radix-2 algorithm written down
+// one step per statement, on the 2N doubles of the buffer seen as d[1..2N]. The fast passes of
+// TransformPasses.cpp must match it to the bit, however they arrange their loops; the unit tests,
+// the fuzzer and the benchmarks hold them to it. The component itself does not use it.
 
 #include <cmath>
 #include <utility>
@@ -28,7 +29,7 @@ template <typename A, typename W> inline void Recurrence(double *Data, int N, in
     auto d = [Data](int I) -> double & { return Data[I - 1]; };
     const int n = 2 * N;
 
-    // 1. Bit-reversal reordering.
+    // Bit-reversal reordering: j runs through the reversed indices.
     int j = 1;
     for (int i = 1; i <= N; ++i) {
         const int ii = 2 * i - 1;
@@ -44,7 +45,7 @@ template <typename A, typename W> inline void Recurrence(double *Data, int N, in
         j += m;
     }
 
-    // 2. Butterfly passes.
+    // Butterfly passes over mmax = 2, 4, ... n / 2 doubles, each with its own twiddle recurrence.
     int mmax = 2;
     while (n > mmax) {
         const int istep = 2 * mmax;
@@ -73,6 +74,27 @@ template <typename A, typename W> inline void Recurrence(double *Data, int N, in
         }
         mmax = istep;
     }
+}
+
+// ComplexFFT(Sign) on N points: double arithmetic with 2*pi at extended precision.
+inline void ComplexFFT(double *Data, int N, int Sign)
+{
+    Recurrence<long double, double>(Data, N, Sign);
+}
+
+// The end of InverseTransform: both parts of the N points divided by N.
+inline void DivideAll(double *Data, int N)
+{
+    const double Divisor = N;
+    for (int I = 0; I < 2 * N; ++I)
+        Data[I] = Data[I] / Divisor;
+}
+
+// InverseTransform on N points.
+inline void InverseTransform(double *Data, int N)
+{
+    ComplexFFT(Data, N, -1);
+    DivideAll(Data, N);
 }
 
 } // namespace StepByStep
