@@ -8,6 +8,8 @@ PACKAGES=(
     fonts-wine fonts-dejavu-core
     libbenchmark-dev libfftw3-dev
     clang libclang-rt-14-dev
+    qt6-svg-dev gzip desktop-file-utils appstream shared-mime-info libxml2-utils man-db
+    librsvg2-bin dpkg-dev lintian file
 )
 
 install_missing_packages() {
