@@ -77,6 +77,9 @@ private slots:
     void controlsAsLaidOut_data();
     void controlsAsLaidOut();
     void windowSettings();
+    // A window partly off the screen's free area moves the least distance onto it.
+    void windowFitsOnScreen_data();
+    void windowFitsOnScreen();
     // A chart setting that did not reach its write accessor keeps the chart's default.
     void chartSettings_data();
     void chartSettings();
@@ -217,6 +220,35 @@ void TstMainWindow::windowSettings()
     QCOMPARE(FForm->FastFourier1->parent(), FForm);
     QCOMPARE(FForm->FastFourier1->SpectrumSize(), std::int16_t(256));
     QCOMPARE(FForm->FastFourier1->WeightingWindow(), fwTriangle);
+}
+
+void TstMainWindow::windowFitsOnScreen_data()
+{
+    QTest::addColumn<QRect>("Available");
+    QTest::addColumn<QRect>("Placed");
+
+    const QRect Frame(278, 181, 663, 476);
+    QTest::newRow("fits: unchanged") << QRect(0, 0, 1280, 1024) << Frame;
+    QTest::newRow("fits exactly at the bottom right") << QRect(0, 0, 941, 657) << Frame;
+    QTest::newRow("past the right edge: moved left") << QRect(0, 0, 800, 800)
+                                                      << QRect(137, 181, 663, 476);
+    QTest::newRow("past the bottom: moved up") << QRect(0, 0, 1280, 600)
+                                               << QRect(278, 124, 663, 476);
+    QTest::newRow("panel above: moved down") << QRect(0, 200, 1280, 824)
+                                             << QRect(278, 200, 663, 476);
+    QTest::newRow("second screen on the left") << QRect(-1280, 0, 1280, 1024)
+                                               << QRect(-663, 181, 663, 476);
+    QTest::newRow("ratio 3 on 1280 x 1024: top left, cut to the screen")
+        << QRect(0, 0, 426, 341) << QRect(0, 0, 426, 341);
+    QTest::newRow("ratio 2: cut in width only") << QRect(0, 0, 640, 512)
+                                                << QRect(0, 36, 640, 476);
+}
+
+void TstMainWindow::windowFitsOnScreen()
+{
+    QFETCH(QRect, Available);
+    QFETCH(QRect, Placed);
+    QCOMPARE(FitOnScreen(QRect(278, 181, 663, 476), Available), Placed);
 }
 
 void TstMainWindow::chartSettings_data()
