@@ -24,8 +24,8 @@ QString ShippedFile = QStringLiteral("/usr/share/wine/fonts/ms_sans_serif.ttf");
 
 // Scalable stand-ins, the closest in shape to MS Sans Serif first; fonts-dejavu-core is always
 // there on Debian.
-constexpr const char *FallbackFamilies[] = { "Nimbus Sans", "Liberation Sans", "Arimo",
-    "DejaVu Sans" };
+constexpr const char *FallbackFamilies[]
+    = { "Nimbus Sans", "Liberation Sans", "Arimo", "DejaVu Sans" };
 // Smaller than this a stand-in reads worse than one whose text runs to the edges.
 constexpr int SmallestFallbackShare = 4; // of the size asked for, in quarters
 
@@ -82,7 +82,7 @@ void ReportMissingFamily(const QString &Family, const QFont &Fallback)
     Reported = true;
     const QString Program = QCoreApplication::applicationName();
     const QString Package = IsShippedFamily(Family)
-        ? QStringLiteral(" (Debian package %1)").arg(QLatin1String(ShippedPackage))
+        ? QStringLiteral(" (the Debian package %1 provides it)").arg(QLatin1String(ShippedPackage))
         : QString();
     std::fprintf(stderr, "%s: font \"%s\" not found%s; using %s at %d pixels instead\n",
         qUtf8Printable(Program.isEmpty() ? QStringLiteral("warning") : Program),
@@ -225,7 +225,8 @@ void TForm::ApplyFormFont()
 bool TForm::TextFitsControls(const QFont &Font) const
 {
     const QFontMetricsF Metrics(Font);
-    for (const QWidget *Control : FClientArea->findChildren<QWidget *>(Qt::FindDirectChildrenOnly)) {
+    for (const QWidget *Control :
+        FClientArea->findChildren<QWidget *>(Qt::FindDirectChildrenOnly)) {
         if (const auto *Fit = dynamic_cast<const TTextFit *>(Control)) {
             if (!Fit->TextFits(Font))
                 return false;

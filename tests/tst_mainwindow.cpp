@@ -603,8 +603,8 @@ void TstMainWindow::windowIsAnAccessibleWindow()
     QVERIFY2(Names.contains(QStringLiteral("x3 real part: 0")), qPrintable(Names.join(", ")));
     QVERIFY2(Names.contains(QStringLiteral("Saw Tooth")), qPrintable(Names.join(", ")));
     // A control is no window.
-    QCOMPARE(QAccessible::queryAccessibleInterface(FForm->ClientArea())->role() == QAccessible::Window,
-        false);
+    QVERIFY(QAccessible::queryAccessibleInterface(FForm->ClientArea())->role()
+        != QAccessible::Window);
 }
 
 void TstMainWindow::sliderDescriptionSaysWhatItControls_data()

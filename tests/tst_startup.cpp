@@ -43,7 +43,8 @@ TRun TstStartup::Start(const TVariables &Variables, const QStringList &Arguments
     QProcessEnvironment Environment = QProcessEnvironment::systemEnvironment();
     for (const char *Name : { "DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM", "QT_SCALE_FACTOR" })
         Environment.remove(QLatin1String(Name));
-    QFile::setPermissions(FRuntimeDir.path(), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+    QFile::setPermissions(
+        FRuntimeDir.path(), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
     Environment.insert(QStringLiteral("XDG_RUNTIME_DIR"), FRuntimeDir.path());
     for (const auto &[Name, Value] : Variables)
         Environment.insert(Name, Value);
@@ -85,7 +86,8 @@ void TstStartup::startsOrExplains_data()
         << TVariables { { "DISPLAY", "" } } << QStringList {} << false << 1 << NoDisplay;
     QTest::newRow("no display, --version still answers")
         << TVariables {} << QStringList { "--version" } << false << 0 << QString();
-    QTest::newRow("-platform offscreen runs") << TVariables {} << Offscreen << true << 0 << QString();
+    QTest::newRow("-platform offscreen runs")
+        << TVariables {} << Offscreen << true << 0 << QString();
     QTest::newRow("QT_QPA_PLATFORM=offscreen runs")
         << TVariables { { "QT_QPA_PLATFORM", "offscreen" } } << QStringList {} << true << 0
         << QString();

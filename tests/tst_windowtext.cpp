@@ -199,7 +199,8 @@ void TstWindowText::captionsFitAndScale_data()
 {
     QTest::addColumn<QString>("Name");
     // The Exit button's picture is dark too; its caption is measured only for fitting.
-    for (const char *Name : { "BButReset", "BButSquare", "BButSaw", "BButHalfSine", "BButTriangle" })
+    for (const char *Name :
+        { "BButReset", "BButSquare", "BButSaw", "BButHalfSine", "BButTriangle" })
         QTest::newRow(Name) << QString::fromLatin1(Name);
 }
 

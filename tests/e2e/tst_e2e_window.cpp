@@ -12,8 +12,8 @@
 #include <QStandardPaths>
 #include <QTest>
 
-#include <cstdio>
 #include <csignal>
+#include <cstdio>
 
 using namespace ProgramLayout;
 
@@ -166,8 +166,7 @@ TCaption TstEndToEndWindow::SquareCaption(qreal Ratio, bool *Met)
     Caption.Inside = Button.adjusted(Inset, Inset, -Inset, -Inset);
     // Grabbed whole, so the box comes out in root pixels.
     const QImage Screen = TXSession::GrabWhen(
-        QRect(),
-        [&](const QImage &Image) { return !InkBox(Image, Caption.Inside).isEmpty(); },
+        QRect(), [&](const QImage &Image) { return !InkBox(Image, Caption.Inside).isEmpty(); },
         DrawTimeoutMs, Met);
     Caption.Ink = InkBox(Screen, Caption.Inside);
     if (!*Met)
@@ -194,8 +193,8 @@ void TstEndToEndWindow::ratioTwoScalesTextAndKeepsTheWindowOnScreen()
                        .arg(Root.height())));
     const QRect &Ink = Doubled.Ink;
     const QRect &Inside = Doubled.Inside;
-    QVERIFY2(Ink.left() > Inside.left() && Ink.right() < Inside.right()
-            && Ink.top() > Inside.top() && Ink.bottom() < Inside.bottom(),
+    QVERIFY2(Ink.left() > Inside.left() && Ink.right() < Inside.right() && Ink.top() > Inside.top()
+            && Ink.bottom() < Inside.bottom(),
         qPrintable(QStringLiteral("caption ink %1 inside the button's %2")
                        .arg(RectText(Ink), RectText(Inside))));
     const double Scale = double(Ink.height()) / Plain.Ink.height();
@@ -246,8 +245,8 @@ void TstEndToEndWindow::screenReaderHearsWindowAndSliders()
     // A private session bus, so no other test's programs answer.
     const TToolResult Bus = TXSession::Run(QStringLiteral("dbus-launch"), {});
     QVERIFY2(Bus.Ok, qPrintable(Bus.Output));
-    const QRegularExpression AddressLine(QStringLiteral("^DBUS_SESSION_BUS_ADDRESS=(.*)$"),
-        QRegularExpression::MultilineOption);
+    const QRegularExpression AddressLine(
+        QStringLiteral("^DBUS_SESSION_BUS_ADDRESS=(.*)$"), QRegularExpression::MultilineOption);
     const QRegularExpression PidLine(
         QStringLiteral("^DBUS_SESSION_BUS_PID=(\\d+)$"), QRegularExpression::MultilineOption);
     const QString Address = AddressLine.match(Bus.Output).captured(1);
@@ -261,12 +260,12 @@ void TstEndToEndWindow::screenReaderHearsWindowAndSliders()
     const QString Error = Launch(Window);
     QVERIFY2(Error.isEmpty(), qPrintable(Error));
 
-    const TToolResult Tree = TXSession::Run(Python, { Script, QStringLiteral("fourier-synthesis") },
-        StartTimeoutMs + 10000);
+    const TToolResult Tree = TXSession::Run(
+        Python, { Script, QStringLiteral("fourier-synthesis") }, StartTimeoutMs + 10000);
     QVERIFY2(Tree.Ok, qPrintable(Tree.Output));
     const QStringList Lines = Tree.Output.split(QLatin1Char('\n'), Qt::SkipEmptyParts);
-    QVERIFY2(Lines.contains(QStringLiteral("window\tframe\t%1").arg(Title)),
-        qPrintable(Tree.Output));
+    QVERIFY2(
+        Lines.contains(QStringLiteral("window\tframe\t%1").arg(Title)), qPrintable(Tree.Output));
     for (int Harmonic = 0; Harmonic < 8; ++Harmonic) {
         const QString Cosine = Harmonic == 0
             ? QStringLiteral("constant term")
@@ -274,13 +273,12 @@ void TstEndToEndWindow::screenReaderHearsWindowAndSliders()
         const QString Sine = Harmonic == 0
             ? QStringLiteral("no effect on the drawing")
             : QStringLiteral("sine amplitude of harmonic %1").arg(Harmonic);
-        for (const auto &[Part, Description] :
-            { qMakePair(QStringLiteral("real"), Cosine),
-                qMakePair(QStringLiteral("imaginary"), Sine) }) {
-            const QString Expected = QStringLiteral("slider\tx%1 %2 part: 0\t%3")
-                                         .arg(Harmonic)
-                                         .arg(Part, Description);
-            QVERIFY2(Lines.contains(Expected), qPrintable(Expected + QLatin1String(" in:\n") + Tree.Output));
+        for (const auto &[Part, Description] : { qMakePair(QStringLiteral("real"), Cosine),
+                 qMakePair(QStringLiteral("imaginary"), Sine) }) {
+            const QString Expected
+                = QStringLiteral("slider\tx%1 %2 part: 0\t%3").arg(Harmonic).arg(Part, Description);
+            QVERIFY2(Lines.contains(Expected),
+                qPrintable(Expected + QLatin1String(" in:\n") + Tree.Output));
         }
     }
 }
