@@ -13,6 +13,7 @@
 #include <QScrollBar>
 #include <QTemporaryFile>
 #include <QTest>
+#include <QWindow>
 
 #include <cstdio>
 #include <unistd.h>
@@ -101,6 +102,8 @@ private slots:
     void captionsFitAndScale_data();
     void captionsFitAndScale();
     void windowOnTheScreen();
+    // Dragged to a screen of another ratio, the window's text follows it there.
+    void fontFollowsTheScreen();
     // Without the font the user learns which one is missing and where to get it.
     void missingFontNamedOnce();
 
@@ -247,6 +250,25 @@ void TstWindowText::windowOnTheScreen()
                        .arg(FForm->frameGeometry().height())
                        .arg(Available.width())
                        .arg(Available.height())));
+}
+
+void TstWindowText::fontFollowsTheScreen()
+{
+    const QList<QScreen *> Screens = QGuiApplication::screens();
+    QScreen *Other = nullptr;
+    for (QScreen *Screen : Screens)
+        if (!qFuzzyCompare(Screen->devicePixelRatio(), FForm->devicePixelRatioF()))
+            Other = Screen;
+    if (!Other)
+        QSKIP("one ratio only: CTest runs this with two screens as tst_windowtext_twoscreens");
+    const QString Before = QFontInfo(FForm->Label1->font()).family();
+
+    FForm->windowHandle()->setScreen(Other);
+    QTRY_COMPARE(FForm->devicePixelRatioF(), Other->devicePixelRatio());
+    QVERIFY2(QFontInfo(FForm->Label1->font()).family() != Before, qPrintable(Before));
+    const QString After = QFontInfo(FForm->Label1->font()).family();
+    QVERIFY2(QFontDatabase::isScalable(After), qPrintable(After));
+    namesCentredUnderTheirSliders();
 }
 
 void TstWindowText::missingFontNamedOnce()
