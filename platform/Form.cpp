@@ -29,6 +29,9 @@ constexpr const char *FallbackFamilies[]
 // Smaller than this a stand-in reads worse than one whose text runs to the edges.
 constexpr int SmallestFallbackShare = 4; // of the size asked for, in quarters
 
+// How much taller than the family's own capitals a stand-in's may be, in pixels: rounding.
+constexpr qreal CapSlack = 0.5;
+
 // Room a push button's frame and padding take from its caption, on each side.
 constexpr qreal ButtonMargin = 4.0;
 // Between a button's icon and its caption.
@@ -202,6 +205,10 @@ void TForm::ApplyFormFont()
         return;
     }
 
+    // The family's own capitals, where it is there, set how tall the stand-in's may be, so the
+    // text looks the same size as at ratio 1.
+    const qreal CapHeight
+        = Present ? QFontMetricsF(FormFont(FFontFamily, FFontPixelHeight)).capHeight() : 0.0;
     const QStringList Candidates = FallbackCandidates();
     const int Smallest = std::max(1, FFontPixelHeight * SmallestFallbackShare / 4);
     QFont Chosen = FormFont(Candidates.value(0), Smallest);
@@ -209,7 +216,9 @@ void TForm::ApplyFormFont()
     for (const QString &Family : Candidates) {
         for (int Size = FFontPixelHeight; Size >= Smallest && !Found; --Size) {
             const QFont Font = FormFont(Family, Size);
-            if (TextFitsControls(Font)) {
+            const bool NoTaller
+                = CapHeight <= 0.0 || QFontMetricsF(Font).capHeight() <= CapHeight + CapSlack;
+            if (NoTaller && TextFitsControls(Font)) {
                 Chosen = Font;
                 Found = true;
             }

@@ -43,8 +43,9 @@ public:
     // The form's font, inherited by its controls. The family is looked up in fontconfig, then
     // (MS Sans Serif) in the file the platform ships it as. A family that is missing, or that
     // has bitmaps only and the screen's device pixel ratio is not 1, gives way to a scalable sans
-    // serif at the largest size up to PixelHeight whose text fits every control (see TTextFit);
-    // a missing family is named on stderr once, with the package that provides it. The choice is
+    // serif at the largest size up to PixelHeight whose text fits every control (see TTextFit)
+    // and, where the family is there, whose capitals are no taller than the family's; a missing
+    // family is named on stderr once, with the package that provides it. The choice is
     // made again when the window moves to a screen of another ratio.
     void SetFormFont(const QString &Family, int PixelHeight, TColor Color);
 
