@@ -86,6 +86,15 @@ void TstStartup::startsOrExplains_data()
         << TVariables { { "DISPLAY", "" } } << QStringList {} << false << 1 << NoDisplay;
     QTest::newRow("no display, --version still answers")
         << TVariables {} << QStringList { "--version" } << false << 0 << QString();
+    QTest::newRow("QT_QPA_PLATFORM=xcb without DISPLAY: one line, status 1")
+        << TVariables { { "QT_QPA_PLATFORM", "xcb" } } << QStringList {} << false << 1
+        << QStringLiteral("platform \"xcb\" needs a graphical display, and DISPLAY");
+    QTest::newRow("-platform wayland without WAYLAND_DISPLAY: one line, status 1")
+        << TVariables { { "DISPLAY", ":12345" } } << QStringList { "-platform", "wayland" } << false
+        << 1
+        << QStringLiteral("platform \"wayland\" needs a graphical display, and WAYLAND_DISPLAY");
+    QTest::newRow("-platform offscreen wins over QT_QPA_PLATFORM=xcb")
+        << TVariables { { "QT_QPA_PLATFORM", "xcb" } } << Offscreen << true << 0 << QString();
     QTest::newRow("-platform offscreen runs")
         << TVariables {} << Offscreen << true << 0 << QString();
     QTest::newRow("QT_QPA_PLATFORM=offscreen runs")
@@ -126,7 +135,7 @@ void TstStartup::startsOrExplains()
     }
     QCOMPARE(Run.StderrLines.size(), 1);
     QVERIFY2(Run.StderrLines[0].contains(Line), qPrintable(Run.StderrLines[0]));
-    if (Line.contains(QLatin1String("display")))
+    if (Line.contains(QLatin1String("graphical display")))
         QVERIFY2(Run.StderrLines[0].contains(QLatin1String("xvfb-run")), qPrintable(Stderr));
 }
 
