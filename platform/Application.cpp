@@ -2,12 +2,17 @@
 
 #include <QMessageBox>
 
+#include <new>
+
 namespace {
 
 QString ExceptionMessage(const std::exception_ptr &Error)
 {
     try {
         std::rethrow_exception(Error);
+    } catch (const std::bad_alloc &) {
+        // what() names the C++ type ("std::bad_alloc"), which tells a user nothing.
+        return QStringLiteral("Not enough memory.");
     } catch (const std::exception &E) {
         return QString::fromLocal8Bit(E.what());
     } catch (...) {

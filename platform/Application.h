@@ -9,7 +9,8 @@
 #include <utility>
 
 // The program's application object. An exception that escapes an event handler is shown to the
-// user in a message box (caption: Title(), text: the exception's message) and the program goes on.
+// user in a message box (caption: Title(), text: the exception's message, "Not enough memory." for
+// std::bad_alloc) and the program goes on.
 class TApplication : public QApplication
 {
     Q_OBJECT

@@ -26,16 +26,37 @@ bool IsArgument(const char *Argument, std::initializer_list<const char *> Names)
     return false;
 }
 
-// Qt takes -platform NAME (and --platform, -platform=NAME) from the command line.
-bool PlatformNamed(int argc, char **argv)
+// The platform asked for, as Qt reads it: -platform NAME (also --platform, -platform=NAME) wins
+// over QT_QPA_PLATFORM. Empty: none named.
+QByteArray NamedPlatform(int argc, char **argv)
 {
-    if (HasEnvironment("QT_QPA_PLATFORM"))
-        return true;
-    for (int Index = 1; Index < argc; ++Index)
-        if (IsArgument(argv[Index], { "-platform", "--platform" })
-            || std::strncmp(argv[Index], "-platform=", 10) == 0
-            || std::strncmp(argv[Index], "--platform=", 11) == 0)
+    for (int Index = 1; Index < argc; ++Index) {
+        if (IsArgument(argv[Index], { "-platform", "--platform" }))
+            return Index + 1 < argc ? QByteArray(argv[Index + 1]) : QByteArray();
+        for (const char *Prefix : { "-platform=", "--platform=" })
+            if (std::strncmp(argv[Index], Prefix, std::strlen(Prefix)) == 0)
+                return QByteArray(argv[Index] + std::strlen(Prefix));
+    }
+    return qgetenv("QT_QPA_PLATFORM");
+}
+
+// Whether one of the platforms in Spec ("xcb", "wayland;xcb", "offscreen:fontengine=...") can
+// start here: X and Wayland need their display, the others (offscreen, vnc, eglfs...) none.
+bool PlatformUsable(const QByteArray &Spec)
+{
+    for (const QByteArray &Entry : Spec.split(';')) {
+        const qsizetype Options = Entry.indexOf(':');
+        const QByteArray Name = (Options < 0 ? Entry : Entry.left(Options)).trimmed();
+        if (Name == "xcb") {
+            if (HasEnvironment("DISPLAY"))
+                return true;
+        } else if (Name.startsWith("wayland")) {
+            if (HasEnvironment("WAYLAND_DISPLAY"))
+                return true;
+        } else if (!Name.isEmpty()) {
             return true;
+        }
+    }
     return false;
 }
 
@@ -67,18 +88,28 @@ void DropBadScaleFactor()
 std::optional<int> CheckEnvironment(int argc, char **argv)
 {
     DropBadScaleFactor();
-    if (PlatformNamed(argc, argv))
+    const QByteArray Platform = NamedPlatform(argc, argv);
+    if (!Platform.isEmpty() && PlatformUsable(Platform))
         return std::nullopt;
     if (WindowlessRequest(argc, argv)) {
         qputenv("QT_QPA_PLATFORM", "offscreen");
         return std::nullopt;
     }
-    if (HasEnvironment("DISPLAY") || HasEnvironment("WAYLAND_DISPLAY"))
-        return std::nullopt;
+    if (Platform.isEmpty()) {
+        if (HasEnvironment("DISPLAY") || HasEnvironment("WAYLAND_DISPLAY"))
+            return std::nullopt;
+        std::fprintf(stderr,
+            "%s: needs a graphical display, and neither DISPLAY nor WAYLAND_DISPLAY is set; "
+            "start it from a desktop session, or try it headless with: xvfb-run %s\n",
+            ProgramInfo::ExecutableName, ProgramInfo::ExecutableName);
+        return EXIT_FAILURE;
+    }
+    // Qt would abort here too, saying that reinstalling might help.
+    const char *Variable = Platform.startsWith("wayland") ? "WAYLAND_DISPLAY" : "DISPLAY";
     std::fprintf(stderr,
-        "%s: needs a graphical display, and neither DISPLAY nor WAYLAND_DISPLAY is set; "
+        "%s: the platform \"%s\" needs a graphical display, and %s is not set; "
         "start it from a desktop session, or try it headless with: xvfb-run %s\n",
-        ProgramInfo::ExecutableName, ProgramInfo::ExecutableName);
+        ProgramInfo::ExecutableName, Platform.constData(), Variable, ProgramInfo::ExecutableName);
     return EXIT_FAILURE;
 }
 

@@ -12,8 +12,9 @@ struct TCommandLine
 // Checks made before the application object exists, on the raw arguments and the environment.
 // A scale factor that is not a positive finite number is dropped with one line on stderr. A
 // request answered without a window (--help, --version) runs on the offscreen platform. With
-// no display and no platform named, one line on stderr says so: the result is then the exit
-// status, and the program ends before Qt would abort.
+// no display and no platform named, or a platform named (-platform, QT_QPA_PLATFORM) whose
+// display is missing (xcb without DISPLAY, wayland without WAYLAND_DISPLAY), one line on stderr
+// says so: the result is then the exit status 1, and the program ends before Qt would abort.
 std::optional<int> CheckEnvironment(int argc, char **argv);
 
 // Parses the program's own options from Arguments (QCoreApplication::arguments(), Qt's own

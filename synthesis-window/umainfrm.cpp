@@ -2,6 +2,7 @@
 
 #include "Application.h"
 #include "Fourier.h"
+#include "HarmonicLabel.h"
 #include "Pictures.h"
 #include "PlotChart.h"
 #include "ScrollBar.h"
@@ -49,6 +50,17 @@ QString ScrollBarHintPrefix(std::size_t Index)
 {
     const char *Part = Index < 8 ? "real" : "imaginary";
     return QStringLiteral("x%1 %2 part: ").arg(Index % 8).arg(QLatin1String(Part));
+}
+
+// What slider Index does to the drawn curve, for a screen reader: only the real part is drawn.
+QString ScrollBarDescription(std::size_t Index)
+{
+    if (Index == 0)
+        return QStringLiteral("constant term");
+    if (Index == 8)
+        return QStringLiteral("no effect on the drawing");
+    const char *Wave = Index < 8 ? "cosine" : "sine";
+    return QStringLiteral("%1 amplitude of harmonic %2").arg(QLatin1String(Wave)).arg(Index % 8);
 }
 
 } // namespace
@@ -116,6 +128,14 @@ void TForm1::CreateComponents()
     BButHalfSine = Layout.BButHalfSine;
     Label1 = Layout.Label1;
     BButTriangle = Layout.BButTriangle;
+
+    // The spaces of the caption cannot place the names under their sliders in every font.
+    QList<qreal> Centres;
+    for (std::size_t Column = 0; Column < 8; ++Column) {
+        const QRect Slider = FScrollBars[Column]->geometry();
+        Centres << Slider.x() + Slider.width() / 2.0 - Label1->x();
+    }
+    Layout.Label1->SetColumnCentres(Centres);
 }
 
 void TForm1::ConfigureControls()
@@ -123,7 +143,6 @@ void TForm1::ConfigureControls()
     setObjectName(QStringLiteral("Form1"));
     setWindowIcon(ProgramIcon());
     SetColor(clWindow);
-    SetFormFont(QStringLiteral("MS Sans Serif"), 13, clWindowText);
 
     // Colours read better as names than as the numbers a layout file would hold.
     PlotChart1->SetGridColor(clSilver);
@@ -135,8 +154,12 @@ void TForm1::ConfigureControls()
 
     BButExit->setIcon(ExitGlyph());
 
-    for (std::size_t Index = 0; Index < FScrollBars.size(); ++Index)
+    for (std::size_t Index = 0; Index < FScrollBars.size(); ++Index) {
         FScrollBars[Index]->SetPositionHint(ScrollBarHintPrefix(Index));
+        FScrollBars[Index]->setAccessibleDescription(ScrollBarDescription(Index));
+    }
+    // Last: the choice of font measures the captions and the icon.
+    SetFormFont(QStringLiteral("MS Sans Serif"), 13, clWindowText);
 }
 
 void TForm1::ConnectEvents()

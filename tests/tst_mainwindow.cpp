@@ -5,14 +5,18 @@
 #include "ScrollBar.h"
 #include "umainfrm.h"
 
+#include <QAccessible>
 #include <QLabel>
 #include <QPushButton>
 #include <QScrollBar>
 #include <QStyleOptionSlider>
 #include <QTest>
 #include <QTimer>
+#include <QScreen>
 #include <QWindow>
 
+#include <functional>
+#include <new>
 #include <stdexcept>
 
 namespace {
@@ -35,8 +39,29 @@ struct TReport
 class TThrowingObject : public QObject
 {
 public:
-    bool event(QEvent *) override { throw std::runtime_error("event handler failed"); }
+    explicit TThrowingObject(std::function<void()> Thrower)
+        : FThrower(std::move(Thrower))
+    { }
+    bool event(QEvent *) override
+    {
+        FThrower();
+        return true;
+    }
+
+private:
+    std::function<void()> FThrower;
 };
+
+// Every accessible object below Root, Root included.
+QList<QAccessibleInterface *> AccessibleTree(QAccessibleInterface *Root)
+{
+    QList<QAccessibleInterface *> Result { Root };
+    for (qsizetype Next = 0; Next < Result.size(); ++Next)
+        for (int Index = 0; Index < Result[Next]->childCount(); ++Index)
+            if (QAccessibleInterface *Child = Result[Next]->child(Index))
+                Result.append(Child);
+    return Result;
+}
 
 } // namespace
 
@@ -52,6 +77,9 @@ private slots:
     void controlsAsLaidOut_data();
     void controlsAsLaidOut();
     void windowSettings();
+    // A window partly off the screen's free area moves the least distance onto it.
+    void windowFitsOnScreen_data();
+    void windowFitsOnScreen();
     // A chart setting that did not reach its write accessor keeps the chart's default.
     void chartSettings_data();
     void chartSettings();
@@ -70,7 +98,14 @@ private slots:
     void smallWindowScrollsToItsControls();
     // A throwing handler must reach the reporter and leave the window working.
     void handlerExceptionIsReportedAndProgramGoesOn();
+    // The message box shows a text a user can read, also for std::bad_alloc.
+    void eventExceptionIsReported_data();
     void eventExceptionIsReported();
+    // A screen reader announces the top-level window with its title, not a nameless filler.
+    void windowIsAnAccessibleWindow();
+    // A slider's description says what it does to the curve instead of repeating its name.
+    void sliderDescriptionSaysWhatItControls_data();
+    void sliderDescriptionSaysWhatItControls();
     void sliderHintFollowsValue_data();
     void sliderHintFollowsValue();
 
@@ -107,7 +142,7 @@ void TstMainWindow::controlsAsLaidOut_data()
             << QRect(Lefts[(Number - 1) % 8], Number <= 8 ? 10 : 170, 13, 121) << QString();
     }
     QTest::newRow("Label1") << "Label1"
-                            << "QLabel" << QRect(12, 144, 181, 16)
+                            << "THarmonicLabel" << QRect(12, 144, 181, 16)
                             << "x0    x1    x2   x3   x4    x5   x6    x7";
     QTest::newRow("BButReset") << "BButReset"
                                << "QPushButton" << QRect(104, 392, 89, 28) << "Reset";
@@ -167,7 +202,10 @@ void TstMainWindow::windowSettings()
     FForm->show();
     QVERIFY(QTest::qWaitForWindowExposed(FForm));
     QCOMPARE(FForm->windowTitle(), Title);
-    QTRY_COMPARE(FForm->frameGeometry(), QRect(278, 181, 663, 476));
+    // The offscreen screen is 800 pixels wide: the window keeps its size and moves left.
+    const QRect Available = FForm->screen()->availableGeometry();
+    QTRY_COMPARE(FForm->frameGeometry(), FitOnScreen(QRect(278, 181, 663, 476), Available));
+    QVERIFY(Available.contains(FForm->frameGeometry()));
     QVERIFY(FForm->isWindow());
 
     QCOMPARE(FForm->font().pixelSize(), 13);
@@ -182,6 +220,35 @@ void TstMainWindow::windowSettings()
     QCOMPARE(FForm->FastFourier1->parent(), FForm);
     QCOMPARE(FForm->FastFourier1->SpectrumSize(), std::int16_t(256));
     QCOMPARE(FForm->FastFourier1->WeightingWindow(), fwTriangle);
+}
+
+void TstMainWindow::windowFitsOnScreen_data()
+{
+    QTest::addColumn<QRect>("Available");
+    QTest::addColumn<QRect>("Placed");
+
+    const QRect Frame(278, 181, 663, 476);
+    QTest::newRow("fits: unchanged") << QRect(0, 0, 1280, 1024) << Frame;
+    QTest::newRow("fits exactly at the bottom right") << QRect(0, 0, 941, 657) << Frame;
+    QTest::newRow("past the right edge: moved left") << QRect(0, 0, 800, 800)
+                                                      << QRect(137, 181, 663, 476);
+    QTest::newRow("past the bottom: moved up") << QRect(0, 0, 1280, 600)
+                                               << QRect(278, 124, 663, 476);
+    QTest::newRow("panel above: moved down") << QRect(0, 200, 1280, 824)
+                                             << QRect(278, 200, 663, 476);
+    QTest::newRow("second screen on the left") << QRect(-1280, 0, 1280, 1024)
+                                               << QRect(-663, 181, 663, 476);
+    QTest::newRow("ratio 3 on 1280 x 1024: top left, cut to the screen")
+        << QRect(0, 0, 426, 341) << QRect(0, 0, 426, 341);
+    QTest::newRow("ratio 2: cut in width only") << QRect(0, 0, 640, 512)
+                                                << QRect(0, 36, 640, 476);
+}
+
+void TstMainWindow::windowFitsOnScreen()
+{
+    QFETCH(QRect, Available);
+    QFETCH(QRect, Placed);
+    QCOMPARE(FitOnScreen(QRect(278, 181, 663, 476), Available), Placed);
 }
 
 void TstMainWindow::chartSettings_data()
@@ -479,18 +546,95 @@ void TstMainWindow::handlerExceptionIsReportedAndProgramGoesOn()
     QCOMPARE(FSink->Calls.size(), std::size_t(516));
 }
 
+void TstMainWindow::eventExceptionIsReported_data()
+{
+    QTest::addColumn<bool>("FromHandler"); // through Guarded, else from event delivery
+    QTest::addColumn<bool>("OutOfMemory");
+    QTest::addColumn<QString>("Message");
+
+    QTest::newRow("event: runtime_error") << false << false << "event handler failed";
+    QTest::newRow("event: bad_alloc") << false << true << "Not enough memory.";
+    QTest::newRow("handler: runtime_error") << true << false << "event handler failed";
+    QTest::newRow("handler: bad_alloc") << true << true << "Not enough memory.";
+}
+
 void TstMainWindow::eventExceptionIsReported()
 {
+    QFETCH(bool, FromHandler);
+    QFETCH(bool, OutOfMemory);
+    QFETCH(QString, Message);
+
     QList<TReport> Reports;
     static_cast<TApplication *>(qApp)->SetExceptionReporter(
         [&Reports](const QString &Caption, const QString &Message) {
             Reports.append({ Caption, Message });
         });
-    TThrowingObject Target;
-    QEvent Event(QEvent::User);
-    QCOMPARE(QCoreApplication::sendEvent(&Target, &Event), false);
+    const auto Throw = [OutOfMemory] {
+        if (OutOfMemory)
+            throw std::bad_alloc();
+        throw std::runtime_error("event handler failed");
+    };
+    if (FromHandler) {
+        Guarded(Throw);
+    } else {
+        TThrowingObject Target(Throw);
+        QEvent Event(QEvent::User);
+        QCOMPARE(QCoreApplication::sendEvent(&Target, &Event), false);
+    }
     QCOMPARE(Reports.size(), 1);
-    QCOMPARE(Reports[0].Message, QStringLiteral("event handler failed"));
+    QCOMPARE(Reports[0].Caption, Title);
+    QCOMPARE(Reports[0].Message, Message);
+}
+
+void TstMainWindow::windowIsAnAccessibleWindow()
+{
+    FForm->show();
+    QVERIFY(QTest::qWaitForWindowExposed(FForm));
+    QAccessibleInterface *Window = QAccessible::queryAccessibleInterface(FForm);
+    QVERIFY(Window);
+    QCOMPARE(Window->role(), QAccessible::Window);
+    QCOMPARE(Window->text(QAccessible::Name), Title);
+
+    // Its controls stay reachable below it.
+    QStringList Names;
+    for (QAccessibleInterface *Node : AccessibleTree(Window))
+        if (Node->role() == QAccessible::ScrollBar || Node->role() == QAccessible::Button)
+            Names << Node->text(QAccessible::Name);
+    QVERIFY2(Names.contains(QStringLiteral("x3 real part: 0")), qPrintable(Names.join(", ")));
+    QVERIFY2(Names.contains(QStringLiteral("Saw Tooth")), qPrintable(Names.join(", ")));
+    // A control is no window.
+    QVERIFY(QAccessible::queryAccessibleInterface(FForm->ClientArea())->role()
+        != QAccessible::Window);
+}
+
+void TstMainWindow::sliderDescriptionSaysWhatItControls_data()
+{
+    QTest::addColumn<QString>("Name");
+    QTest::addColumn<QString>("Description");
+
+    QTest::newRow("x0 real") << "ScrollBar1" << "constant term";
+    QTest::newRow("x1 real") << "ScrollBar2" << "cosine amplitude of harmonic 1";
+    QTest::newRow("x3 real") << "ScrollBar4" << "cosine amplitude of harmonic 3";
+    QTest::newRow("x7 real") << "ScrollBar8" << "cosine amplitude of harmonic 7";
+    QTest::newRow("x0 imaginary") << "ScrollBar9" << "no effect on the drawing";
+    QTest::newRow("x3 imaginary") << "ScrollBar12" << "sine amplitude of harmonic 3";
+    QTest::newRow("x7 imaginary") << "ScrollBar16" << "sine amplitude of harmonic 7";
+}
+
+void TstMainWindow::sliderDescriptionSaysWhatItControls()
+{
+    QFETCH(QString, Name);
+    QFETCH(QString, Description);
+
+    auto *Slider = FForm->findChild<QScrollBar *>(Name);
+    QVERIFY(Slider);
+    FForm->BButSquare->click();
+    QAccessibleInterface *Accessible = QAccessible::queryAccessibleInterface(Slider);
+    QVERIFY(Accessible);
+    QCOMPARE(Accessible->role(), QAccessible::ScrollBar);
+    QCOMPARE(Accessible->text(QAccessible::Description), Description);
+    // The name still carries the position.
+    QCOMPARE(Accessible->text(QAccessible::Name), Slider->toolTip());
 }
 
 void TstMainWindow::sliderHintFollowsValue_data()

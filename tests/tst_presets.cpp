@@ -1,3 +1,4 @@
+#include "Fourier.h"
 #include "RecordingPlotSink.h"
 #include "ScrollBar.h"
 #include "umainfrm.h"
@@ -7,6 +8,7 @@
 #include <QTest>
 
 #include <algorithm>
+#include <cmath>
 #include <memory>
 
 namespace {
@@ -15,6 +17,23 @@ using TCurvePoints = QList<QPointF>; // (x, y to two decimals)
 
 // What the user reads off the chart: two decimals.
 constexpr double TwoDecimals = 0.005;
+// The transform's rounding; a one-unit change of a position moves the power by 1e-4 at least.
+constexpr double FullPrecision = 1e-12;
+
+// The Fourier series of the sixteen positions at sample t (0-based) of a 256-point period, in
+// long double: what the inverse transform of the window's spectrum must give.
+long double SeriesAt(const TSliderPositions &Positions, int t)
+{
+    const long double Pi = 3.141592653589793238462643383279502884L;
+    long double Sum = 0.0L;
+    for (int k = 0; k < 8; ++k) {
+        const long double Angle = 2.0L * Pi * k * t / 256.0L;
+        Sum += (Positions[std::size_t(k)] * std::cos(Angle)
+                   + Positions[std::size_t(k + 8)] * std::sin(Angle))
+            / 100.0L;
+    }
+    return Sum;
+}
 
 } // namespace
 
@@ -32,6 +51,10 @@ private slots:
     // The second press changes nothing, so no OnChange, but the curve is still redrawn once.
     void secondPressRedrawsWithoutOnChange_data();
     void secondPressRedrawsWithoutOnChange();
+    // A one-unit change in any of the presets' positions (Saw Tooth x6 16 -> 15) stays within the
+    // two decimals above; the signal's power, real and imaginary samples both, moves by 1e-4.
+    void presetSignalAtFullPrecision_data();
+    void presetSignalAtFullPrecision();
     // PlotEnabled left false after a preset would freeze the chart.
     void sliderAfterPresetRedrawsAtOnce();
 
@@ -139,6 +162,50 @@ void TstPresets::presetDrawsItsCurveOnce()
                                .arg(Curve[t])
                                .arg(257 - t)
                                .arg(Curve[256 - t])));
+}
+
+void TstPresets::presetSignalAtFullPrecision_data()
+{
+    QTest::addColumn<QString>("Preset");
+    // Mean of |x(t)|^2 over a period: the sum of the squared coefficients, each position / 100.
+    QTest::addColumn<double>("Power");
+
+    QTest::newRow("Reset") << "BButReset" << 0.0;
+    QTest::newRow("Square") << "BButSquare" << 1.1745;
+    QTest::newRow("Saw Tooth") << "BButSaw" << 1.5066;
+    QTest::newRow("Half Sine") << "BButHalfSine" << 1.5813;
+    QTest::newRow("Triangle") << "BButTriangle" << 1.0141;
+}
+
+void TstPresets::presetSignalAtFullPrecision()
+{
+    QFETCH(QString, Preset);
+    QFETCH(double, Power);
+
+    Button(Preset)->click();
+
+    // The drawn curve is the series of the positions the sliders now hold.
+    const TSliderPositions Positions = FForm->Positions();
+    const std::vector<double> Curve = FSink->Curve();
+    QCOMPARE(Curve.size(), std::size_t(512));
+    for (int i = 0; i < 512; ++i) {
+        const long double Expected = SeriesAt(Positions, i % 256);
+        QVERIFY2(std::abs(Curve[std::size_t(i)] - Expected) <= FullPrecision,
+            qPrintable(QStringLiteral("y(%1) = %2, series %3")
+                           .arg(i + 1)
+                           .arg(Curve[std::size_t(i)], 0, 'g', 17)
+                           .arg(double(Expected), 0, 'g', 17)));
+    }
+
+    // Both parts of every sample, so the x0 imaginary position counts too.
+    const ComplexPoint *Samples = FForm->FastFourier1->BufferView();
+    QVERIFY(Samples);
+    double Sum = 0.0;
+    for (int t = 0; t < 256; ++t)
+        Sum += Samples[t].Re * Samples[t].Re + Samples[t].Im * Samples[t].Im;
+    const double Measured = Sum / 256.0;
+    QVERIFY2(std::abs(Measured - Power) <= FullPrecision,
+        qPrintable(QStringLiteral("power %1, expected %2").arg(Measured, 0, 'g', 17).arg(Power)));
 }
 
 void TstPresets::secondPressRedrawsWithoutOnChange_data()

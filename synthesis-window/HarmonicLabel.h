@@ -1,0 +1,34 @@
+#pragma once
+
+#include "Form.h"
+
+#include <QLabel>
+#include <QList>
+
+// The label that names the slider columns. Its caption stays what a reader gets (text() and the
+// accessible name); on screen each word of it is drawn with its ink centred on its column, so
+// the names sit under their sliders whatever the font's metrics.
+class THarmonicLabel : public QLabel, public TTextFit
+{
+    Q_OBJECT
+
+public:
+    explicit THarmonicLabel(QWidget *AOwner = nullptr);
+
+    // The centre of each word's column, left to right, in the label's coordinates. While their
+    // number differs from the caption's word count the caption is drawn as a plain label's.
+    void SetColumnCentres(const QList<qreal> &Centres);
+    const QList<qreal> &ColumnCentres() const { return FColumnCentres; }
+
+    // Every word inside the label, a pixel apart from its neighbours, and the line as high as
+    // the label at most.
+    bool TextFits(const QFont &Font) const override;
+
+protected:
+    void paintEvent(QPaintEvent *Event) override;
+
+private:
+    QStringList Words() const;
+
+    QList<qreal> FColumnCentres;
+};

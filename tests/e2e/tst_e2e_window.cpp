@@ -1,0 +1,300 @@
+// The real program's window as a high-DPI screen, an odd scale factor and a screen reader meet
+// it: in a real X server with a window manager, and through AT-SPI on a private D-Bus session.
+
+#include "ProgramLayout.h"
+#include "XSession.h"
+
+#include <QDir>
+#include <QFile>
+#include <QGuiApplication>
+#include <QProcess>
+#include <QRegularExpression>
+#include <QStandardPaths>
+#include <QTest>
+
+#include <csignal>
+#include <cstdio>
+
+using namespace ProgramLayout;
+
+namespace {
+
+constexpr int StartTimeoutMs = 30000;
+constexpr int DrawTimeoutMs = 10000;
+// Long enough for the first paints, where a bad scale factor crashed.
+constexpr int RunningMs = 1500;
+// Darker than this counts as the ink of black text, antialiased or not.
+constexpr int InkGray = 128;
+
+QRect InkBox(const QImage &Image, const QRect &Area)
+{
+    QRect Box;
+    for (int Y = Area.top(); Y <= Area.bottom(); ++Y)
+        for (int X = Area.left(); X <= Area.right(); ++X)
+            if (qGray(Image.pixel(X, Y)) < InkGray)
+                Box |= QRect(X, Y, 1, 1);
+    return Box;
+}
+
+QString RectText(const QRect &Rect)
+{
+    return QStringLiteral("%1,%2 %3 x %4")
+        .arg(Rect.x())
+        .arg(Rect.y())
+        .arg(Rect.width())
+        .arg(Rect.height());
+}
+
+// Sets an environment variable for the programs started in its lifetime.
+class TEnvironmentSetting
+{
+public:
+    TEnvironmentSetting(const char *Name, const QByteArray &Value)
+        : FName(Name)
+    {
+        qputenv(Name, Value);
+    }
+    ~TEnvironmentSetting() { qunsetenv(FName); }
+    TEnvironmentSetting(const TEnvironmentSetting &) = delete;
+    TEnvironmentSetting &operator=(const TEnvironmentSetting &) = delete;
+
+private:
+    const char *FName;
+};
+
+// The Square button's caption as the screen shows it at Ratio: its ink box in root pixels,
+// and the button's inside (frame and bevel off).
+struct TCaption
+{
+    QRect Ink;
+    QRect Inside;
+    QRect Frame; // the window's, in root pixels
+};
+
+} // namespace
+
+class TstEndToEndWindow : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void cleanup();
+
+    // At ratio 2 MS Sans Serif's 13-pixel bitmaps stayed 13 pixels high, letters spread apart,
+    // and the doubled window ran off a 1280 x 1024 screen.
+    void ratioTwoScalesTextAndKeepsTheWindowOnScreen();
+    // QT_SCALE_FACTOR=-1 crashed in the first paint.
+    void badScaleFactorIgnored_data();
+    void badScaleFactorIgnored();
+    // A screen reader heard a nameless filler, and each slider's name again as its description.
+    void screenReaderHearsWindowAndSliders();
+
+private:
+    // Starts the program and waits for its window; empty string or why not.
+    QString Launch(quint64 &Window);
+    TCaption SquareCaption(qreal Ratio, bool *Met);
+    QString Shot(const QImage &Image) const;
+
+    TXSession FSession;
+};
+
+void TstEndToEndWindow::initTestCase()
+{
+    QStringList Missing;
+    for (const char *Tool : { "openbox", "wmctrl", "xdotool", "xwininfo", "xprop" })
+        if (QStandardPaths::findExecutable(QString::fromLatin1(Tool)).isEmpty())
+            Missing << QString::fromLatin1(Tool);
+    QVERIFY2(Missing.isEmpty(),
+        qPrintable(QStringLiteral("missing tools: %1 (scripts/setup.sh installs them)")
+                       .arg(Missing.join(QLatin1String(", ")))));
+    const QString Error = FSession.StartWindowManager(StartTimeoutMs);
+    QVERIFY2(Error.isEmpty(), qPrintable(Error));
+}
+
+void TstEndToEndWindow::cleanup()
+{
+    FSession.KillProgram();
+}
+
+QString TstEndToEndWindow::Shot(const QImage &Image) const
+{
+    QString Name = QStringLiteral("window_") + QString::fromLatin1(QTest::currentTestFunction());
+    if (const char *Tag = QTest::currentDataTag())
+        Name += QLatin1Char('_') + QString::fromLatin1(Tag);
+    Name.replace(QRegularExpression(QStringLiteral("[^A-Za-z0-9_-]+")), QStringLiteral("-"));
+    return TXSession::SaveShot(Image, QStringLiteral(FS_SHOTS_DIR), Name);
+}
+
+QString TstEndToEndWindow::Launch(quint64 &Window)
+{
+    const QString Program = qEnvironmentVariable("FS_E2E_PROGRAM", QStringLiteral(FS_PROGRAM));
+    const QString Error = FSession.LaunchProgram(Program, StartTimeoutMs);
+    if (!Error.isEmpty())
+        return Error;
+    Window = FSession.WaitForWindow(Title, StartTimeoutMs);
+    if (Window == 0)
+        return QStringLiteral("no window titled \"%1\" (%2); output: %3")
+            .arg(Title,
+                FSession.ProgramRunning() ? QStringLiteral("running") : QStringLiteral("ended"),
+                FSession.ProgramOutput().trimmed());
+    return {};
+}
+
+TCaption TstEndToEndWindow::SquareCaption(qreal Ratio, bool *Met)
+{
+    *Met = false;
+    TCaption Caption;
+    quint64 Window = 0;
+    const QString Error = Launch(Window);
+    if (!Error.isEmpty()) {
+        qWarning("%s", qPrintable(Error));
+        return Caption;
+    }
+    TWindowPlace Place;
+    TXSession::WaitUntil(
+        [&] {
+            const TWindowPlace Now = TXSession::Place(Window);
+            const bool Settled = Now.Client.isValid() && Now.Frame == Place.Frame;
+            Place = Now;
+            return Settled;
+        },
+        StartTimeoutMs);
+    Caption.Frame = Place.Frame;
+    const QRect Button(Place.Client.topLeft() + Square.topLeft() * Ratio, Square.size() * Ratio);
+    const int Inset = int(std::ceil(3 * Ratio));
+    Caption.Inside = Button.adjusted(Inset, Inset, -Inset, -Inset);
+    // Grabbed whole, so the box comes out in root pixels.
+    const QImage Screen = TXSession::GrabWhen(
+        QRect(), [&](const QImage &Image) { return !InkBox(Image, Caption.Inside).isEmpty(); },
+        DrawTimeoutMs, Met);
+    Caption.Ink = InkBox(Screen, Caption.Inside);
+    if (!*Met)
+        qWarning("no caption: %s", qPrintable(Shot(Screen)));
+    FSession.KillProgram();
+    return Caption;
+}
+
+void TstEndToEndWindow::ratioTwoScalesTextAndKeepsTheWindowOnScreen()
+{
+    bool Met = false;
+    const TCaption Plain = SquareCaption(1.0, &Met);
+    QVERIFY2(Met, "no caption at ratio 1");
+
+    const TEnvironmentSetting Factor("QT_SCALE_FACTOR", "2");
+    const TCaption Doubled = SquareCaption(2.0, &Met);
+    QVERIFY2(Met, "no caption at ratio 2");
+
+    const QRect Root(QPoint(0, 0), TXSession::Grab().size());
+    QVERIFY2(Root.contains(Doubled.Frame),
+        qPrintable(QStringLiteral("frame %1 on a %2 x %3 screen")
+                       .arg(RectText(Doubled.Frame))
+                       .arg(Root.width())
+                       .arg(Root.height())));
+    const QRect &Ink = Doubled.Ink;
+    const QRect &Inside = Doubled.Inside;
+    QVERIFY2(Ink.left() > Inside.left() && Ink.right() < Inside.right() && Ink.top() > Inside.top()
+            && Ink.bottom() < Inside.bottom(),
+        qPrintable(QStringLiteral("caption ink %1 inside the button's %2")
+                       .arg(RectText(Ink), RectText(Inside))));
+    const double Scale = double(Ink.height()) / Plain.Ink.height();
+    QVERIFY2(Scale >= 1.6 && Scale <= 2.5,
+        qPrintable(QStringLiteral("caption %1 pixels high at ratio 2, %2 at ratio 1")
+                       .arg(Ink.height())
+                       .arg(Plain.Ink.height())));
+}
+
+void TstEndToEndWindow::badScaleFactorIgnored_data()
+{
+    QTest::addColumn<QByteArray>("Factor");
+    for (const char *Factor : { "-1", "0", "nan" })
+        QTest::newRow(Factor) << QByteArray(Factor);
+}
+
+void TstEndToEndWindow::badScaleFactorIgnored()
+{
+    QFETCH(QByteArray, Factor);
+    const TEnvironmentSetting Setting("QT_SCALE_FACTOR", Factor);
+    quint64 Window = 0;
+    const QString Error = Launch(Window);
+    QVERIFY2(Error.isEmpty(), qPrintable(Error));
+    QTest::qWait(RunningMs);
+    // Read once: reading takes the output away.
+    const QString Output = FSession.ProgramOutput();
+    QVERIFY2(FSession.ProgramRunning(),
+        qPrintable(QStringLiteral("ended, status %1: %2").arg(FSession.ExitCode()).arg(Output)));
+    const QStringList Lines = Output.split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+    const QStringList Ignored
+        = Lines.filter(QStringLiteral("ignoring QT_SCALE_FACTOR=%1").arg(QLatin1String(Factor)));
+    QCOMPARE(Ignored.size(), 1);
+    QVERIFY2(Lines.filter(QStringLiteral("QPainter")).isEmpty(), qPrintable(Lines.join('\n')));
+}
+
+void TstEndToEndWindow::screenReaderHearsWindowAndSliders()
+{
+    const QString Python = QStringLiteral("/usr/bin/python3");
+    const QString Script = QStringLiteral(FS_SOURCE_DIR "/atspi_tree.py");
+    if (QStandardPaths::findExecutable(QStringLiteral("dbus-launch")).isEmpty())
+        QSKIP("dbus-launch missing (Debian package dbus-x11)");
+    if (TXSession::Run(Python, { QStringLiteral("-c"), QStringLiteral("import pyatspi") }).ExitCode
+        != 0)
+        QSKIP("Debian's /usr/bin/python3 has no pyatspi (package python3-pyatspi)");
+    if (!QFile::exists(QStringLiteral("/usr/share/dbus-1/services/org.a11y.Bus.service")))
+        QSKIP("no AT-SPI bus service (package at-spi2-core)");
+
+    // A private session bus, so no other test's programs answer.
+    const TToolResult Bus = TXSession::Run(QStringLiteral("dbus-launch"), {});
+    QVERIFY2(Bus.Ok, qPrintable(Bus.Output));
+    const QRegularExpression AddressLine(
+        QStringLiteral("^DBUS_SESSION_BUS_ADDRESS=(.*)$"), QRegularExpression::MultilineOption);
+    const QRegularExpression PidLine(
+        QStringLiteral("^DBUS_SESSION_BUS_PID=(\\d+)$"), QRegularExpression::MultilineOption);
+    const QString Address = AddressLine.match(Bus.Output).captured(1);
+    const qint64 BusPid = PidLine.match(Bus.Output).captured(1).toLongLong();
+    QVERIFY2(!Address.isEmpty() && BusPid > 0, qPrintable(Bus.Output));
+    const auto EndBus = qScopeGuard([BusPid] { ::kill(pid_t(BusPid), SIGTERM); });
+
+    const TEnvironmentSetting BusAddress("DBUS_SESSION_BUS_ADDRESS", Address.toLocal8Bit());
+    const TEnvironmentSetting Accessibility("QT_LINUX_ACCESSIBILITY_ALWAYS_ON", "1");
+    quint64 Window = 0;
+    const QString Error = Launch(Window);
+    QVERIFY2(Error.isEmpty(), qPrintable(Error));
+
+    const TToolResult Tree = TXSession::Run(
+        Python, { Script, QStringLiteral("fourier-synthesis") }, StartTimeoutMs + 10000);
+    QVERIFY2(Tree.Ok, qPrintable(Tree.Output));
+    const QStringList Lines = Tree.Output.split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+    QVERIFY2(
+        Lines.contains(QStringLiteral("window\tframe\t%1").arg(Title)), qPrintable(Tree.Output));
+    for (int Harmonic = 0; Harmonic < 8; ++Harmonic) {
+        const QString Cosine = Harmonic == 0
+            ? QStringLiteral("constant term")
+            : QStringLiteral("cosine amplitude of harmonic %1").arg(Harmonic);
+        const QString Sine = Harmonic == 0
+            ? QStringLiteral("no effect on the drawing")
+            : QStringLiteral("sine amplitude of harmonic %1").arg(Harmonic);
+        for (const auto &[Part, Description] : { qMakePair(QStringLiteral("real"), Cosine),
+                 qMakePair(QStringLiteral("imaginary"), Sine) }) {
+            const QString Expected
+                = QStringLiteral("slider\tx%1 %2 part: 0\t%3").arg(Harmonic).arg(Part, Description);
+            QVERIFY2(Lines.contains(Expected),
+                qPrintable(Expected + QLatin1String(" in:\n") + Tree.Output));
+        }
+    }
+}
+
+int main(int argc, char *argv[])
+{
+    // scripts/test sets FS_E2E_REQUIRED: there a missing display is a failure, not a skip.
+    if (qEnvironmentVariableIsEmpty("DISPLAY")) {
+        std::fprintf(stderr, "no X display: run under xvfb-run (scripts/test does)\n");
+        return qEnvironmentVariableIsSet("FS_E2E_REQUIRED") ? 1 : 77;
+    }
+    // The program gets the factor under test; this client stays at ratio 1.
+    qunsetenv("QT_SCALE_FACTOR");
+    QGuiApplication Application(argc, argv);
+    TstEndToEndWindow Test;
+    return QTest::qExec(&Test, argc, argv);
+}
+
+#include "tst_e2e_window.moc"
