@@ -5,6 +5,7 @@
 #include "Pictures.h"
 #include "PlotChart.h"
 #include "ScrollBar.h"
+#include "SoundCommands.h"
 #include "ui_umainfrm.h"
 
 #include <QAction>
@@ -161,6 +162,12 @@ void TForm1::CreateCommands()
     connect(MenuKey, &QAction::triggered, this,
         [this] { ShowContextMenu(PlotChart1->PlotArea().center()); });
     addAction(MenuKey);
+    CreateSoundCommands();
+}
+
+void TForm1::CreateSoundCommands()
+{
+    new TSoundCommands(this);
 }
 
 QAction *TForm1::AddCommand(
