@@ -3,7 +3,8 @@
 
 PACKAGES=(
     cmake g++ make pkg-config
-    qt6-base-dev libgl-dev
+    qt6-base-dev libgl-dev qt6-multimedia-dev
+    pulseaudio pulseaudio-utils
     xvfb xauth xdotool wmctrl openbox x11-utils
     fonts-wine fonts-dejavu-core
     libbenchmark-dev libfftw3-dev
