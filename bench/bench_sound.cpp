@@ -36,7 +36,8 @@ std::complex<double> PeriodPhasor(const std::vector<std::int16_t> &Samples, std:
     const auto Period = static_cast<std::size_t>(std::lround(Rate / Fundamental));
     std::complex<double> Sum = 0;
     for (std::size_t Index = End - Period; Index < End; ++Index)
-        Sum += double(Samples[Index]) * std::polar(1.0, -2.0 * Pi * Fundamental * double(Index) / Rate);
+        Sum += double(Samples[Index])
+            * std::polar(1.0, -2.0 * Pi * Fundamental * double(Index) / Rate);
     return Sum * 2.0 / double(Period);
 }
 
@@ -137,7 +138,8 @@ int main(int argc, char *argv[])
     std::printf("FIGURE sound_latency_p90_ms %.1f\n", Percentile(Latencies, 0.9));
     std::printf("FIGURE sound_latency_max_ms %.1f\n", Percentile(Latencies, 1.0));
     std::printf("FIGURE sound_sink_latency_ms %.1f\n", SinkMs);
-    std::printf("FIGURE sound_latency_to_ear_median_ms %.1f\n", Percentile(Latencies, 0.5) + SinkMs);
+    std::printf(
+        "FIGURE sound_latency_to_ear_median_ms %.1f\n", Percentile(Latencies, 0.5) + SinkMs);
     std::printf("FIGURE sound_buffer_bytes %d\n", SoundOutput::BufferBytes);
     std::printf("FIGURE sound_changes_missed %zu\n", Changes - Latencies.size());
     return 0;

@@ -16,7 +16,8 @@ QStringList ModuleCandidates(const QString &ModuleFile)
     if (QCoreApplication::instance())
         Result << QDir(QCoreApplication::applicationDirPath())
                       .filePath(QLatin1String(SoundOutput::ModuleName));
-    Result << QDir(QStringLiteral(FS_SOUND_MODULE_DIR)).filePath(QLatin1String(SoundOutput::ModuleName));
+    Result << QDir(QStringLiteral(FS_SOUND_MODULE_DIR))
+                  .filePath(QLatin1String(SoundOutput::ModuleName));
     return Result;
 }
 

@@ -14,8 +14,8 @@
 #include <QObject>
 #include <QTimer>
 
-#include <vector>
 #include <memory>
+#include <vector>
 
 namespace {
 

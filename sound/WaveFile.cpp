@@ -48,7 +48,8 @@ QString WriteWaveFile(const QString &FileName, const std::vector<std::int16_t> &
     constexpr std::uint32_t HeaderBytes = 44;
     // RIFF sizes are 32-bit: a longer tone cannot be written as one file.
     if (Samples.size() > (0xFFFFFFFFu - HeaderBytes) / BytesPerSample)
-        return QStringLiteral("Cannot write %1: the tone is too long for a .wav file").arg(FileName);
+        return QStringLiteral("Cannot write %1: the tone is too long for a .wav file")
+            .arg(FileName);
     const auto DataBytes = static_cast<std::uint32_t>(Samples.size() * BytesPerSample);
 
     QByteArray Out;

@@ -67,8 +67,8 @@ void TSoundCommands::PlaySoundToggled()
     }
     QString Error;
     if (!FOutput)
-        FOutput = CreateSoundOutput(
-            [this](const QString &Message) { OutputFailed(Message); }, &Error);
+        FOutput
+            = CreateSoundOutput([this](const QString &Message) { OutputFailed(Message); }, &Error);
     if (FOutput)
         Error = FOutput->Start(SynthesisedPeriod(*FForm->FastFourier1), FPitch);
     if (!Error.isEmpty()) {
@@ -99,8 +99,8 @@ void TSoundCommands::OutputFailed(const QString &Message)
 void TSoundCommands::ShowMessage(const QString &Message)
 {
     // Window-modal and not waited for: the sound is gone, but nothing else needs to stop.
-    auto *Box = new QMessageBox(QMessageBox::Warning, QLatin1String(ProgramInfo::Title), Message,
-        QMessageBox::Ok, FForm);
+    auto *Box = new QMessageBox(
+        QMessageBox::Warning, QLatin1String(ProgramInfo::Title), Message, QMessageBox::Ok, FForm);
     Box->setObjectName(QStringLiteral("SoundMessage"));
     Box->setAttribute(Qt::WA_DeleteOnClose);
     Box->open();

@@ -135,8 +135,8 @@ void TstWavetable::pitchOfTheTone_data()
     QTest::addColumn<TSliderPositions>("Positions");
     QTest::addColumn<double>("Hz");
     for (const double Hz : WavetableAudio::Pitches) {
-        QTest::addRow("sine x1 at %g Hz", Hz) << TSliderPositions { 0, 0, 0, 0, 0, 0, 0, 0, 0, 100 }
-                                               << Hz;
+        QTest::addRow("sine x1 at %g Hz", Hz)
+            << TSliderPositions { 0, 0, 0, 0, 0, 0, 0, 0, 0, 100 } << Hz;
         QTest::addRow("Square at %g Hz", Hz) << Square << Hz;
     }
 }
@@ -154,9 +154,9 @@ void TstWavetable::harmonicsFollowTheSliders_data()
 {
     QTest::addColumn<TSliderPositions>("Positions");
     QTest::addColumn<double>("Hz");
-    const std::pair<const char *, TSliderPositions> Presets[] = { { "Square", Square },
-        { "Saw Tooth", Saw }, { "Half Sine", HalfSine }, { "Triangle", Triangle },
-        { "all real +100", AllRealUp } };
+    const std::pair<const char *, TSliderPositions> Presets[]
+        = { { "Square", Square }, { "Saw Tooth", Saw }, { "Half Sine", HalfSine },
+              { "Triangle", Triangle }, { "all real +100", AllRealUp } };
     for (const auto &[Name, Positions] : Presets)
         for (const double Hz : { 110.0, 880.0 })
             QTest::addRow("%s at %g Hz", Name, Hz) << Positions << Hz;
@@ -331,7 +331,8 @@ void TstWavetable::waveFileHoldsTwoSecondsOfTheTone()
 
     std::vector<double> Samples(Count);
     for (int Index = 0; Index < Count; ++Index)
-        Samples[Index] = qFromLittleEndian<qint16>(Bytes.constData() + 44 + 2 * Index) / PcmPerCurve;
+        Samples[Index]
+            = qFromLittleEndian<qint16>(Bytes.constData() + 44 + 2 * Index) / PcmPerCurve;
     // Faded in and out: no click at either end of the file.
     QVERIFY2(std::abs(Samples.front()) < 0.01 && std::abs(Samples.back()) < 0.01,
         qPrintable(QStringLiteral("ends at %1 and %2").arg(Samples.front()).arg(Samples.back())));

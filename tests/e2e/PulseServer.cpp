@@ -45,10 +45,11 @@ QString TPulseServer::Start(int TimeoutMs)
     FServer->setProcessEnvironment(Environment);
     // -n: no default script, so no hardware modules and no desktop integration.
     FServer->start(QStringLiteral("pulseaudio"),
-        { QStringLiteral("-n"), QStringLiteral("--daemonize=no"), QStringLiteral("--exit-idle-time=-1"),
-            QStringLiteral("--use-pid-file=no"), QStringLiteral("--disable-shm=yes"),
-            QStringLiteral("--log-target=stderr"), QStringLiteral("-L"),
-            QStringLiteral("module-native-protocol-unix auth-anonymous=1"), QStringLiteral("-L"),
+        { QStringLiteral("-n"), QStringLiteral("--daemonize=no"),
+            QStringLiteral("--exit-idle-time=-1"), QStringLiteral("--use-pid-file=no"),
+            QStringLiteral("--disable-shm=yes"), QStringLiteral("--log-target=stderr"),
+            QStringLiteral("-L"), QStringLiteral("module-native-protocol-unix auth-anonymous=1"),
+            QStringLiteral("-L"),
             QStringLiteral("module-null-sink sink_name=fsnull rate=%1 channels=1").arg(Rate) });
     if (!FServer->waitForStarted(5000))
         return QStringLiteral("pulseaudio did not start: %1").arg(FServer->errorString());
@@ -58,7 +59,9 @@ QString TPulseServer::Start(int TimeoutMs)
         if (FServer->state() != QProcess::Running)
             return QStringLiteral("pulseaudio ended: %1").arg(Log());
         if (Clock.elapsed() > TimeoutMs)
-            return QStringLiteral("pulseaudio did not answer in %1 ms: %2").arg(TimeoutMs).arg(Log());
+            return QStringLiteral("pulseaudio did not answer in %1 ms: %2")
+                .arg(TimeoutMs)
+                .arg(Log());
         QThread::msleep(50);
     }
     return QString();

@@ -35,7 +35,8 @@ double Rms(const std::vector<std::int16_t> &Samples, std::size_t From, std::size
 }
 
 // The amplitude at Hz of a Hann-windowed stretch, by a direct DFT.
-double Level(const std::vector<std::int16_t> &Samples, std::size_t From, std::size_t Count, double Hz)
+double Level(
+    const std::vector<std::int16_t> &Samples, std::size_t From, std::size_t Count, double Hz)
 {
     std::complex<double> Sum = 0;
     for (std::size_t Index = 0; Index < Count; ++Index) {
@@ -52,7 +53,8 @@ std::complex<double> PeriodPhasor(const std::vector<std::int16_t> &Samples, std:
     const auto Period = static_cast<std::size_t>(std::lround(Rate / Fundamental));
     std::complex<double> Sum = 0;
     for (std::size_t Index = End - Period; Index < End; ++Index)
-        Sum += double(Samples[Index]) * std::polar(1.0, -2.0 * Pi * Fundamental * double(Index) / Rate);
+        Sum += double(Samples[Index])
+            * std::polar(1.0, -2.0 * Pi * Fundamental * double(Index) / Rate);
     return Sum * 2.0 / double(Period);
 }
 
@@ -88,8 +90,8 @@ private:
 void TstEndToEndSound::initTestCase()
 {
     QStringList Missing;
-    for (const char *Tool : { "openbox", "wmctrl", "xdotool", "xwininfo", "xprop", "pulseaudio",
-             "parecord", "pactl" })
+    for (const char *Tool :
+        { "openbox", "wmctrl", "xdotool", "xwininfo", "xprop", "pulseaudio", "parecord", "pactl" })
         if (QStandardPaths::findExecutable(QString::fromLatin1(Tool)).isEmpty())
             Missing << QString::fromLatin1(Tool);
     QVERIFY2(Missing.isEmpty(),
@@ -184,15 +186,23 @@ void TstEndToEndSound::squarePlaysAndFollowsASlider()
             Best = Hz;
         }
     }
-    QVERIFY2(std::abs(Best - Fundamental) <= 1.0, qPrintable(QStringLiteral("fundamental at %1 Hz").arg(Best)));
+    QVERIFY2(std::abs(Best - Fundamental) <= 1.0,
+        qPrintable(QStringLiteral("fundamental at %1 Hz").arg(Best)));
     const double First = Level(Samples, From, Rate, Fundamental);
-    struct THarmonic { int Number; double Slider; };
+    struct THarmonic
+    {
+        int Number;
+        double Slider;
+    };
     for (const THarmonic &Odd : { THarmonic { 3, 33 }, THarmonic { 5, 20 }, THarmonic { 7, 16 } }) {
-        const double Db = 20.0 * std::log10(Level(Samples, From, Rate, Odd.Number * Fundamental) / First);
+        const double Db
+            = 20.0 * std::log10(Level(Samples, From, Rate, Odd.Number * Fundamental) / First);
         const double Expected = 20.0 * std::log10(Odd.Slider / 100.0);
         QVERIFY2(std::abs(Db - Expected) <= 1.0,
             qPrintable(QStringLiteral("harmonic %1 at %2 dB, the sliders give %3 dB")
-                           .arg(Odd.Number).arg(Db, 0, 'f', 2).arg(Expected, 0, 'f', 2)));
+                           .arg(Odd.Number)
+                           .arg(Db, 0, 'f', 2)
+                           .arg(Expected, 0, 'f', 2)));
     }
     for (const int Even : { 2, 4, 6 }) {
         const double Db = 20.0 * std::log10(Level(Samples, From, Rate, Even * Fundamental) / First);
