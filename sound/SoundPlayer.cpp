@@ -78,13 +78,14 @@ public:
         FOscillator.SetTable(Table);
         FSink = std::make_unique<QAudioSink>(Device, Format);
         FSink->setBufferSize(SoundOutput::BufferBytes);
-        connect(FSink.get(), &QAudioSink::stateChanged, this, &TPulseSoundOutput::SinkStateChanged);
         FInput = FSink->start();
         if (!FInput || FSink->error() != QAudio::NoError) {
-            const QString Reason = ErrorText(FSink->error());
+            const QString Reason = ErrorText(FInput ? FSink->error() : QAudio::FatalError);
             Release();
             return QStringLiteral("No sound: %1.").arg(Reason);
         }
+        // Only now: a sink that fails to open says so through its state as well.
+        connect(FSink.get(), &QAudioSink::stateChanged, this, &TPulseSoundOutput::SinkStateChanged);
         Feed();
         FFeedTimer.start();
         return QString();

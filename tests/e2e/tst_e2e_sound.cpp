@@ -232,6 +232,9 @@ void TstEndToEndSound::squarePlaysAndFollowsASlider()
     WaitRecorded(600);
     const double Quiet = Rms(FRecorder.Samples(), FRecorder.Samples().size() - 9600, 9600);
     QVERIFY2(Quiet < 3.0, qPrintable(QStringLiteral("after P again: RMS %1").arg(Quiet)));
+    // Closing while the tone plays: a normal, quick end.
+    TXSession::Keys(QStringLiteral("p"));
+    QVERIFY(WaitForTone(ToneTimeoutMs));
     CloseAndExpectNormalExit();
 }
 
@@ -251,6 +254,12 @@ void TstEndToEndSound::serverThatGoesAwayStopsTheSound()
     QTest::qWait(1000);
     QCOMPARE(CountWindows(), 2);
     QVERIFY(FSession.ProgramRunning());
+    TXSession::Keys(QStringLiteral("Return"));
+    QVERIFY(TXSession::WaitUntil([&] { return CountWindows() == 1; }, 10000));
+    // P once more, with the server gone: one message again, no hang.
+    TXSession::Keys(QStringLiteral("p"));
+    QVERIFY2(TXSession::WaitUntil([&] { return CountWindows() == 2; }, 10000),
+        "no message for P without the server");
     TXSession::Keys(QStringLiteral("Return"));
     QVERIFY(TXSession::WaitUntil([&] { return CountWindows() == 1; }, 10000));
     CloseAndExpectNormalExit();
