@@ -36,8 +36,8 @@ namespace SoundOutput {
 constexpr const char *ModuleName = "fourier-synthesis-sound";
 // The requested sink buffer: 3840 bytes, 40 ms of 16-bit mono at 48 kHz, of which Qt 6.4's
 // PulseAudio sink grants 30 ms as the server's target length. Measured there, topped up every
-// 4 ms: 10 ms granted gapped, 15, 20 and 30 ms played without a gap; 30 ms leaves room for a
-// busy GUI thread and stays inside the 50 ms from a slider change to the ear.
+// 4 ms: 7.5 and 10 ms granted gapped, 15, 20 and 30 ms played without a gap; 30 ms leaves room for
+// a busy GUI thread and stays inside the 50 ms from a slider change to the ear.
 constexpr int BufferBytes = 3840;
 } // namespace SoundOutput
 

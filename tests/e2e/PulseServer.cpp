@@ -144,12 +144,13 @@ void TMonitorRecorder::Poll()
     const QByteArray Bytes = FOdd + FRecorder->readAllStandardOutput();
     const double Arrival = Now();
     const std::size_t Count = static_cast<std::size_t>(Bytes.size()) / 2;
+    FOdd = Bytes.mid(static_cast<qsizetype>(2 * Count));
+    if (Count == 0)
+        return;
     const std::size_t Before = FSamples.size();
     FSamples.resize(Before + Count);
     std::memcpy(FSamples.data() + Before, Bytes.constData(), 2 * Count);
-    FOdd = Bytes.mid(static_cast<qsizetype>(2 * Count));
-    if (Count > 0)
-        FOffsetMs = std::min(FOffsetMs, Arrival - 1000.0 * FSamples.size() / TPulseServer::Rate);
+    FOffsetMs = std::min(FOffsetMs, Arrival - 1000.0 * FSamples.size() / TPulseServer::Rate);
 }
 
 double TMonitorRecorder::TimeOfSample(std::size_t Index) const
