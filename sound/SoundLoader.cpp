@@ -4,8 +4,6 @@
 #include <QDir>
 #include <QLibrary>
 
-#include <memory>
-
 namespace {
 
 QStringList ModuleCandidates(const QString &ModuleFile)
@@ -26,20 +24,26 @@ QStringList ModuleCandidates(const QString &ModuleFile)
 std::unique_ptr<TSoundOutput> CreateSoundOutput(
     TSoundOutput::TFailureHandler OnFailure, QString *Error, const QString &ModuleFile)
 {
+    // Loaded once and never unloaded: Qt Multimedia keeps global state that must outlive every
+    // output, up to the end of the process.
+    static QLibrary Module;
     QString Reasons;
-    for (const QString &Candidate : ModuleCandidates(ModuleFile)) {
-        // Never unloaded: Qt Multimedia keeps global state that must outlive every output.
-        auto Library = std::make_unique<QLibrary>(Candidate);
-        Library->setLoadHints(QLibrary::PreventUnloadHint);
-        const auto Entry
-            = reinterpret_cast<TCreateSoundOutputEntry>(Library->resolve("FsCreateSoundOutput"));
-        if (Entry) {
-            Library.release();
-            return std::unique_ptr<TSoundOutput>(Entry(&OnFailure));
+    if (!Module.isLoaded()) {
+        for (const QString &Candidate : ModuleCandidates(ModuleFile)) {
+            Module.setFileName(Candidate);
+            Module.setLoadHints(QLibrary::PreventUnloadHint);
+            if (Module.load())
+                break;
+            Reasons = Module.errorString();
         }
-        Reasons = Library->errorString();
     }
+    const auto Entry = Module.isLoaded()
+        ? reinterpret_cast<TCreateSoundOutputEntry>(Module.resolve("FsCreateSoundOutput"))
+        : nullptr;
+    if (Entry)
+        return std::unique_ptr<TSoundOutput>(Entry(&OnFailure));
     if (Error)
-        *Error = QStringLiteral("The sound module could not be loaded: %1").arg(Reasons);
+        *Error = QStringLiteral("The sound module could not be loaded: %1")
+                     .arg(Reasons.isEmpty() ? Module.errorString() : Reasons);
     return nullptr;
 }
