@@ -150,10 +150,17 @@ void TMonitorRecorder::Poll()
     const std::size_t Before = FSamples.size();
     FSamples.resize(Before + Count);
     std::memcpy(FSamples.data() + Before, Bytes.constData(), 2 * Count);
-    FOffsetMs = std::min(FOffsetMs, Arrival - 1000.0 * FSamples.size() / TPulseServer::Rate);
+    FReads.push_back({ FSamples.size(), Arrival });
 }
 
 double TMonitorRecorder::TimeOfSample(std::size_t Index) const
 {
-    return FOffsetMs + 1000.0 * static_cast<double>(Index + 1) / TPulseServer::Rate;
+    double Best = 1e300;
+    const auto First = std::lower_bound(FReads.begin(), FReads.end(), Index + 1,
+        [](const TRead &Read, std::size_t Count) { return Read.Count < Count; });
+    for (auto Read = First; Read != FReads.end() && Read->Count <= Index + TPulseServer::Rate;
+         ++Read)
+        Best = std::min(
+            Best, Read->ArrivalMs - 1000.0 * double(Read->Count - Index - 1) / TPulseServer::Rate);
+    return Best;
 }

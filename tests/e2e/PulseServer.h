@@ -33,9 +33,10 @@ private:
     std::unique_ptr<QProcess> FServer;
 };
 
-// parecord on the null sink's monitor: 16-bit mono at Rate, kept in memory. Each sample's time
-// on the monotonic clock follows from its index: arrivals can be late, never early, so the
-// earliest arrival relative to the count pins the offset.
+// parecord on the null sink's monitor: 16-bit mono at Rate, kept in memory. A sample cannot
+// arrive before it was rendered, and the samples after it in the stream follow at exactly Rate,
+// so its render time is at most each later read's arrival less the samples in between: the
+// smallest of these over the following second places it.
 class TMonitorRecorder
 {
 public:
@@ -59,5 +60,10 @@ private:
     QElapsedTimer FClock;
     std::vector<std::int16_t> FSamples;
     QByteArray FOdd; // a half sample left from the last read
-    double FOffsetMs = 1e300;
+    struct TRead
+    {
+        std::size_t Count; // samples recorded after this read
+        double ArrivalMs;
+    };
+    std::vector<TRead> FReads;
 };
