@@ -6,6 +6,7 @@
 #include "Pictures.h"
 #include "PlotChart.h"
 #include "ScrollBar.h"
+#include "SoundCommands.h"
 #include "ui_umainfrm.h"
 
 #include <QAction>
@@ -184,6 +185,12 @@ void TForm1::CreateCommands()
     connect(MenuKey, &QAction::triggered, this,
         [this] { ShowContextMenu(PlotChart1->PlotArea().center()); });
     addAction(MenuKey);
+    CreateSoundCommands();
+}
+
+void TForm1::CreateSoundCommands()
+{
+    new TSoundCommands(this);
 }
 
 QAction *TForm1::AddCommand(

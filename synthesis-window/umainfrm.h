@@ -100,6 +100,7 @@ private:
     void ApplyPreset(const TSliderPositions &Positions, QObject *Sender);
 
     void CreateCommands();
+    void CreateSoundCommands();
 
     std::array<TScrollBar *, 16> FScrollBars {};
     TPlotSink *FPlotSink;

@@ -1,0 +1,53 @@
+#pragma once
+
+#include "Wavetable.h"
+
+#include <QString>
+#include <QStringList>
+
+#include <functional>
+#include <memory>
+
+// A tone on the desktop's sound server. The implementation lives in a module of its own that
+// links Qt Multimedia, loaded by CreateSoundOutput on the first request for sound, so a start
+// without sound loads none of it. Every call and callback runs on the GUI thread.
+class TSoundOutput
+{
+public:
+    // Told once when the tone stops by itself (the server went away, the device failed). The
+    // output is released by then; Start may be tried again.
+    using TFailureHandler = std::function<void(const QString &Message)>;
+
+    virtual ~TSoundOutput() = default; // stops at once, without the fade
+
+    // Opens the default output device and plays Table at Frequency, fading in from silence.
+    // While it plays (or fades out) it only takes the new period and pitch. Returns an empty
+    // string, or why there is no sound (no server, no device, a format the device refuses).
+    virtual QString Start(const TWavetable &Table, double Frequency) = 0;
+    // Fades to silence, then releases the device a moment later.
+    virtual void Stop() = 0;
+    // The period to play from now on, crossfaded from the one heard; no effect when stopped.
+    virtual void SetTable(const TWavetable &Table) = 0;
+    virtual void SetFrequency(double Hz) = 0;
+};
+
+namespace SoundOutput {
+// The module's file name, without the platform's suffix.
+constexpr const char *ModuleName = "fourier-synthesis-sound";
+// The requested sink buffer: 3840 bytes, 40 ms of 16-bit mono at 48 kHz, of which Qt 6.4's
+// PulseAudio sink grants 30 ms as the server's target length. Measured there, topped up every
+// 4 ms: 7.5 and 10 ms granted gapped, 15, 20 and 30 ms played without a gap; 30 ms leaves room for
+// a busy GUI thread and stays inside the 50 ms from a slider change to the ear.
+constexpr int BufferBytes = 3840;
+} // namespace SoundOutput
+
+// Loads the output module and makes an output. The module is looked for in ModuleFile when
+// given, else beside the executable, else in the installed library folder. Returns nullptr
+// and sets Error when the module is missing or broken.
+std::unique_ptr<TSoundOutput> CreateSoundOutput(
+    TSoundOutput::TFailureHandler OnFailure, QString *Error, const QString &ModuleFile = QString());
+
+// The module's one entry point, resolved by name.
+extern "C" {
+using TCreateSoundOutputEntry = TSoundOutput *(*)(TSoundOutput::TFailureHandler *OnFailure);
+}
