@@ -175,10 +175,11 @@ void TForm1::CreateCoefficientCommands()
     new TSliderUndo(FScrollBars, *FHistory, this);
     QUndoStack *Stack = FHistory->Stack();
 
-    QAction *Coefficients = AddCommand(
-        tr("&Coefficients..."), { QKeySequence(Qt::CTRL | Qt::Key_K) }, [this] { ShowCoefficientsWindow(); });
+    QAction *Coefficients = AddCommand(tr("&Coefficients..."),
+        { QKeySequence(Qt::CTRL | Qt::Key_K) }, [this] { ShowCoefficientsWindow(); });
     Coefficients->setObjectName(QStringLiteral("CoefficientsCommand"));
-    QAction *Undo = AddCommand(tr("&Undo"), { QKeySequence(Qt::CTRL | Qt::Key_Z) }, [Stack] { Stack->undo(); });
+    QAction *Undo = AddCommand(
+        tr("&Undo"), { QKeySequence(Qt::CTRL | Qt::Key_Z) }, [Stack] { Stack->undo(); });
     Undo->setObjectName(QStringLiteral("UndoCommand"));
     QAction *Redo = AddCommand(tr("&Redo"),
         { QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z), QKeySequence(Qt::CTRL | Qt::Key_Y) },
