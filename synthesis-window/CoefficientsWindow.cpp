@@ -5,7 +5,6 @@
 #include "PositionsHistory.h"
 #include "umainfrm.h"
 
-#include <QAction>
 #include <QDoubleSpinBox>
 #include <QGridLayout>
 #include <QKeyEvent>
@@ -89,12 +88,6 @@ TCoefficientsWindow::TCoefficientsWindow(TForm1 &Form)
             if (Box)
                 Prepare(Box, Box->accessibleName(), UndoKeys);
     }
-
-    // The main window's undo and redo, also while this window is the active one.
-    for (QAction *Command : Form.Commands())
-        if (Command->objectName() == QLatin1String("UndoCommand")
-            || Command->objectName() == QLatin1String("RedoCommand"))
-            addAction(Command);
 
     connect(&Form, &TForm1::Synthesised, this, [this] {
         if (isVisible())

@@ -19,7 +19,7 @@ class TCoefficientsWindow : public QWidget
     Q_OBJECT
 
 public:
-    // A child of Form, which it edits; Form's undo and redo work here too.
+    // A child of Form, which it edits. As a tool window of Form's it shares Form's shortcuts.
     explicit TCoefficientsWindow(TForm1 &Form);
 
     QSpinBox *RealBox(int Term) const { return FReal[std::size_t(Term)]; }
