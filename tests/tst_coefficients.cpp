@@ -55,6 +55,8 @@ private slots:
     void phaseOfAZeroIsKeptForTheAmplitude();
     void editThatMovesNoPositionChangesNothing();
     void undoKeysInTheWindow();
+    // The main window's plain keys are shortcuts here too; typing must reach the box.
+    void typingIsNotTakenByPlainKeyCommands();
 
 private:
     void Open();
@@ -365,6 +367,21 @@ void TstCoefficients::undoKeysInTheWindow()
     // Escape closes the window; the main window's keys go on working.
     QTest::keyClick(FWindow->RealBox(2), Qt::Key_Escape);
     QVERIFY(!FWindow->isVisible());
+}
+
+void TstCoefficients::typingIsNotTakenByPlainKeyCommands()
+{
+    int Triggered = 0;
+    for (Qt::Key Key : { Qt::Key_0, Qt::Key_5, Qt::Key_Minus })
+        FForm->AddCommand(QStringLiteral("plain key"), { QKeySequence(Key) }, [&] { ++Triggered; });
+    Open();
+    Type(FWindow->RealBox(4), "-50");
+    QCOMPARE(Triggered, 0);
+    QCOMPARE(FForm->ScrollBar5->value(), -50);
+    // Away from the boxes the same key is the command's.
+    FWindow->setFocus();
+    QTest::keyClick(FWindow, Qt::Key_5);
+    QCOMPARE(Triggered, 1);
 }
 
 int main(int argc, char *argv[])
