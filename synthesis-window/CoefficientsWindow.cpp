@@ -14,6 +14,7 @@
 #include <QSpinBox>
 
 #include <cmath>
+#include <functional>
 
 namespace {
 
@@ -48,6 +49,18 @@ public:
         const bool Typed = Edit && (Undo ? Edit->isUndoAvailable() : Edit->isRedoAvailable());
         // Left unaccepted, the key goes to the shortcut.
         return !Typed;
+    }
+};
+
+// A phase box whose steps always move the positions: at a small amplitude one degree may not.
+class TPhaseBox : public QDoubleSpinBox
+{
+public:
+    std::function<TCoefficientPair()> Pair;
+
+    void stepBy(int Steps) override
+    {
+        setValue(PhaseStepTarget(Pair(), value(), Steps * singleStep()));
     }
 };
 
@@ -128,7 +141,17 @@ void TCoefficientsWindow::CreateRow(int Term, QGridLayout *Grid)
     }
 
     const auto PolarBox = [&](bool Amplitude) {
-        auto *Box = new QDoubleSpinBox;
+        QDoubleSpinBox *Box = nullptr;
+        if (Amplitude) {
+            Box = new QDoubleSpinBox;
+        } else {
+            auto *Phase = new TPhaseBox;
+            Phase->Pair = [this, T] {
+                const TSliderPositions Positions = FForm.Positions();
+                return TCoefficientPair { Positions[T], Positions[T + Terms] };
+            };
+            Box = Phase;
+        }
         Box->setObjectName(QStringLiteral("%1%2")
                                .arg(Amplitude ? QLatin1String("Amplitude") : QLatin1String("Phase"))
                                .arg(Term));

@@ -38,3 +38,20 @@ TCoefficientPair PolarToCoefficients(double Amplitude, double PhaseDegrees)
     const double Length = std::min(Amplitude, Reach);
     return { NearestPosition(Length * Cos), NearestPosition(Length * Sin) };
 }
+
+double PhaseStepTarget(const TCoefficientPair &Pair, double FromDegrees, double StepDegrees)
+{
+    if (!std::isfinite(StepDegrees))
+        return FromDegrees;
+    const double First = std::remainder(FromDegrees + StepDegrees, 360.0);
+    if (Pair == TCoefficientPair {} || StepDegrees == 0.0)
+        return First;
+    const double Amplitude = CoefficientAmplitude(Pair);
+    const int Steps = int(std::min(360.0 / std::abs(StepDegrees), 36000.0));
+    for (int K = 1; K <= Steps; ++K) {
+        const double Angle = FromDegrees + K * StepDegrees;
+        if (PolarToCoefficients(Amplitude, Angle) != Pair)
+            return std::remainder(Angle, 360.0);
+    }
+    return First;
+}

@@ -30,3 +30,10 @@ double CoefficientPhase(const TCoefficientPair &Pair);
 // is cut; then each part is rounded to the nearest integer, halves away from zero. An amplitude
 // of 0 or less, or a value that is not finite, gives (0, 0).
 TCoefficientPair PolarToCoefficients(double Amplitude, double PhaseDegrees);
+
+// Where a phase step of StepDegrees from FromDegrees lands: the first FromDegrees + k *
+// StepDegrees (k = 1, 2, ... up to a whole turn) at which Pair, kept at its amplitude, moves to
+// other positions, so that no step is lost to rounding; reduced to -180..180. A zero pair, which
+// no phase moves, and a zero step give FromDegrees + StepDegrees; a step that is not finite
+// gives FromDegrees.
+double PhaseStepTarget(const TCoefficientPair &Pair, double FromDegrees, double StepDegrees);

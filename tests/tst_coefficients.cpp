@@ -45,6 +45,9 @@ private slots:
     void polarToCoefficients();
     // Each pair shown as amplitude and phase must come back as the same pair.
     void everyPairComesBackFromItsPolarForm();
+    // A step lost to rounding, or one that runs away, shows here.
+    void phaseStepTarget_data();
+    void phaseStepTarget();
 
     void nothingOfItAtStart();
     void windowFollowsTheSliders();
@@ -155,6 +158,38 @@ void TstCoefficients::everyPairComesBackFromItsPolarForm()
                                      .arg(Back.Real)
                                      .arg(Back.Imag)));
         }
+}
+
+void TstCoefficients::phaseStepTarget_data()
+{
+    QTest::addColumn<int>("Real");
+    QTest::addColumn<int>("Imag");
+    QTest::addColumn<double>("From");
+    QTest::addColumn<double>("Step");
+    QTest::addColumn<double>("Target");
+
+    QTest::newRow("large amplitude: one step") << 100 << 0 << 0.0 << 1.0 << 1.0;
+    // sin(30 degrees) comes out just under one half, which rounds to 0.
+    QTest::newRow("small amplitude: on to where it moves") << 1 << 0 << 0.0 << 1.0 << 31.0;
+    QTest::newRow("small amplitude, downwards") << 1 << 0 << 0.0 << -1.0 << -31.0;
+    QTest::newRow("several steps at once") << 100 << 0 << 0.0 << 5.0 << 5.0;
+    QTest::newRow("across 180") << -100 << 1 << 179.4 << 1.0 << -179.6;
+    QTest::newRow("zero: nothing to move") << 0 << 0 << 10.0 << 1.0 << 11.0;
+    QTest::newRow("zero step") << 5 << 5 << 45.0 << 0.0 << 45.0;
+    QTest::newRow("infinite step") << 5 << 5 << 45.0 << qInf() << 45.0;
+}
+
+void TstCoefficients::phaseStepTarget()
+{
+    QFETCH(int, Real);
+    QFETCH(int, Imag);
+    QFETCH(double, From);
+    QFETCH(double, Step);
+    QFETCH(double, Target);
+
+    const double Actual = PhaseStepTarget({ std::int16_t(Real), std::int16_t(Imag) }, From, Step);
+    QVERIFY2(std::abs(Actual - Target) <= 1e-9,
+        qPrintable(QStringLiteral("%1, expected %2").arg(Actual).arg(Target)));
 }
 
 void TstCoefficients::nothingOfItAtStart()
