@@ -291,6 +291,9 @@ void TstCoefficients::editIsOneChangeOneCycleOneStep_data()
                                                      << "60" << 1 << 50 << 9 << 87 << "x1 phase";
     QTest::newRow("phase stepped") << "Phase1"
                                    << "" << 1 << 100 << 9 << 2 << "x1 phase";
+    // (-16, 0) turned by 1 degree rounds back to itself; the step goes on to 2 degrees.
+    QTest::newRow("phase stepped at a small amplitude") << "Phase7"
+                                                        << "" << 7 << -16 << 15 << -1 << "x7 phase";
     QTest::newRow("amplitude past the edge") << "Amplitude3"
                                              << "141" << 3 << -100 << -1 << 0 << "x3 amplitude";
 }
