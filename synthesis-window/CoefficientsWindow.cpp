@@ -10,9 +10,11 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
+#include <QScreen>
 #include <QSignalBlocker>
 #include <QSpinBox>
 
+#include <algorithm>
 #include <cmath>
 #include <functional>
 
@@ -104,7 +106,7 @@ TCoefficientsWindow::TCoefficientsWindow(TForm1 &Form)
 
     connect(&Form, &TForm1::Synthesised, this, [this] {
         if (isVisible())
-            Refresh();
+            Guarded([this] { ShowPositions(false); });
     });
     Refresh();
 }
@@ -177,9 +179,17 @@ void TCoefficientsWindow::CreateRow(int Term, QGridLayout *Grid)
 
 void TCoefficientsWindow::Refresh()
 {
+    ShowPositions(true);
+}
+
+void TCoefficientsWindow::ShowPositions(bool AllRows)
+{
     const TSliderPositions Positions = FForm.Positions();
     for (std::size_t T = 0; T < std::size_t(Terms); ++T) {
         const TCoefficientPair Pair { Positions[T], Positions[T + Terms] };
+        // A slider step changes one row: the others keep their text, unformatted.
+        if (!AllRows && Pair.Real == FShown[T] && Pair.Imag == FShown[T + Terms])
+            continue;
         const QSignalBlocker BlockReal(FReal[T]);
         const QSignalBlocker BlockImag(FImag[T]);
         FReal[T]->setValue(Pair.Real);
@@ -193,6 +203,25 @@ void TCoefficientsWindow::Refresh()
         if (Pair != TCoefficientPair {})
             FPhase[T]->setValue(CoefficientPhase(Pair));
     }
+    FShown = Positions;
+}
+
+void TCoefficientsWindow::PlaceBeside(const QRect &Frame)
+{
+    const QScreen *Screen = FForm.screen();
+    if (!Screen)
+        return;
+    constexpr int Gap = 8;
+    // The frame is not known before the first show: allow for borders and a title bar.
+    const QSize Outer = sizeHint() + QSize(16, 40);
+    const QRect Available = Screen->availableGeometry();
+    const int Top = std::clamp(Frame.top(), Available.top(),
+        std::max(Available.top(), Available.bottom() - Outer.height()));
+    const int Right = Frame.left() + Frame.width() + Gap;
+    if (Right + Outer.width() <= Available.left() + Available.width())
+        move(Right, Top);
+    else if (Frame.left() - Gap - Outer.width() >= Available.left())
+        move(Frame.left() - Gap - Outer.width(), Top);
 }
 
 void TCoefficientsWindow::PartEdited(int Slider, int Value)

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "SynthesisCycle.h"
+
 #include <QWidget>
 
 #include <array>
@@ -28,6 +30,10 @@ public:
     QDoubleSpinBox *AmplitudeBox(int Term) const { return FAmplitude[std::size_t(Term)]; }
     QDoubleSpinBox *PhaseBox(int Term) const { return FPhase[std::size_t(Term)]; }
 
+    // Moves the window next to Frame (the main window's outer rectangle), right of it where the
+    // screen has room, else left of it; where neither fits the window system places it.
+    void PlaceBeside(const QRect &Frame);
+
     // Shows the sliders' positions, without firing any edit.
     void Refresh();
 
@@ -37,6 +43,8 @@ protected:
 
 private:
     void CreateRow(int Term, QGridLayout *Grid);
+    // AllRows false: only the rows whose positions differ from those shown.
+    void ShowPositions(bool AllRows);
     void PartEdited(int Slider, int Value);
     void PolarEdited(int Term, bool Amplitude);
 
@@ -45,4 +53,5 @@ private:
     std::array<QSpinBox *, 8> FImag {};
     std::array<QDoubleSpinBox *, 8> FAmplitude {};
     std::array<QDoubleSpinBox *, 8> FPhase {};
+    TSliderPositions FShown {};
 };

@@ -202,8 +202,10 @@ void TForm1::CreateCoefficientCommands()
 
 void TForm1::ShowCoefficientsWindow()
 {
-    if (!FCoefficientsWindow)
+    if (!FCoefficientsWindow) {
         FCoefficientsWindow = new TCoefficientsWindow(*this);
+        FCoefficientsWindow->PlaceBeside(frameGeometry());
+    }
     FCoefficientsWindow->show();
     FCoefficientsWindow->raise();
     FCoefficientsWindow->activateWindow();

@@ -9,6 +9,7 @@
 #include <QDoubleSpinBox>
 #include <QLabel>
 #include <QPushButton>
+#include <QScreen>
 #include <QSpinBox>
 #include <QTest>
 #include <QUndoStack>
@@ -52,6 +53,8 @@ private slots:
     void nothingOfItAtStart();
     void windowFollowsTheSliders();
     void rowsAreNamedAndReachedByTab();
+    // Over the chart, it would hide the curve it edits.
+    void placedBesideTheMainWindow();
     // A wrong slider, a cycle per digit or a second cycle shows here.
     void editIsOneChangeOneCycleOneStep_data();
     void editIsOneChangeOneCycleOneStep();
@@ -233,6 +236,26 @@ void TstCoefficients::windowFollowsTheSliders()
     QCOMPARE(FWindow->RealBox(3)->value(), 0);
     QCOMPARE(FWindow->ImagBox(2)->value(), 50);
     QCOMPARE(FWindow->PhaseBox(1)->value(), 90.0);
+}
+
+void TstCoefficients::placedBesideTheMainWindow()
+{
+    TCoefficientsWindow Window(*FForm);
+    const QRect Screen = FForm->screen()->availableGeometry();
+    const int Width = Window.sizeHint().width();
+    QVERIFY2(Screen.width() > Width + 200,
+        qPrintable(QStringLiteral("screen %1 wide, window %2").arg(Screen.width()).arg(Width)));
+
+    Window.PlaceBeside(QRect(Screen.left(), Screen.top() + 50, 100, 80));
+    QCOMPARE(Window.pos(), QPoint(Screen.left() + 108, Screen.top() + 50));
+    Window.PlaceBeside(QRect(Screen.right() - 99, Screen.top() + 60, 100, 80));
+    QCOMPARE(Window.pos().y(), Screen.top() + 60);
+    QVERIFY2(Window.pos().x() + Width < Screen.right() - 99,
+        qPrintable(QString::number(Window.pos().x())));
+    // No room on either side: it stays where it was.
+    const QPoint Before = Window.pos();
+    Window.PlaceBeside(Screen.adjusted(10, 10, -10, -10));
+    QCOMPARE(Window.pos(), Before);
 }
 
 void TstCoefficients::rowsAreNamedAndReachedByTab()
