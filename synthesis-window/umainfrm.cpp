@@ -168,6 +168,36 @@ void TForm1::CreateCommands()
     addAction(MenuKey);
 }
 
+QAction *TForm1::AddCommand(
+    const QString &Text, const QList<QKeySequence> &Shortcuts, std::function<void()> Handler)
+{
+    auto *Action = new QAction(Text, this);
+    Action->setShortcuts(Shortcuts);
+    connect(Action, &QAction::triggered, this,
+        [Handler = std::move(Handler)] { Guarded([&] { Handler(); }); });
+    addAction(Action);
+    FCommands.append(Action);
+    return Action;
+}
+
+void TForm1::AddCommandSeparator()
+{
+    auto *Separator = new QAction(this);
+    Separator->setSeparator(true);
+    FCommands.append(Separator);
+}
+
+void TForm1::ShowContextMenu(const QPoint &Pos)
+{
+    if (FCommands.isEmpty())
+        return;
+    if (!FContextMenu)
+        FContextMenu = new QMenu(this);
+    FContextMenu->clear();
+    FContextMenu->addActions(FCommands);
+    FContextMenu->popup(PlotChart1->mapToGlobal(Pos));
+}
+
 void TForm1::CreateCoefficientCommands()
 {
     FHistory = new TPositionsHistory(
@@ -214,36 +244,6 @@ void TForm1::ShowCoefficientsWindow()
 QUndoStack *TForm1::UndoStack() const
 {
     return FHistory->Stack();
-}
-
-QAction *TForm1::AddCommand(
-    const QString &Text, const QList<QKeySequence> &Shortcuts, std::function<void()> Handler)
-{
-    auto *Action = new QAction(Text, this);
-    Action->setShortcuts(Shortcuts);
-    connect(Action, &QAction::triggered, this,
-        [Handler = std::move(Handler)] { Guarded([&] { Handler(); }); });
-    addAction(Action);
-    FCommands.append(Action);
-    return Action;
-}
-
-void TForm1::AddCommandSeparator()
-{
-    auto *Separator = new QAction(this);
-    Separator->setSeparator(true);
-    FCommands.append(Separator);
-}
-
-void TForm1::ShowContextMenu(const QPoint &Pos)
-{
-    if (FCommands.isEmpty())
-        return;
-    if (!FContextMenu)
-        FContextMenu = new QMenu(this);
-    FContextMenu->clear();
-    FContextMenu->addActions(FCommands);
-    FContextMenu->popup(PlotChart1->mapToGlobal(Pos));
 }
 
 void TForm1::FormCreate(QObject *)

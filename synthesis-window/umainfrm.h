@@ -13,13 +13,13 @@ class QKeySequence;
 class QLabel;
 class QMenu;
 class QPushButton;
+class QUndoStack;
+class TCoefficientsWindow;
 class TFastFourier;
 class TPlotChart;
 class TPlotSink;
-class TScrollBar;
-class QUndoStack;
-class TCoefficientsWindow;
 class TPositionsHistory;
+class TScrollBar;
 
 // The module flag of the main window: while false, ScrollBar8Change loads the spectrum but
 // neither transforms nor draws. False at program start; FormCreate sets it, the presets clear
@@ -116,9 +116,9 @@ private:
     void CreateCommands();
 
     std::array<TScrollBar *, 16> FScrollBars {};
+    TPositionsHistory *FHistory = nullptr;
+    TCoefficientsWindow *FCoefficientsWindow = nullptr;
     TPlotSink *FPlotSink;
     QList<QAction *> FCommands;
     QMenu *FContextMenu = nullptr;
-    TPositionsHistory *FHistory = nullptr;
-    TCoefficientsWindow *FCoefficientsWindow = nullptr;
 };
