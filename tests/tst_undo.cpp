@@ -11,6 +11,7 @@
 #include <QStyleOptionSlider>
 #include <QTest>
 #include <QUndoStack>
+#include <QWheelEvent>
 
 #include <memory>
 #include <vector>
@@ -86,6 +87,7 @@ private slots:
     void sliderInputIsOneStep();
     void thumbDragIsOneStep();
     void keyBurstIsOneStep();
+    void wheelTurnIsOneStep();
     void presetIsOneStepAndUndoRedrawsOnce();
     void setPositionsIsOneNamedStep();
     void undoKeysWorkWhereverTheFocusIs_data();
@@ -362,6 +364,24 @@ void TstUndo::keyBurstIsOneStep()
     QCOMPARE(Slider->value(), 5);
     FForm->UndoStack()->undo();
     QCOMPARE(Slider->value(), 0);
+}
+
+void TstUndo::wheelTurnIsOneStep()
+{
+    ShowActive();
+    TScrollBar *Slider = FForm->ScrollBar7;
+    const QPointF At(6, 60);
+    for (int Notch = 0; Notch < 3; ++Notch) {
+        // Turned towards the user: down the slider, as for any vertical scroll bar.
+        QWheelEvent Wheel(At, Slider->mapToGlobal(At), QPoint(), QPoint(0, -120), Qt::NoButton,
+            Qt::NoModifier, Qt::NoScrollPhase, false);
+        QApplication::sendEvent(Slider, &Wheel);
+    }
+    QVERIFY2(Slider->value() > 0, qPrintable(QString::number(Slider->value())));
+    QCOMPARE(FForm->UndoStack()->count(), 1);
+    QCOMPARE(FForm->UndoStack()->undoText(), QStringLiteral("x6 real part"));
+    FForm->UndoStack()->undo();
+    Check({});
 }
 
 void TstUndo::presetIsOneStepAndUndoRedrawsOnce()
