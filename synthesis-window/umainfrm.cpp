@@ -215,9 +215,12 @@ void TForm1::CreateCoefficientCommands()
         { QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z), QKeySequence(Qt::CTRL | Qt::Key_Y) },
         [Stack] { Stack->redo(); });
     Redo->setObjectName(QStringLiteral("RedoCommand"));
-    // The texts change only when a step is pushed, undone or redone, never while one grows.
+    // The texts change only when a step is pushed, undone or redone, never while one grows. A
+    // step's name may hold an ampersand (a file name), which a menu would take for a mnemonic.
     const auto Name = [](QAction *Action, const QString &Verb, const QString &What) {
-        Action->setText(What.isEmpty() ? Verb : tr("%1 %2").arg(Verb, What));
+        QString Shown = What;
+        Shown.replace(QLatin1Char('&'), QLatin1String("&&"));
+        Action->setText(What.isEmpty() ? Verb : tr("%1 %2").arg(Verb, Shown));
     };
     connect(Stack, &QUndoStack::undoTextChanged, Undo,
         [Undo, Name](const QString &What) { Name(Undo, tr("&Undo"), What); });

@@ -484,6 +484,9 @@ void TstUndo::menuNamesWhatUndoAndRedoDo()
     QCOMPARE(Undo->text(), QStringLiteral("&Undo"));
     QVERIFY(!Undo->isEnabled());
     QCOMPARE(Redo->text(), QStringLiteral("&Redo Half Sine"));
+
+    FForm->SetPositions(With(2, 40), QStringLiteral("Open sine & cosine.fsetup"));
+    QCOMPARE(Undo->text(), QStringLiteral("&Undo Open sine && cosine.fsetup"));
 }
 
 int main(int argc, char *argv[])
