@@ -66,10 +66,10 @@ public:
     }
 };
 
-template <typename TBox> void Prepare(TBox *Box, const QString &Name, QObject *UndoKeys)
+// After its accessible name is set.
+void Prepare(QAbstractSpinBox *Box, QObject *UndoKeys)
 {
-    Box->setAccessibleName(Name);
-    Box->setToolTip(Name);
+    Box->setToolTip(Box->accessibleName());
     // One change per Enter, focus change or step, not one per typed digit.
     Box->setKeyboardTracking(false);
     Box->installEventFilter(UndoKeys);
@@ -101,7 +101,7 @@ TCoefficientsWindow::TCoefficientsWindow(TForm1 &Form)
                  FReal[std::size_t(Term)], FImag[std::size_t(Term)], FAmplitude[std::size_t(Term)],
                  FPhase[std::size_t(Term)] })
             if (Box)
-                Prepare(Box, Box->accessibleName(), UndoKeys);
+                Prepare(Box, UndoKeys);
     }
 
     connect(&Form, &TForm1::Synthesised, this, [this] {
