@@ -1,18 +1,22 @@
 #include "umainfrm.h"
 
 #include "Application.h"
+#include "CoefficientsWindow.h"
 #include "Fourier.h"
 #include "HarmonicLabel.h"
 #include "Pictures.h"
 #include "PlotChart.h"
+#include "PositionsHistory.h"
 #include "ScrollBar.h"
 #include "SoundCommands.h"
+#include "SliderUndo.h"
 #include "ui_umainfrm.h"
 
 #include <QAction>
 #include <QLabel>
 #include <QMenu>
 #include <QPushButton>
+#include <QUndoStack>
 
 namespace {
 
@@ -177,6 +181,7 @@ void TForm1::ConnectEvents()
 
 void TForm1::CreateCommands()
 {
+    CreateCoefficientCommands();
     PlotChart1->setContextMenuPolicy(Qt::CustomContextMenu);
     connect(PlotChart1, &QWidget::customContextMenuRequested, this, &TForm1::ShowContextMenu);
     // From the keyboard the menu opens over the plot area, wherever the focus is.
@@ -223,6 +228,57 @@ void TForm1::ShowContextMenu(const QPoint &Pos)
     FContextMenu->popup(PlotChart1->mapToGlobal(Pos));
 }
 
+void TForm1::CreateCoefficientCommands()
+{
+    FHistory = new TPositionsHistory(
+        Positions(), [this](const TSliderPositions &P) { ApplyPreset(P, this); }, this);
+    new TSliderUndo(FScrollBars, *FHistory, this);
+    QUndoStack *Stack = FHistory->Stack();
+
+    QAction *Coefficients = AddCommand(tr("&Coefficients..."),
+        { QKeySequence(Qt::CTRL | Qt::Key_K) }, [this] { ShowCoefficientsWindow(); });
+    Coefficients->setObjectName(QStringLiteral("CoefficientsCommand"));
+    QAction *Undo = AddCommand(
+        tr("&Undo"), { QKeySequence(Qt::CTRL | Qt::Key_Z) }, [Stack] { Stack->undo(); });
+    Undo->setObjectName(QStringLiteral("UndoCommand"));
+    QAction *Redo = AddCommand(tr("&Redo"),
+        { QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z), QKeySequence(Qt::CTRL | Qt::Key_Y) },
+        [Stack] { Stack->redo(); });
+    Redo->setObjectName(QStringLiteral("RedoCommand"));
+    // The texts change only when a step is pushed, undone or redone, never while one grows. A
+    // step's name may hold an ampersand (a file name), which a menu would take for a mnemonic.
+    const auto Name = [](QAction *Action, const QString &Verb, const QString &What) {
+        QString Shown = What;
+        Shown.replace(QLatin1Char('&'), QLatin1String("&&"));
+        Action->setText(What.isEmpty() ? Verb : tr("%1 %2").arg(Verb, Shown));
+    };
+    connect(Stack, &QUndoStack::undoTextChanged, Undo,
+        [Undo, Name](const QString &What) { Name(Undo, tr("&Undo"), What); });
+    connect(Stack, &QUndoStack::redoTextChanged, Redo,
+        [Redo, Name](const QString &What) { Name(Redo, tr("&Redo"), What); });
+    connect(Stack, &QUndoStack::canUndoChanged, Undo, &QAction::setEnabled);
+    connect(Stack, &QUndoStack::canRedoChanged, Redo, &QAction::setEnabled);
+    Undo->setEnabled(false);
+    Redo->setEnabled(false);
+    AddCommandSeparator();
+}
+
+void TForm1::ShowCoefficientsWindow()
+{
+    if (!FCoefficientsWindow) {
+        FCoefficientsWindow = new TCoefficientsWindow(*this);
+        FCoefficientsWindow->PlaceBeside(frameGeometry());
+    }
+    FCoefficientsWindow->show();
+    FCoefficientsWindow->raise();
+    FCoefficientsWindow->activateWindow();
+}
+
+QUndoStack *TForm1::UndoStack() const
+{
+    return FHistory->Stack();
+}
+
 void TForm1::FormCreate(QObject *)
 {
     SetPlotEnabled(true);
@@ -245,9 +301,9 @@ TSliderPositions TForm1::Positions() const
     return Result;
 }
 
-void TForm1::SetPositions(const TSliderPositions &Positions)
+void TForm1::SetPositions(const TSliderPositions &Positions, const QString &UndoText)
 {
-    ApplyPreset(Positions, this);
+    ApplyPreset(Positions, this, UndoText.isEmpty() ? tr("Set Coefficients") : UndoText);
 }
 
 void TForm1::BButExitClick(QObject *)
@@ -257,30 +313,31 @@ void TForm1::BButExitClick(QObject *)
 
 void TForm1::BButResetClick(QObject *Sender)
 {
-    ApplyPreset(Presets[prReset], Sender);
+    ApplyPreset(Presets[prReset], Sender, BButReset->text());
 }
 
 void TForm1::BButSquareClick(QObject *Sender)
 {
-    ApplyPreset(Presets[prSquare], Sender);
+    ApplyPreset(Presets[prSquare], Sender, BButSquare->text());
 }
 
 void TForm1::BButSawClick(QObject *Sender)
 {
-    ApplyPreset(Presets[prSaw], Sender);
+    ApplyPreset(Presets[prSaw], Sender, BButSaw->text());
 }
 
 void TForm1::BButHalfSineClick(QObject *Sender)
 {
-    ApplyPreset(Presets[prHalfSine], Sender);
+    ApplyPreset(Presets[prHalfSine], Sender, BButHalfSine->text());
 }
 
 void TForm1::BButTriangleClick(QObject *Sender)
 {
-    ApplyPreset(Presets[prTriangle], Sender);
+    ApplyPreset(Presets[prTriangle], Sender, BButTriangle->text());
 }
 
-void TForm1::ApplyPreset(const TSliderPositions &Positions, QObject *Sender)
+void TForm1::ApplyPreset(
+    const TSliderPositions &Positions, QObject *Sender, const QString &UndoText)
 {
     {
         const TPlotSuspension Suspension;
@@ -288,5 +345,8 @@ void TForm1::ApplyPreset(const TSliderPositions &Positions, QObject *Sender)
         for (std::size_t Index = 0; Index < FScrollBars.size(); ++Index)
             FScrollBars[Index]->setValue(Positions[Index]);
     }
+    // Before drawing, so that a failing chart loses no step.
+    if (FHistory)
+        FHistory->RecordBatch(this->Positions(), UndoText);
     ScrollBar8Change(Sender);
 }

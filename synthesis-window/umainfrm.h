@@ -13,9 +13,12 @@ class QKeySequence;
 class QLabel;
 class QMenu;
 class QPushButton;
+class QUndoStack;
+class TCoefficientsWindow;
 class TFastFourier;
 class TPlotChart;
 class TPlotSink;
+class TPositionsHistory;
 class TScrollBar;
 
 // The module flag of the main window: while false, ScrollBar8Change loads the spectrum but
@@ -74,8 +77,14 @@ public:
 
     // The sixteen slider positions, ScrollBar1 first.
     TSliderPositions Positions() const;
-    // Sets all sixteen as a preset does: no drawing per slider, then one cycle.
-    void SetPositions(const TSliderPositions &Positions);
+    // Sets all sixteen as a preset does: no drawing per slider, then one cycle. A change is one
+    // undo step, which the Undo command names "Undo " + UndoText (by default "Set Coefficients").
+    void SetPositions(const TSliderPositions &Positions, const QString &UndoText = QString());
+
+    // The undo history of the positions: every change the user makes is one step.
+    QUndoStack *UndoStack() const;
+    // The Coefficients window; nullptr until the user first opens it.
+    TCoefficientsWindow *CoefficientsWindow() const { return FCoefficientsWindow; }
 
     // The commands beyond the sliders and buttons, in the order the chart's context menu lists
     // them (separators included). Each shortcut works wherever the focus is in the window.
@@ -96,13 +105,20 @@ private:
     void CreateComponents();
     void ConfigureControls();
     void ConnectEvents();
-    // Sets every slider with PlotEnabled false, then draws once.
-    void ApplyPreset(const TSliderPositions &Positions, QObject *Sender);
+    // Sets every slider with PlotEnabled false, then draws once. The change is one undo step
+    // named UndoText, unless it is an undo or redo itself.
+    void ApplyPreset(
+        const TSliderPositions &Positions, QObject *Sender, const QString &UndoText = QString());
 
+    // Undo, redo and the Coefficients window.
+    void CreateCoefficientCommands();
+    void ShowCoefficientsWindow();
     void CreateCommands();
     void CreateSoundCommands();
 
     std::array<TScrollBar *, 16> FScrollBars {};
+    TPositionsHistory *FHistory = nullptr;
+    TCoefficientsWindow *FCoefficientsWindow = nullptr;
     TPlotSink *FPlotSink;
     QList<QAction *> FCommands;
     QMenu *FContextMenu = nullptr;

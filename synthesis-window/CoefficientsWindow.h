@@ -1,0 +1,57 @@
+#pragma once
+
+#include "SynthesisCycle.h"
+
+#include <QWidget>
+
+#include <array>
+
+class QDoubleSpinBox;
+class QGridLayout;
+class QSpinBox;
+class TForm1;
+
+// A tool window beside the main window: one row per term x0..x7 with the real and imaginary
+// parts (the two sliders) and, for x1..x7, amplitude and phase. The constant x0 shows only its
+// real part; its imaginary part is there but marked as not drawn. Every value typed and
+// confirmed, or stepped, is one change of the sliders and one cycle; amplitude and phase set
+// both parts to the nearest integers. It follows every change of the sliders while shown.
+class TCoefficientsWindow : public QWidget
+{
+    Q_OBJECT
+
+public:
+    // A child of Form, which it edits. As a tool window of Form's it shares Form's shortcuts.
+    explicit TCoefficientsWindow(TForm1 &Form);
+
+    QSpinBox *RealBox(int Term) const { return FReal[std::size_t(Term)]; }
+    QSpinBox *ImagBox(int Term) const { return FImag[std::size_t(Term)]; }
+    // nullptr for x0.
+    QDoubleSpinBox *AmplitudeBox(int Term) const { return FAmplitude[std::size_t(Term)]; }
+    QDoubleSpinBox *PhaseBox(int Term) const { return FPhase[std::size_t(Term)]; }
+
+    // Moves the window next to Frame (the main window's outer rectangle), right of it where the
+    // screen has room, else left of it; where neither fits the window system places it.
+    void PlaceBeside(const QRect &Frame);
+
+    // Shows the sliders' positions, without firing any edit.
+    void Refresh();
+
+protected:
+    void showEvent(QShowEvent *Event) override;
+    void keyPressEvent(QKeyEvent *Event) override;
+
+private:
+    void CreateRow(int Term, QGridLayout *Grid);
+    // AllRows false: only the rows whose positions differ from those shown.
+    void ShowPositions(bool AllRows);
+    void PartEdited(int Slider, int Value);
+    void PolarEdited(int Term, bool Amplitude);
+
+    TForm1 &FForm;
+    std::array<QSpinBox *, 8> FReal {};
+    std::array<QSpinBox *, 8> FImag {};
+    std::array<QDoubleSpinBox *, 8> FAmplitude {};
+    std::array<QDoubleSpinBox *, 8> FPhase {};
+    TSliderPositions FShown {};
+};

@@ -1,0 +1,85 @@
+#pragma once
+
+#include "SynthesisCycle.h"
+
+#include <QObject>
+#include <QString>
+
+#include <cstdint>
+#include <functional>
+
+class QUndoStack;
+class TPositionsStep;
+
+// The user input behind one slider change. Changes of the same gesture make one undo step.
+enum TGestureKind : std::uint8_t {
+    gkOther, // no input seen (a program, an assistive tool): a step of its own
+    gkPress, // one mouse press: a thumb drag, or an arrow or the trough held down
+    gkKey, // one key, pressed again or held
+    gkWheel, // the mouse wheel
+};
+
+struct TSliderGesture
+{
+    std::int16_t Slider = -1; // 0..15, ScrollBar1..ScrollBar16
+    TGestureKind Kind = gkOther;
+    int Key = 0; // gkKey: the Qt key code
+    std::uint32_t Press = 0; // gkPress: number of the mouse press
+    std::int64_t TimeMs = 0; // gkKey, gkWheel: when, on a steady clock
+    bool AutoRepeat = false; // gkKey: a repeat of a held key
+};
+
+// True when Next carries on the gesture that Previous (its last change) belongs to: the same
+// slider and the same mouse press; or the same key, held (auto-repeat) or pressed again less
+// than BurstMs after the last press; or the wheel turned again within BurstMs. gkOther never
+// carries on anything.
+bool ContinuesGesture(
+    const TSliderGesture &Previous, const TSliderGesture &Next, std::int64_t BurstMs);
+
+// The undo history of the sixteen positions, over a QUndoStack. A step holds the positions
+// before and after; undo and redo hand one of them to Apply, which sets all sixteen at once.
+// Changes are recorded after they have happened, so pushing a step applies nothing.
+class TPositionsHistory : public QObject
+{
+    Q_OBJECT
+
+public:
+    using TApply = std::function<void(const TSliderPositions &)>;
+
+    // Steps beyond this many are forgotten, oldest first.
+    static constexpr int StepLimit = 1000;
+
+    // Start: the positions now. Apply must set exactly the positions it is given.
+    TPositionsHistory(const TSliderPositions &Start, TApply Apply, QObject *Parent = nullptr);
+
+    QUndoStack *Stack() const { return FStack; }
+
+    // A single slider has moved to Now by Gesture. It joins the last step when that step is the
+    // newest one, was made by slider changes and Gesture continues them; otherwise it starts a
+    // step named after the slider ("x3 real part"). A gesture that comes back to where it began
+    // leaves no step. Joining allocates nothing. Ignored while undoing or redoing.
+    void RecordSliderChange(
+        const TSliderPositions &Now, const TSliderGesture &Gesture, std::int64_t BurstMs);
+    // Several positions have changed at once (a preset, an edit, an opened setup): one step
+    // named Text. No step when nothing changed. Ignored while undoing or redoing.
+    void RecordBatch(const TSliderPositions &Now, const QString &Text);
+
+    // The positions as last recorded or restored.
+    const TSliderPositions &Recorded() const { return FRecorded; }
+    bool Replaying() const { return FReplaying; }
+
+    // The step's name for slider Index: "x3 real part", "x0 imaginary part".
+    static QString SliderStepText(int Index);
+
+private:
+    friend class TPositionsStep;
+    void Restore(const TSliderPositions &Positions);
+    void Push(TPositionsStep *Step);
+
+    QUndoStack *FStack;
+    TApply FApply;
+    TSliderPositions FRecorded;
+    // The newest step while slider changes may still join it.
+    TPositionsStep *FOpenStep = nullptr;
+    bool FReplaying = false;
+};

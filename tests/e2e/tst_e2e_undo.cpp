@@ -1,0 +1,154 @@
+// Undo, redo and the Coefficients window in the real program under a real X server: keys come
+// through the X server with its own timing and auto-repeat, the tool window is a window the
+// window manager manages, and what counts is what the screen shows.
+
+#include "ProgramLayout.h"
+#include "XSession.h"
+
+#include <QGuiApplication>
+#include <QTest>
+
+#include <cmath>
+#include <cstdio>
+
+using namespace ProgramLayout;
+
+namespace {
+
+constexpr int StartTimeoutMs = 30000;
+constexpr int DrawTimeoutMs = 10000;
+constexpr double RowTolerance = 1.5;
+const QString CoefficientsTitle = QStringLiteral("Coefficients");
+
+// Whether the navy curve is a flat line at Y across the plot area, unzoomed.
+bool FlatAt(const QImage &Client, double Y)
+{
+    const TColorExtent Curve = TXSession::FindColor(Client, Chart, Navy);
+    return Curve.Count > 0 && std::abs(Curve.Box.top() - PixelRow(Y)) <= RowTolerance
+        && std::abs(Curve.Box.bottom() - PixelRow(Y)) <= RowTolerance
+        && Curve.Box.width() > (PlotRight - PlotLeft) * 9 / 10;
+}
+
+bool Listed(const QString &Title)
+{
+    const TToolResult Windows = TXSession::Run(QStringLiteral("wmctrl"), { QStringLiteral("-l") });
+    for (const QString &Line : Windows.Output.split(QLatin1Char('\n')))
+        if (Line.endsWith(QLatin1Char(' ') + Title))
+            return true;
+    return false;
+}
+
+} // namespace
+
+class TstEndToEndUndo : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void init();
+    void cleanup();
+
+    // Twenty presses of Down at the X server's pace are one step.
+    void undoAndRedoAKeyBurst();
+    void coefficientsWindowSetsTheSliders();
+
+private:
+    bool WaitForFlat(double Y)
+    {
+        bool Met = false;
+        TXSession::GrabWhen(
+            QRect(FClientOrigin, FClientSize),
+            [Y](const QImage &Image) { return FlatAt(Image, Y); }, DrawTimeoutMs, &Met);
+        return Met;
+    }
+
+    TXSession FSession;
+    quint64 FWindow = 0;
+    QPoint FClientOrigin;
+    QSize FClientSize;
+};
+
+void TstEndToEndUndo::initTestCase()
+{
+    const QString Error = FSession.StartWindowManager(StartTimeoutMs);
+    QVERIFY2(Error.isEmpty(), qPrintable(Error));
+}
+
+void TstEndToEndUndo::init()
+{
+    const QString Program = qEnvironmentVariable("FS_E2E_PROGRAM", QStringLiteral(FS_PROGRAM));
+    const QString Error = FSession.LaunchProgram(Program, StartTimeoutMs);
+    QVERIFY2(Error.isEmpty(), qPrintable(Error));
+    FWindow = FSession.WaitForWindow(Title, StartTimeoutMs);
+    QVERIFY2(FWindow != 0, qPrintable(FSession.ProgramOutput()));
+    TWindowPlace Place;
+    TXSession::WaitUntil(
+        [&] {
+            const TWindowPlace Now = TXSession::Place(FWindow);
+            const bool Settled = Now.Client.isValid() && Now.Client == Place.Client;
+            Place = Now;
+            return Settled;
+        },
+        StartTimeoutMs);
+    QVERIFY2(Place.Client.isValid(), "the window manager gives no geometry for the window");
+    FClientOrigin = Place.Client.topLeft();
+    FClientSize = Place.Client.size();
+    QVERIFY(TXSession::Activate(FWindow, DrawTimeoutMs));
+}
+
+void TstEndToEndUndo::cleanup()
+{
+    FSession.KillProgram();
+    FWindow = 0;
+}
+
+void TstEndToEndUndo::undoAndRedoAKeyBurst()
+{
+    // ScrollBar1 (x0 real) has the focus at start.
+    TXSession::Keys(QStringLiteral("Down"), 20);
+    QVERIFY2(WaitForFlat(0.20), "Down x20 on x0 should give a flat line at 0.20");
+    TXSession::Keys(QStringLiteral("ctrl+z"));
+    QVERIFY2(WaitForFlat(0.0), "Ctrl+Z should undo the whole burst: a flat line at 0");
+    TXSession::Keys(QStringLiteral("ctrl+shift+z"));
+    QVERIFY2(WaitForFlat(0.20), "Ctrl+Shift+Z should redo it");
+    TXSession::Keys(QStringLiteral("ctrl+z"));
+    QVERIFY(WaitForFlat(0.0));
+    TXSession::Keys(QStringLiteral("ctrl+y"));
+    QVERIFY2(WaitForFlat(0.20), "Ctrl+Y should redo it too");
+}
+
+void TstEndToEndUndo::coefficientsWindowSetsTheSliders()
+{
+    QVERIFY(!Listed(CoefficientsTitle));
+    TXSession::Keys(QStringLiteral("ctrl+k"));
+    const quint64 Tool = FSession.WaitForWindow(CoefficientsTitle, StartTimeoutMs);
+    QVERIFY2(Tool != 0, "Ctrl+K should open the window titled Coefficients");
+    QVERIFY(TXSession::Activate(Tool, DrawTimeoutMs));
+
+    // The first box is x0's real part: the constant.
+    TXSession::Keys(QStringLiteral("ctrl+a"));
+    for (const char *Key : { "minus", "5", "0", "Return" })
+        TXSession::Keys(QString::fromLatin1(Key));
+    QVERIFY2(WaitForFlat(-0.5), "x0 real part -50 should give a flat line at -0.5");
+    TXSession::Keys(QStringLiteral("ctrl+z"));
+    QVERIFY2(WaitForFlat(0.0), "Ctrl+Z in the Coefficients window should undo the edit");
+
+    TXSession::Keys(QStringLiteral("Escape"));
+    QVERIFY2(TXSession::WaitUntil([] { return !Listed(CoefficientsTitle); }, DrawTimeoutMs),
+        "Escape should close the Coefficients window");
+    QVERIFY(FSession.ProgramRunning());
+}
+
+int main(int argc, char *argv[])
+{
+    if (qEnvironmentVariableIsEmpty("DISPLAY")) {
+        std::fprintf(stderr, "no X display: run under xvfb-run (scripts/test does)\n");
+        return qEnvironmentVariableIsSet("FS_E2E_REQUIRED") ? 1 : 77;
+    }
+    QGuiApplication Application(argc, argv);
+    TstEndToEndUndo Test;
+    return QTest::qExec(&Test, argc, argv);
+}
+
+#include "tst_e2e_undo.moc"
