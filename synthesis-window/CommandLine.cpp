@@ -1,11 +1,18 @@
 #include "CommandLine.h"
 
+#include "ChartExport.h"
+#include "FileCommands.h"
 #include "ProgramInfo.h"
+#include "SetupFile.h"
+#include "umainfrm.h"
 
 #include <QCommandLineParser>
 #include <QCoreApplication>
 #include <QGuiApplication>
 
+#include <algorithm>
+
+#include <array>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
@@ -26,12 +33,19 @@ bool IsArgument(const char *Argument, std::initializer_list<const char *> Names)
     return false;
 }
 
-// Qt takes -platform NAME (and --platform, -platform=NAME) from the command line.
-bool PlatformNamed(int argc, char **argv)
+// Options end at "--": what follows is a file name, however it looks.
+int OptionCount(int argc, char **argv)
 {
-    if (HasEnvironment("QT_QPA_PLATFORM"))
-        return true;
     for (int Index = 1; Index < argc; ++Index)
+        if (std::strcmp(argv[Index], "--") == 0)
+            return Index;
+    return argc;
+}
+
+// Qt takes -platform NAME (and --platform, -platform=NAME) from the command line.
+bool PlatformArgument(int argc, char **argv)
+{
+    for (int Index = 1; Index < OptionCount(argc, argv); ++Index)
         if (IsArgument(argv[Index], { "-platform", "--platform" })
             || std::strncmp(argv[Index], "-platform=", 10) == 0
             || std::strncmp(argv[Index], "--platform=", 11) == 0)
@@ -42,10 +56,36 @@ bool PlatformNamed(int argc, char **argv)
 // Requests that need no window: answered on the offscreen platform.
 bool WindowlessRequest(int argc, char **argv)
 {
-    for (int Index = 1; Index < argc; ++Index)
-        if (IsArgument(argv[Index], { "-h", "--help", "--help-all", "-v", "--version" }))
+    for (int Index = 1; Index < OptionCount(argc, argv); ++Index)
+        if (IsArgument(argv[Index], { "-h", "--help", "--help-all", "-v", "--version", "--export" })
+            || std::strncmp(argv[Index], "--export=", 9) == 0)
             return true;
     return false;
+}
+
+// Set when the run found no display; only a run without a window may go on.
+bool DisplayMissing = false;
+
+// The command line's preset names and the buttons they press.
+struct TPresetName
+{
+    const char *Name;
+    void (TForm1::*Click)(QObject *Sender);
+};
+const std::array<TPresetName, 5> PresetNames { {
+    { "reset", &TForm1::BButResetClick },
+    { "square", &TForm1::BButSquareClick },
+    { "saw", &TForm1::BButSawClick },
+    { "halfsine", &TForm1::BButHalfSineClick },
+    { "triangle", &TForm1::BButTriangleClick },
+} };
+
+QString PresetNameList()
+{
+    QStringList Names;
+    for (const TPresetName &Preset : PresetNames)
+        Names.append(QLatin1String(Preset.Name));
+    return Names.join(QStringLiteral(", "));
 }
 
 void DropBadScaleFactor()
@@ -67,22 +107,23 @@ void DropBadScaleFactor()
 std::optional<int> CheckEnvironment(int argc, char **argv)
 {
     DropBadScaleFactor();
-    if (PlatformNamed(argc, argv))
+    DisplayMissing = false;
+    if (PlatformArgument(argc, argv))
         return std::nullopt;
     if (WindowlessRequest(argc, argv)) {
         qputenv("QT_QPA_PLATFORM", "offscreen");
         return std::nullopt;
     }
-    if (HasEnvironment("DISPLAY") || HasEnvironment("WAYLAND_DISPLAY"))
+    if (HasEnvironment("QT_QPA_PLATFORM") || HasEnvironment("DISPLAY")
+        || HasEnvironment("WAYLAND_DISPLAY"))
         return std::nullopt;
-    std::fprintf(stderr,
-        "%s: needs a graphical display, and neither DISPLAY nor WAYLAND_DISPLAY is set; "
-        "start it from a desktop session, or try it headless with: xvfb-run %s\n",
-        ProgramInfo::ExecutableName, ProgramInfo::ExecutableName);
-    return EXIT_FAILURE;
+    // Qt would abort without a display; offscreen, the arguments can still be checked first.
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    DisplayMissing = true;
+    return std::nullopt;
 }
 
-std::optional<int> ParseCommandLine(const QStringList &Arguments, TCommandLine &)
+std::optional<int> ParseCommandLine(const QStringList &Arguments, TCommandLine &Out)
 {
     QCommandLineParser Parser;
     Parser.setApplicationDescription(QStringLiteral(
@@ -91,6 +132,19 @@ std::optional<int> ParseCommandLine(const QStringList &Arguments, TCommandLine &
                                          .arg(QLatin1String(ProgramInfo::Title)));
     const QCommandLineOption Help = Parser.addHelpOption();
     const QCommandLineOption Version = Parser.addVersionOption();
+    const QCommandLineOption Preset(QStringLiteral("preset"),
+        QStringLiteral("Start from a stored waveform: %1.").arg(PresetNameList()),
+        QStringLiteral("name"));
+    Parser.addOption(Preset);
+    const QCommandLineOption Export(QStringLiteral("export"),
+        QStringLiteral("Write the chart to <file> in the type its extension names (%1) without "
+                       "opening the window, then exit.")
+            .arg(ExportSuffixList()),
+        QStringLiteral("file"));
+    Parser.addOption(Export);
+    Parser.addPositionalArgument(QStringLiteral("setup"),
+        QStringLiteral("A setup file (.%1) to start from.").arg(QLatin1String(SetupFile::Suffix)),
+        QStringLiteral("[SETUP.%1]").arg(QLatin1String(SetupFile::Suffix)));
 
     const auto UsageError = [&Parser](const QString &Message) {
         std::fprintf(stderr, "%s: %s\n\n%s", ProgramInfo::ExecutableName, qPrintable(Message),
@@ -107,10 +161,69 @@ std::optional<int> ParseCommandLine(const QStringList &Arguments, TCommandLine &
         std::printf("%s %s\n", ProgramInfo::ExecutableName, ProgramInfo::Version);
         return EXIT_SUCCESS;
     }
-    if (!Parser.positionalArguments().isEmpty())
-        return UsageError(QStringLiteral("unexpected argument '%1'")
-                              .arg(Parser.positionalArguments().constFirst()));
+
+    TCommandLine CommandLine;
+    for (const QCommandLineOption *Option : { &Preset, &Export })
+        if (Parser.values(*Option).size() > 1)
+            return UsageError(
+                QStringLiteral("--%1 given more than once").arg(Option->names().constFirst()));
+    if (Parser.isSet(Preset)) {
+        CommandLine.Preset = Parser.value(Preset);
+        const auto Known = std::find_if(PresetNames.begin(), PresetNames.end(),
+            [&](const TPresetName &Name) { return CommandLine.Preset == QLatin1String(Name.Name); });
+        if (Known == PresetNames.end())
+            return UsageError(QStringLiteral("unknown preset '%1'; use %2")
+                                  .arg(CommandLine.Preset, PresetNameList()));
+    }
+    const QStringList Files = Parser.positionalArguments();
+    if (Files.size() > 1)
+        return UsageError(QStringLiteral("unexpected argument '%1': one setup file at most")
+                              .arg(Files.at(1)));
+    if (!Files.isEmpty())
+        CommandLine.SetupPath = Files.constFirst();
+    if (!CommandLine.Preset.isEmpty() && !CommandLine.SetupPath.isEmpty())
+        return UsageError(
+            QStringLiteral("--preset and a setup file exclude each other: both set every slider"));
+    if (Parser.isSet(Export)) {
+        CommandLine.ExportPath = Parser.value(Export);
+        if (!FindExportFormat(CommandLine.ExportPath))
+            return UsageError(QStringLiteral("--export: unknown type of file '%1'; use %2")
+                                  .arg(CommandLine.ExportPath, ExportSuffixList()));
+    }
+
+    if (DisplayMissing && CommandLine.ExportPath.isEmpty()) {
+        std::fprintf(stderr,
+            "%s: needs a graphical display, and neither DISPLAY nor WAYLAND_DISPLAY is set; "
+            "start it from a desktop session, try it headless with: xvfb-run %s, or write the "
+            "chart to a file with --export\n",
+            ProgramInfo::ExecutableName, ProgramInfo::ExecutableName);
+        return EXIT_FAILURE;
+    }
+    Out = CommandLine;
     return std::nullopt;
+}
+
+std::optional<int> RunCommandLine(TForm1 &Form, const TCommandLine &CommandLine)
+{
+    try {
+        for (const TPresetName &Preset : PresetNames)
+            if (CommandLine.Preset == QLatin1String(Preset.Name))
+                (Form.*Preset.Click)(&Form);
+        if (!CommandLine.SetupPath.isEmpty())
+            OpenSetup(Form, CommandLine.SetupPath);
+        if (CommandLine.ExportPath.isEmpty())
+            return std::nullopt;
+        ExportChart(Form, CommandLine.ExportPath);
+        return EXIT_SUCCESS;
+    } catch (const Exception &Error) {
+        PrintError(QString(), QString::fromUtf8(Error.what()));
+        return EXIT_FAILURE;
+    }
+}
+
+void PrintError(const QString &, const QString &Message)
+{
+    std::fprintf(stderr, "%s: %s\n", ProgramInfo::ExecutableName, qPrintable(Message));
 }
 
 void SetProgramIdentity()

@@ -1,6 +1,7 @@
 #include "umainfrm.h"
 
 #include "Application.h"
+#include "FileCommands.h"
 #include "Fourier.h"
 #include "Pictures.h"
 #include "PlotChart.h"
@@ -161,6 +162,26 @@ void TForm1::CreateCommands()
     connect(MenuKey, &QAction::triggered, this,
         [this] { ShowContextMenu(PlotChart1->PlotArea().center()); });
     addAction(MenuKey);
+
+    CreateFileCommands();
+}
+
+void TForm1::CreateFileCommands()
+{
+    if (!FCommands.isEmpty())
+        AddCommandSeparator();
+    AddCommand(QStringLiteral("Open Setup..."), { QKeySequence(Qt::CTRL | Qt::Key_O) },
+        [this] { OpenSetupDialog(*this); });
+    AddCommand(QStringLiteral("Save Setup..."), { QKeySequence(Qt::CTRL | Qt::Key_S) },
+        [this] { SaveSetupDialog(*this); });
+    AddCommandSeparator();
+    AddCommand(QStringLiteral("Copy Image"), { QKeySequence(Qt::CTRL | Qt::Key_C) },
+        [this] { CopyChartImage(*this); });
+    AddCommand(QStringLiteral("Export..."), { QKeySequence(Qt::CTRL | Qt::Key_E) },
+        [this] { ExportDialog(*this); });
+    AddCommand(QStringLiteral("Print..."), { QKeySequence(Qt::CTRL | Qt::Key_P) },
+        [this] { PrintDialog(*this); });
+    AcceptSetupDrops(*this);
 }
 
 QAction *TForm1::AddCommand(

@@ -100,6 +100,8 @@ private:
     void ApplyPreset(const TSliderPositions &Positions, QObject *Sender);
 
     void CreateCommands();
+    // Setups in files, export, printing, and setups dropped on the window.
+    void CreateFileCommands();
 
     std::array<TScrollBar *, 16> FScrollBars {};
     TPlotSink *FPlotSink;
