@@ -2,6 +2,7 @@
 
 #include "AtomicFile.h"
 
+#include <QBuffer>
 #include <QDir>
 #include <QFontDatabase>
 #include <QFontInfo>
@@ -17,6 +18,7 @@
 #include <QWidget>
 
 #include <algorithm>
+#include <functional>
 
 namespace {
 
@@ -24,10 +26,14 @@ namespace {
 // which SVG viewers and PDF readers at 100 % show at the size of the screen.
 constexpr int VectorDpi = 96;
 
-void Write(const QString &Path,
-    const std::function<bool(QIODevice &Device, QString &ErrorText)> &Writer)
+// Paints into memory first: the file is then written in one piece, or not at all.
+void Write(const QString &Path, const std::function<bool(QIODevice &Device)> &Writer)
 {
-    const QString Error = WriteFileAtomically(Path, Writer);
+    QByteArray Bytes;
+    QBuffer Buffer(&Bytes);
+    Buffer.open(QIODevice::WriteOnly);
+    const QString Error = Writer(Buffer) ? WriteFileAtomically(Path, Bytes)
+                                         : QStringLiteral("the chart could not be painted");
     if (!Error.isEmpty())
         throw EExportError(
             QStringLiteral("%1: cannot be written (%2); a file already there is left as it was")
@@ -96,19 +102,13 @@ QImage ChartImage(QWidget &Chart)
 void WriteChartPng(QWidget &Chart, const QString &Path)
 {
     const QImage Image = ChartImage(Chart);
-    Write(Path, [&Image](QIODevice &Device, QString &ErrorText) {
-        QImageWriter Writer(&Device, "png");
-        if (Writer.write(Image))
-            return true;
-        ErrorText = Writer.errorString();
-        return false;
-    });
+    Write(Path, [&Image](QIODevice &Device) { return QImageWriter(&Device, "png").write(Image); });
 }
 
 void WriteChartSvg(
     QWidget &Chart, const QString &Path, const QString &Title, const QString &Description)
 {
-    Write(Path, [&](QIODevice &Device, QString &) {
+    Write(Path, [&](QIODevice &Device) {
         QSvgGenerator Generator;
         Generator.setOutputDevice(&Device);
         Generator.setSize(Chart.size());
@@ -122,7 +122,7 @@ void WriteChartSvg(
 
 void WriteChartPdf(QWidget &Chart, const QString &Path, const QString &Title)
 {
-    Write(Path, [&](QIODevice &Device, QString &) {
+    Write(Path, [&](QIODevice &Device) {
         QPdfWriter Writer(&Device);
         Writer.setResolution(VectorDpi);
         Writer.setTitle(Title);

@@ -1,13 +1,13 @@
 #include "FileCommands.h"
 
 #include "Application.h"
+#include "AtomicFile.h"
 #include "ChartExport.h"
 #include "CurveCsv.h"
 #include "Fourier.h"
 #include "PlotChart.h"
 #include "PlotSink.h"
 #include "ProgramInfo.h"
-#include "AtomicFile.h"
 #include "umainfrm.h"
 
 #include <QClipboard>
@@ -73,9 +73,7 @@ void WritePdf(TForm1 &Form, const QString &Path)
 void WriteCsv(TForm1 &Form, const QString &Path)
 {
     const QByteArray Text = CurveCsv(Form.Positions(), DrawnCurve(Form));
-    const QString Error = WriteFileAtomically(Path, [&Text](QIODevice &Device, QString &) {
-        return Device.write(Text) == Text.size();
-    });
+    const QString Error = WriteFileAtomically(Path, Text);
     if (!Error.isEmpty())
         throw EExportError(
             QStringLiteral("%1: cannot be written (%2); a file already there is left as it was")

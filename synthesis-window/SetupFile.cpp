@@ -244,10 +244,7 @@ void WriteSetupFile(const QString &Path, const TSetup &Setup)
         && !(ValidRange(Setup.Zoom->LoX, Setup.Zoom->HiX)
             && ValidRange(Setup.Zoom->LoY, Setup.Zoom->HiY)))
         Refuse(FileName, QStringLiteral("cannot be saved (the zoom is not a valid range)"));
-    const QByteArray Text = SetupToJson(Setup);
-    const QString Error = WriteFileAtomically(Path, [&Text](QIODevice &Device, QString &) {
-        return Device.write(Text) == Text.size();
-    });
+    const QString Error = WriteFileAtomically(Path, SetupToJson(Setup));
     if (!Error.isEmpty())
         Refuse(FileName,
             QStringLiteral("cannot be saved (%1); a file already there is left as it was")
