@@ -65,10 +65,9 @@ public:
     {
         if (!FChanged)
             return;
-        // An inherited font is inherited again, so later changes of the window's font reach it.
+        // An inherited font is inherited again (an empty QFont clears Qt::WA_SetFont), so later
+        // changes of the window's font reach it.
         FChart.setFont(FOwnFont ? FFont : QFont());
-        if (!FOwnFont)
-            FChart.setAttribute(Qt::WA_SetFont, false);
     }
     TVectorFont(const TVectorFont &) = delete;
     TVectorFont &operator=(const TVectorFont &) = delete;
