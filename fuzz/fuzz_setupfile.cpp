@@ -24,8 +24,8 @@ TSetup Applied;
 [[noreturn]] void Fail(const char *What, const QByteArray &Input)
 {
     std::fprintf(stderr, "setup reader fault: %s\ninput (%lld bytes): %.*s\n", What,
-        static_cast<long long>(Input.size()), static_cast<int>(std::min<qsizetype>(Input.size(), 2000)),
-        Input.constData());
+        static_cast<long long>(Input.size()),
+        static_cast<int>(std::min<qsizetype>(Input.size(), 2000)), Input.constData());
     std::abort();
 }
 

@@ -6,9 +6,9 @@
 #include <QDir>
 #include <QFontDatabase>
 #include <QFontInfo>
+#include <QIODevice>
 #include <QImage>
 #include <QImageWriter>
-#include <QIODevice>
 #include <QPageLayout>
 #include <QPageSize>
 #include <QPainter>
@@ -127,9 +127,9 @@ void WriteChartPdf(QWidget &Chart, const QString &Path, const QString &Title)
         Writer.setTitle(Title);
         Writer.setCreator(Title);
         const QSizeF Points = QSizeF(Chart.size()) * (72.0 / VectorDpi);
-        Writer.setPageLayout(QPageLayout(
-            QPageSize(Points, QPageSize::Point, QString(), QPageSize::ExactMatch),
-            QPageLayout::Portrait, QMarginsF()));
+        Writer.setPageLayout(
+            QPageLayout(QPageSize(Points, QPageSize::Point, QString(), QPageSize::ExactMatch),
+                QPageLayout::Portrait, QMarginsF()));
         return RenderVectors(Writer, Chart, QRectF(QPointF(0, 0), Chart.size()));
     });
 }
@@ -146,7 +146,7 @@ void PaintChartInto(QPainter &Painter, QWidget &Chart, const QRectF &Area)
     Painter.restore();
 }
 
-void PrintChart(QWidget &Chart, QPrinter &Printer)
+void PrintChartPage(QWidget &Chart, QPrinter &Printer)
 {
     const TVectorFont Font(Chart);
     QPainter Painter;

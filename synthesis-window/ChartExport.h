@@ -35,4 +35,4 @@ void WriteChartPdf(QWidget &Chart, const QString &Path, const QString &Title);
 void PaintChartInto(QPainter &Painter, QWidget &Chart, const QRectF &Area);
 // The chart on one page of Printer, across its printable width. Throws EExportError when the
 // printer cannot be opened.
-void PrintChart(QWidget &Chart, QPrinter &Printer);
+void PrintChartPage(QWidget &Chart, QPrinter &Printer);

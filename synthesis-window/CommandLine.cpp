@@ -215,7 +215,7 @@ std::optional<int> RunCommandLine(TForm1 &Form, const TCommandLine &CommandLine)
             return std::nullopt;
         ExportChart(Form, CommandLine.ExportPath);
         return EXIT_SUCCESS;
-    } catch (const Exception &Error) {
+    } catch (const std::exception &Error) {
         PrintError(QString(), QString::fromUtf8(Error.what()));
         return EXIT_FAILURE;
     }

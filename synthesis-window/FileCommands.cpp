@@ -108,8 +108,7 @@ public:
     explicit TSetupDropFilter(TForm1 &Form)
         : QObject(&Form)
         , FForm(Form)
-    {
-    }
+    { }
 
 protected:
     bool eventFilter(QObject *Watched, QEvent *Event) override
@@ -233,7 +232,7 @@ void CopyChartImage(TForm1 &Form)
 void PrintChart(TForm1 &Form, QPrinter &Printer)
 {
     Printer.setDocName(DocumentTitle());
-    PrintChart(*Form.PlotChart1, Printer);
+    PrintChartPage(*Form.PlotChart1, Printer);
 }
 
 void OpenSetupDialog(TForm1 &Form)

@@ -83,8 +83,8 @@ void ReadTerms(const QJsonObject &Root, const QString &Key, const QString &FileN
 }
 
 // One zoom range [lo, hi]: finite, lo below hi.
-void ReadRange(const QJsonObject &Zoom, const QString &Axis, const QString &FileName,
-    double &Lo, double &Hi)
+void ReadRange(
+    const QJsonObject &Zoom, const QString &Axis, const QString &FileName, double &Lo, double &Hi)
 {
     const QString Name = Quoted(QStringLiteral("zoom.") + Axis);
     if (!Zoom.contains(Axis))

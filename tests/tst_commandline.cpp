@@ -67,6 +67,8 @@ private slots:
     void exportWritesTheTypeItsSuffixNames_data();
     void exportWritesTheTypeItsSuffixNames();
     void exportAppliesTheSetupOrPreset();
+    // A platform left in the environment (a desktop's xcb) must not make an export need a display.
+    void exportIgnoresAPlatformFromTheEnvironment();
 
     // In the program: nothing on the command line does nothing at all; a setup or a preset
     // without --export goes on to show the window with it.
@@ -112,15 +114,18 @@ void TstCommandLine::exitStatus_data()
                             << "Qt's standard options (-platform, -style, -reverse, ...) work"
                             << "";
     QTest::newRow("--help lists the options")
-        << QStringList { "-h" } << 0 << "--preset <name>  Start from a stored waveform: reset, square"
+        << QStringList { "-h" } << 0
+        << "--preset <name>  Start from a stored waveform: reset, square"
         << "";
     QTest::newRow("--version") << QStringList { "--version" } << 0 << "fourier-synthesis 1.0.0\n"
                                << "";
     QTest::newRow("--export") << QStringList { "--preset", "square", "--export", "%1/a.csv" } << 0
-                              << "" << "";
+                              << ""
+                              << "";
     QTest::newRow("Qt's own options still work")
         << QStringList { "-style", "fusion", "-reverse", "--preset", "saw", "--export", "%1/a.png" }
-        << 0 << "" << "";
+        << 0 << ""
+        << "";
 
     QTest::newRow("unknown option") << QStringList { "--colour", "red" } << 2 << ""
                                     << "fourier-synthesis: Unknown option 'colour'.\n\nUsage:";
@@ -130,7 +135,8 @@ void TstCommandLine::exitStatus_data()
     QTest::newRow("preset without its name") << QStringList { "--preset" } << 2 << ""
                                              << "Missing value after '--preset'.";
     QTest::newRow("preset twice") << QStringList { "--preset", "saw", "--preset", "square" } << 2
-                                  << "" << "--preset given more than once";
+                                  << ""
+                                  << "--preset given more than once";
     QTest::newRow("unknown export type")
         << QStringList { "--export", "%1/chart.gif" } << 2 << ""
         << "--export: unknown type of file '%1/chart.gif'; use .png, .svg, .pdf or .csv";
@@ -138,11 +144,11 @@ void TstCommandLine::exitStatus_data()
                                              << "unknown type of file '%1/chart'";
     QTest::newRow("two setup files") << QStringList { "a.fsetup", "b.fsetup" } << 2 << ""
                                      << "unexpected argument 'b.fsetup': one setup file at most";
-    QTest::newRow("preset and setup")
-        << QStringList { "--preset", "saw", "a.fsetup" } << 2 << ""
-        << "--preset and a setup file exclude each other";
+    QTest::newRow("preset and setup") << QStringList { "--preset", "saw", "a.fsetup" } << 2 << ""
+                                      << "--preset and a setup file exclude each other";
     QTest::newRow("a wrong option with no display is still a usage error")
-        << QStringList { "--colour" } << 2 << "" << "Unknown option 'colour'.";
+        << QStringList { "--colour" } << 2 << ""
+        << "Unknown option 'colour'.";
 
     QTest::newRow("unreadable setup")
         << QStringList { "%1/missing.fsetup", "--export", "%1/a.png" } << 1 << ""
@@ -155,8 +161,8 @@ void TstCommandLine::exitStatus_data()
         << "fourier-synthesis: %1/no-such-folder/a.svg: cannot be written (No such file or "
            "directory); a file already there is left as it was\n";
     QTest::newRow("no display, no arguments") << QStringList {} << 1 << "" << Display;
-    QTest::newRow("no display, a setup to show") << QStringList { "%1/good.fsetup" } << 1 << ""
-                                                  << Display;
+    QTest::newRow("no display, a setup to show")
+        << QStringList { "%1/good.fsetup" } << 1 << "" << Display;
     QTest::newRow("after --, a file named --export is a setup to show")
         << QStringList { "--", "--export" } << 1 << "" << Display;
 }
@@ -189,12 +195,18 @@ void TstCommandLine::exportWritesTheTypeItsSuffixNames_data()
     QTest::addColumn<QString>("Name");
     QTest::addColumn<QString>("ScaleFactor");
     QTest::addColumn<QByteArray>("Start");
-    QTest::newRow("png") << "chart.png" << "1" << QByteArray("\x89PNG\r\n");
-    QTest::newRow("png at twice the pixels") << "chart.png" << "2" << QByteArray("\x89PNG\r\n");
-    QTest::newRow("svg") << "chart.svg" << "1" << QByteArray("<?xml");
-    QTest::newRow("pdf") << "chart.pdf" << "1" << QByteArray("%PDF-");
-    QTest::newRow("csv") << "chart.csv" << "1" << QByteArray("# Fourier Synthesis by Inverse FFT");
-    QTest::newRow("suffix in capitals") << "CHART.PNG" << "1" << QByteArray("\x89PNG\r\n");
+    QTest::newRow("png") << "chart.png"
+                         << "1" << QByteArray("\x89PNG\r\n");
+    QTest::newRow("png at twice the pixels") << "chart.png"
+                                             << "2" << QByteArray("\x89PNG\r\n");
+    QTest::newRow("svg") << "chart.svg"
+                         << "1" << QByteArray("<?xml");
+    QTest::newRow("pdf") << "chart.pdf"
+                         << "1" << QByteArray("%PDF-");
+    QTest::newRow("csv") << "chart.csv"
+                         << "1" << QByteArray("# Fourier Synthesis by Inverse FFT");
+    QTest::newRow("suffix in capitals") << "CHART.PNG"
+                                        << "1" << QByteArray("\x89PNG\r\n");
 }
 
 void TstCommandLine::exportWritesTheTypeItsSuffixNames()
@@ -203,8 +215,8 @@ void TstCommandLine::exportWritesTheTypeItsSuffixNames()
     QFETCH(QString, ScaleFactor);
     QFETCH(QByteArray, Start);
     const QString Path = PathOf(Name);
-    const TRun Run = RunProgram({ QStringLiteral("--preset"), QStringLiteral("square"),
-                                    QStringLiteral("--export"), Path },
+    const TRun Run = RunProgram(
+        { QStringLiteral("--preset"), QStringLiteral("square"), QStringLiteral("--export"), Path },
         { QStringLiteral("QT_SCALE_FACTOR=") + ScaleFactor });
     QVERIFY2(Run.Status == 0, Run.Err.constData());
     QFile File(Path);
@@ -238,6 +250,16 @@ void TstCommandLine::exportAppliesTheSetupOrPreset()
     const QByteArray Text = SvgFile.readAll();
     QVERIFY(Text.contains(">200</text>"));
     QVERIFY(!Text.contains(">500</text>"));
+}
+
+void TstCommandLine::exportIgnoresAPlatformFromTheEnvironment()
+{
+    const QString Path = PathOf(QStringLiteral("chart.csv"));
+    const TRun Run = RunProgram({ QStringLiteral("--preset"), QStringLiteral("triangle"),
+                                    QStringLiteral("--export"), Path },
+        { QStringLiteral("QT_QPA_PLATFORM=xcb") });
+    QVERIFY2(Run.Status == 0, Run.Err.constData());
+    QVERIFY(QFile::exists(Path));
 }
 
 void TstCommandLine::emptyCommandLineDoesNothing()

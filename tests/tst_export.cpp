@@ -30,7 +30,8 @@ namespace {
 
 constexpr TSliderPositions Square = { 0, 100, 0, -33, 0, 20, 0, -16, 0, 0, 0, 0, 0, 0, 0, 0 };
 constexpr TSliderPositions Saw = { 0, 0, 0, 0, 0, 0, 0, 0, 0, 100, 50, 33, 25, 20, 16, 14 };
-constexpr TSliderPositions Mixed = { 63, -100, 42, 0, -8, 1, 4, 100, -1, 100, 50, -33, 25, 0, 16, -14 };
+constexpr TSliderPositions Mixed
+    = { 63, -100, 42, 0, -8, 1, 4, 100, -1, 100, 50, -33, 25, 0, 16, -14 };
 // Cuts the square wave's curve at the top and bottom and both sides of the plot area.
 constexpr TPlotRanges DeepZoom { 40.0, 230.0, -0.8, 0.8 };
 
@@ -41,7 +42,8 @@ const QRgb Red = qRgb(255, 0, 0);
 class TMarkLayer : public TPlotLayer
 {
 public:
-    void PaintLayer(QPainter &Painter, const TScaleMap &X, const TScaleMap &Y, const QRect &) override
+    void PaintLayer(
+        QPainter &Painter, const TScaleMap &X, const TScaleMap &Y, const QRect &) override
     {
         Painter.fillRect(QRectF(QPointF(X.Transform(300), Y.Transform(4)),
                              QPointF(X.Transform(350), Y.Transform(3))),
@@ -243,7 +245,8 @@ void TstExport::csvHoldsTheValuesTheChartWasGiven()
     const QList<QByteArray> Lines = FileBytes(Path).split('\n');
     QCOMPARE(Lines.size(), 4 + 512 + 1); // the last line ends in a newline
     QCOMPARE(Lines.at(0),
-        QByteArray("# ") + ProgramInfo::Title + " (fourier-synthesis " + ProgramInfo::Version + ')');
+        QByteArray("# ") + ProgramInfo::Title + " (fourier-synthesis " + ProgramInfo::Version
+            + ')');
     QCOMPARE(Lines.at(1), "# real: " + Real);
     QCOMPARE(Lines.at(2), "# imaginary: " + Imaginary);
     QCOMPARE(Lines.at(3), QByteArray("x,y"));
@@ -311,9 +314,8 @@ void TstExport::svgHoldsTheCurveAsPaths()
     ExportChart(*FForm, Path);
     const TSvgContent Svg = ReadSvg(FileBytes(Path));
 
-    const QStringList Labels = Zoomed
-        ? QStringList { "100", "200", "-0.5", "0.0", "0.5" }
-        : QStringList { "0", "100", "500", "-5.0", "0.0", "5.0" };
+    const QStringList Labels = Zoomed ? QStringList { "100", "200", "-0.5", "0.0", "0.5" }
+                                      : QStringList { "0", "100", "500", "-5.0", "0.0", "5.0" };
     for (const QString &Label : Labels)
         QVERIFY2(Svg.Texts.contains(Label), qPrintable(Svg.Texts.join(' ')));
     // Points are compared with the screen's pixels as they stand: no shift or scale on them.
@@ -322,7 +324,8 @@ void TstExport::svgHoldsTheCurveAsPaths()
     const QRect Area = FForm->PlotChart1->PlotArea();
     bool Edges[4] = {};
     for (const QPoint &Point : Svg.CurvePoints) {
-        QVERIFY2(Area.contains(Point), qPrintable(QStringLiteral("%1,%2").arg(Point.x()).arg(Point.y())));
+        QVERIFY2(Area.contains(Point),
+            qPrintable(QStringLiteral("%1,%2").arg(Point.x()).arg(Point.y())));
         QVERIFY2(Screen.pixel(Point) == Navy,
             qPrintable(QStringLiteral("no navy on screen at %1,%2").arg(Point.x()).arg(Point.y())));
         Edges[0] |= Point.x() == Area.left();
@@ -370,7 +373,8 @@ void TstExport::pdfShowsTheCurveWhereTheScreenHasIt()
             }
             if (Bluish(Page.pixel(X, Y))) {
                 QVERIFY2(Area.adjusted(-1, -1, 1, 1).contains(X, Y),
-                    qPrintable(QStringLiteral("blue outside the plot area at %1,%2").arg(X).arg(Y)));
+                    qPrintable(
+                        QStringLiteral("blue outside the plot area at %1,%2").arg(X).arg(Y)));
                 QVERIFY2(NearPixel(Screen, X, Y, IsNavy),
                     qPrintable(QStringLiteral("the PDF has a curve at %1,%2").arg(X).arg(Y)));
             }
@@ -426,7 +430,8 @@ void TstExport::failedExportLeavesTheOldFile_data()
     QTest::newRow("pdf, disk full") << "old.pdf" << Full;
     QTest::newRow("csv, disk full") << "old.csv" << Full;
     QTest::newRow("unknown type")
-        << "old.gif" << "%1: unknown type of export file; use .png, .svg, .pdf or .csv";
+        << "old.gif"
+        << "%1: unknown type of export file; use .png, .svg, .pdf or .csv";
 }
 
 void TstExport::failedExportLeavesTheOldFile()

@@ -24,7 +24,8 @@ Q_DECLARE_METATYPE(TSliderPositions)
 namespace {
 
 constexpr TSliderPositions Square = { 0, 100, 0, -33, 0, 20, 0, -16, 0, 0, 0, 0, 0, 0, 0, 0 };
-constexpr TSliderPositions Mixed = { 63, -100, 42, 0, -8, 1, 4, 100, -1, 100, 50, -33, 25, 0, 16, -14 };
+constexpr TSliderPositions Mixed
+    = { 63, -100, 42, 0, -8, 1, 4, 100, -1, 100, 50, -33, 25, 0, 16, -14 };
 
 // A valid file around Body: Body replaces the text after the version.
 QByteArray Setup(const QByteArray &Body)
@@ -119,29 +120,29 @@ void TstSetupFile::badFileIsRefused_data()
     const QByteArray Zoom = ", \"zoom\": ";
     const QByteArray GoodX = "\"x\": [0, 256]";
     QTest::newRow("empty") << QByteArray("  \n") << "%1: is empty, not a setup";
-    QTest::newRow("not JSON: a comma missing at the end of line 3")
-        << QByteArray("{\n  \"format\": \"fourier-synthesis-setup\",\n  \"version\": 1\n  "
-                      "\"real\": []\n}")
-        << "%1: not valid JSON at line 4, column 4: unterminated object";
+    QTest::newRow("not JSON: a comma missing at the end of line 3") << QByteArray(
+        "{\n  \"format\": \"fourier-synthesis-setup\",\n  \"version\": 1\n  "
+        "\"real\": []\n}") << "%1: not valid JSON at line 4, column 4: unterminated object";
     QTest::newRow("not JSON: cut short")
         << QByteArray("{\"format\": \"fourier-syn")
         << "%1: not valid JSON at line 1, column 25: unterminated string";
     QTest::newRow("not JSON: text after the object")
-        << Setup(Terms) + " {}" << "%1: not valid JSON at line 1, column 133: garbage at the end of the document";
+        << Setup(Terms) + " {}"
+        << "%1: not valid JSON at line 1, column 133: garbage at the end of the document";
     QTest::newRow("not UTF-8") << Setup("\"real\": \"\xff\"")
                                << "%1: not valid JSON at line 1, column 62: invalid UTF8 string";
     QTest::newRow("zoom beyond a double's range")
         << Setup(Terms + Zoom + "{\"x\": [0, 1e999], \"y\": [0, 1]}")
         << "%1: not valid JSON at line 1, column 156: illegal number";
-    QTest::newRow("top level an array") << QByteArray("[1, 2]")
-                                        << "%1: not a setup (the top level is not a JSON object)";
-    QTest::newRow("format missing") << QByteArray("{\"version\": 1}")
-                                    << "%1: not a setup (no \"format\" key)";
+    QTest::newRow("top level an array")
+        << QByteArray("[1, 2]") << "%1: not a setup (the top level is not a JSON object)";
+    QTest::newRow("format missing")
+        << QByteArray("{\"version\": 1}") << "%1: not a setup (no \"format\" key)";
     QTest::newRow("format of another program")
         << QByteArray("{\"format\": \"fourier-synthesis-settings\", \"version\": 1}")
         << "%1: not a setup (\"format\" is not \"fourier-synthesis-setup\")";
-    QTest::newRow("format not a string") << QByteArray("{\"format\": 1}")
-                                         << "%1: not a setup (\"format\" is not \"fourier-synthesis-setup\")";
+    QTest::newRow("format not a string") << QByteArray(
+        "{\"format\": 1}") << "%1: not a setup (\"format\" is not \"fourier-synthesis-setup\")";
     QTest::newRow("version missing")
         << QByteArray("{\"format\": \"fourier-synthesis-setup\", " + Terms + '}')
         << "%1: \"version\" is missing";
@@ -154,15 +155,15 @@ void TstSetupFile::badFileIsRefused_data()
     QTest::newRow("version newer, with a key this program does not know")
         << QByteArray("{\"format\": \"fourier-synthesis-setup\", \"version\": 2, \"colour\": 1}")
         << "%1: made by a newer version of the program (setup version 2; this one reads version 1)";
-    QTest::newRow("version zero")
-        << QByteArray("{\"format\": \"fourier-synthesis-setup\", \"version\": 0}")
-        << "%1: unknown setup version 0";
+    QTest::newRow("version zero") << QByteArray(
+        "{\"format\": \"fourier-synthesis-setup\", \"version\": 0}")
+                                  << "%1: unknown setup version 0";
     QTest::newRow("extra key") << Setup(Terms + ", \"colour\": \"red\"")
                                << "%1: unknown key \"colour\"";
     QTest::newRow("real missing") << Setup("\"imaginary\": [0, 0, 0, 0, 0, 0, 0, 0]")
                                   << "%1: \"real\" is missing";
-    QTest::newRow("imaginary missing") << Setup("\"real\": [0, 0, 0, 0, 0, 0, 0, 0]")
-                                       << "%1: \"imaginary\" is missing";
+    QTest::newRow("imaginary missing")
+        << Setup("\"real\": [0, 0, 0, 0, 0, 0, 0, 0]") << "%1: \"imaginary\" is missing";
     QTest::newRow("real an object")
         << Setup("\"real\": {}, \"imaginary\": [0, 0, 0, 0, 0, 0, 0, 0]")
         << "%1: \"real\" must be an array of 8 whole numbers";
@@ -175,40 +176,42 @@ void TstSetupFile::badFileIsRefused_data()
     QTest::newRow("term a string")
         << Setup("\"real\": [0, 0, 0, \"5\", 0, 0, 0, 0], \"imaginary\": [0, 0, 0, 0, 0, 0, 0, 0]")
         << "%1: \"real\" x3 is not a number";
-    QTest::newRow("term null")
-        << Setup("\"real\": [0, 0, 0, 0, 0, 0, 0, 0], \"imaginary\": [0, null, 0, 0, 0, 0, 0, 0]")
-        << "%1: \"imaginary\" x1 is not a number";
+    QTest::newRow("term null") << Setup(
+        "\"real\": [0, 0, 0, 0, 0, 0, 0, 0], \"imaginary\": [0, null, 0, 0, 0, 0, 0, 0]")
+                               << "%1: \"imaginary\" x1 is not a number";
     QTest::newRow("term a fraction")
         << Setup("\"real\": [0, 0, 0, 0, 0, 0, 0, 2.5], \"imaginary\": [0, 0, 0, 0, 0, 0, 0, 0]")
         << "%1: \"real\" x7 is 2.5, not a whole number";
-    QTest::newRow("term 101")
-        << Setup("\"real\": [101, 0, 0, 0, 0, 0, 0, 0], \"imaginary\": [0, 0, 0, 0, 0, 0, 0, 0]")
-        << "%1: \"real\" x0 is 101, outside -100..100";
-    QTest::newRow("term -101")
-        << Setup("\"real\": [0, 0, 0, 0, 0, 0, 0, 0], \"imaginary\": [0, 0, 0, 0, 0, -101, 0, 0]")
-        << "%1: \"imaginary\" x5 is -101, outside -100..100";
+    QTest::newRow("term 101") << Setup(
+        "\"real\": [101, 0, 0, 0, 0, 0, 0, 0], \"imaginary\": [0, 0, 0, 0, 0, 0, 0, 0]")
+                              << "%1: \"real\" x0 is 101, outside -100..100";
+    QTest::newRow("term -101") << Setup(
+        "\"real\": [0, 0, 0, 0, 0, 0, 0, 0], \"imaginary\": [0, 0, 0, 0, 0, -101, 0, 0]")
+                               << "%1: \"imaginary\" x5 is -101, outside -100..100";
     QTest::newRow("term far beyond a 16-bit integer")
         << Setup("\"real\": [0, 0, 0, 0, 0, 0, 0, 0], \"imaginary\": [0, 0, 0, 0, 1e20, 0, 0, 0]")
         << "%1: \"imaginary\" x4 is 1e+20, outside -100..100";
-    QTest::newRow("zoom an array") << Setup(Terms + Zoom + "[0, 1]")
-                                   << "%1: \"zoom\" must be an object with \"x\" and \"y\"";
-    QTest::newRow("zoom y missing") << Setup(Terms + Zoom + '{' + GoodX + '}')
-                                    << "%1: \"zoom.y\" is missing";
-    QTest::newRow("zoom extra key") << Setup(Terms + Zoom + '{' + GoodX + ", \"z\": [0, 1]}")
-                                    << "%1: unknown key \"zoom.z\"";
-    QTest::newRow("zoom y one number") << Setup(Terms + Zoom + '{' + GoodX + ", \"y\": [0]}")
-                                       << "%1: \"zoom.y\" must be an array of two numbers, [lo, hi]";
-    QTest::newRow("zoom x strings") << Setup(Terms + Zoom + "{\"x\": [\"0\", \"1\"], \"y\": [0, 1]}")
-                                    << "%1: \"zoom.x\" must be an array of two numbers, [lo, hi]";
-    QTest::newRow("zoom x lo equals hi")
-        << Setup(Terms + Zoom + "{\"x\": [5, 5], \"y\": [0, 1]}")
-        << "%1: \"zoom.x\" is empty: lo 5 is not below hi 5";
+    QTest::newRow("zoom an array")
+        << Setup(Terms + Zoom + "[0, 1]") << "%1: \"zoom\" must be an object with \"x\" and \"y\"";
+    QTest::newRow("zoom y missing")
+        << Setup(Terms + Zoom + '{' + GoodX + '}') << "%1: \"zoom.y\" is missing";
+    QTest::newRow("zoom extra key")
+        << Setup(Terms + Zoom + '{' + GoodX + ", \"z\": [0, 1]}") << "%1: unknown key \"zoom.z\"";
+    QTest::newRow("zoom y one number")
+        << Setup(Terms + Zoom + '{' + GoodX + ", \"y\": [0]}")
+        << "%1: \"zoom.y\" must be an array of two numbers, [lo, hi]";
+    QTest::newRow("zoom x strings")
+        << Setup(Terms + Zoom + "{\"x\": [\"0\", \"1\"], \"y\": [0, 1]}")
+        << "%1: \"zoom.x\" must be an array of two numbers, [lo, hi]";
+    QTest::newRow("zoom x lo equals hi") << Setup(Terms + Zoom + "{\"x\": [5, 5], \"y\": [0, 1]}")
+                                         << "%1: \"zoom.x\" is empty: lo 5 is not below hi 5";
     QTest::newRow("zoom y lo above hi")
         << Setup(Terms + Zoom + '{' + GoodX + ", \"y\": [1.5, -0.25]}")
         << "%1: \"zoom.y\" is empty: lo 1.5 is not below hi -0.25";
     QByteArray Large = Setup(Terms);
     Large += QByteArray(SetupFile::MaxBytes + 1 - Large.size(), ' ');
-    QTest::newRow("64 KiB and one byte") << Large << "%1: is larger than 64 KiB, too large for a setup";
+    QTest::newRow("64 KiB and one byte")
+        << Large << "%1: is larger than 64 KiB, too large for a setup";
 }
 
 void TstSetupFile::badFileIsRefused()
@@ -236,11 +239,10 @@ void TstSetupFile::validFileIsRead_data()
                       "0, 0, 0], \"real\": [0, 100, 0, -33, 0, 20, 0, -16], \"version\": 1, "
                       "\"format\": \"fourier-synthesis-setup\"}")
         << Square << true;
-    QTest::newRow("1.0, 1e2 and -100 as whole numbers")
-        << QByteArray("{\"format\": \"fourier-synthesis-setup\", \"version\": 1.0, \"real\": [63, "
-                      "-1e2, 42, 0, -8, 1, 4, 100], \"imaginary\": [-1, 100, 50, -33, 25, 0, 16, "
-                      "-14]}")
-        << Mixed << false;
+    QTest::newRow("1.0, 1e2 and -100 as whole numbers") << QByteArray(
+        "{\"format\": \"fourier-synthesis-setup\", \"version\": 1.0, \"real\": [63, "
+        "-1e2, 42, 0, -8, 1, 4, 100], \"imaginary\": [-1, 100, 50, -33, 25, 0, 16, "
+        "-14]}") << Mixed << false;
     QByteArray Full = Setup(Terms);
     Full += QByteArray(SetupFile::MaxBytes - Full.size(), '\n');
     QTest::newRow("exactly 64 KiB") << Full << Square << false;
@@ -267,8 +269,8 @@ void TstSetupFile::saveThenReadGivesTheSameSetup_data()
 
     QTest::newRow("no zoom") << Mixed << false << 0.0 << 0.0 << 0.0 << 0.0;
     QTest::newRow("plain zoom") << Square << true << 100.0 << 200.0 << -1.5 << 1.5;
-    QTest::newRow("ranges a drag leaves") << Mixed << true << 137.37704918032787
-                                          << 288.55737704918033 << -0.1 + 0.3 << 1.0 / 3.0;
+    QTest::newRow("ranges a drag leaves")
+        << Mixed << true << 137.37704918032787 << 288.55737704918033 << -0.1 + 0.3 << 1.0 / 3.0;
     QTest::newRow("neighbouring doubles") << Mixed << true << 1.0 << std::nextafter(1.0, 2.0)
                                           << std::nextafter(-0.0, -1.0) << DBL_TRUE_MIN;
     QTest::newRow("extremes") << Square << true << -DBL_MAX << DBL_MAX << 1e-300 << 1e300;
@@ -299,11 +301,16 @@ void TstSetupFile::failedSaveLeavesTheOldFile_data()
 {
     QTest::addColumn<QString>("Case");
     QTest::addColumn<QString>("Reason");
-    QTest::newRow("disk full") << "full" << "File too large";
-    QTest::newRow("directory not there") << "missing" << "No such file or directory";
-    QTest::newRow("a file in place of the directory") << "notdir" << "Not a directory";
-    QTest::newRow("directory not writable") << "readonly" << "Permission denied";
-    QTest::newRow("a directory in place of the file") << "isdir" << "Filename refers to a directory";
+    QTest::newRow("disk full") << "full"
+                               << "File too large";
+    QTest::newRow("directory not there") << "missing"
+                                         << "No such file or directory";
+    QTest::newRow("a file in place of the directory") << "notdir"
+                                                      << "Not a directory";
+    QTest::newRow("directory not writable") << "readonly"
+                                            << "Permission denied";
+    QTest::newRow("a directory in place of the file") << "isdir"
+                                                      << "Filename refers to a directory";
 }
 
 void TstSetupFile::failedSaveLeavesTheOldFile()
