@@ -488,7 +488,8 @@ void TPlotChart::paintEvent(QPaintEvent *Event)
     const QRect Dirty = Event->rect();
     // On a vector device (SVG, PDF, a printer) the background goes out as shapes and text, not
     // as the cached picture of the screen.
-    if (Painter.paintEngine()->type() != QPaintEngine::Raster) {
+    const QPaintEngine *Engine = Painter.paintEngine();
+    if (Engine && Engine->type() != QPaintEngine::Raster) {
         PaintSurface(Painter);
         PaintPlotArea(Painter);
         PaintAxes(Painter);
