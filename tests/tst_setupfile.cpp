@@ -66,6 +66,9 @@ private slots:
     // Every fault is refused with its own exact message naming the file, and nothing is returned.
     void badFileIsRefused_data();
     void badFileIsRefused();
+    // A file that cannot be opened or read through is refused with the system's reason.
+    void unreadableFileIsRefused_data();
+    void unreadableFileIsRefused();
     // The limits themselves are fine: a file of exactly 64 KiB, -100 and 100, a "1.0".
     void validFileIsRead_data();
     void validFileIsRead();
@@ -224,6 +227,33 @@ void TstSetupFile::badFileIsRefused()
         QFAIL("the file was read");
     } catch (const ESetupError &Error) {
         QCOMPARE(QString::fromUtf8(Error.what()), Message.arg(QDir::toNativeSeparators(Path)));
+    }
+}
+
+void TstSetupFile::unreadableFileIsRefused_data()
+{
+    QTest::addColumn<QString>("Path"); // %1: the temporary folder
+    QTest::addColumn<QString>("Reason");
+    QTest::newRow("missing") << "%1/missing.fsetup"
+                             << "No such file or directory";
+    QTest::newRow("a folder") << "%1"
+                              << "file to open is a directory";
+    // Opens, but the first read fails: page 0 of the process is not mapped.
+    QTest::newRow("a read that fails") << "/proc/self/mem"
+                                       << "Input/output error";
+}
+
+void TstSetupFile::unreadableFileIsRefused()
+{
+    QFETCH(QString, Path);
+    QFETCH(QString, Reason);
+    Path.replace(QLatin1String("%1"), FDir->path());
+    try {
+        ReadSetupFile(Path);
+        QFAIL("the file was read");
+    } catch (const ESetupError &Error) {
+        QCOMPARE(QString::fromUtf8(Error.what()),
+            QStringLiteral("%1: cannot be read (%2)").arg(QDir::toNativeSeparators(Path), Reason));
     }
 }
 
