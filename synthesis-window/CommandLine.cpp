@@ -11,7 +11,6 @@
 #include <QGuiApplication>
 
 #include <algorithm>
-
 #include <array>
 #include <cmath>
 #include <cstdio>
@@ -42,7 +41,21 @@ int OptionCount(int argc, char **argv)
     return argc;
 }
 
-// Qt takes -platform NAME (and --platform, -platform=NAME) from the command line.
+// The platform asked for, as Qt reads it: -platform NAME (also --platform, -platform=NAME) wins
+// over QT_QPA_PLATFORM. Empty: none named.
+QByteArray NamedPlatform(int argc, char **argv)
+{
+    for (int Index = 1; Index < argc; ++Index) {
+        if (IsArgument(argv[Index], { "-platform", "--platform" }))
+            return Index + 1 < argc ? QByteArray(argv[Index + 1]) : QByteArray();
+        for (const char *Prefix : { "-platform=", "--platform=" })
+            if (std::strncmp(argv[Index], Prefix, std::strlen(Prefix)) == 0)
+                return QByteArray(argv[Index] + std::strlen(Prefix));
+    }
+    return qgetenv("QT_QPA_PLATFORM");
+}
+
+// Whether the platform comes from the command line, where it wins over the environment.
 bool PlatformArgument(int argc, char **argv)
 {
     for (int Index = 1; Index < OptionCount(argc, argv); ++Index)
@@ -50,6 +63,26 @@ bool PlatformArgument(int argc, char **argv)
             || std::strncmp(argv[Index], "-platform=", 10) == 0
             || std::strncmp(argv[Index], "--platform=", 11) == 0)
             return true;
+    return false;
+}
+
+// Whether one of the platforms in Spec ("xcb", "wayland;xcb", "offscreen:fontengine=...") can
+// start here: X and Wayland need their display, the others (offscreen, vnc, eglfs...) none.
+bool PlatformUsable(const QByteArray &Spec)
+{
+    for (const QByteArray &Entry : Spec.split(';')) {
+        const qsizetype Options = Entry.indexOf(':');
+        const QByteArray Name = (Options < 0 ? Entry : Entry.left(Options)).trimmed();
+        if (Name == "xcb") {
+            if (HasEnvironment("DISPLAY"))
+                return true;
+        } else if (Name.startsWith("wayland")) {
+            if (HasEnvironment("WAYLAND_DISPLAY"))
+                return true;
+        } else if (!Name.isEmpty()) {
+            return true;
+        }
+    }
     return false;
 }
 
@@ -63,8 +96,24 @@ bool WindowlessRequest(int argc, char **argv)
     return false;
 }
 
-// Set when the run found no display; only a run without a window may go on.
-bool DisplayMissing = false;
+// The line that says why the window cannot open, when the run found no display for it; empty
+// when it can. Only a run without a window may go on without one.
+QByteArray MissingDisplay;
+
+QByteArray MissingDisplayLine(const QByteArray &Platform)
+{
+    if (Platform.isEmpty())
+        return QByteArray(ProgramInfo::ExecutableName)
+            + ": needs a graphical display, and neither DISPLAY nor WAYLAND_DISPLAY is set; "
+              "start it from a desktop session, or try it headless with: xvfb-run "
+            + ProgramInfo::ExecutableName + '\n';
+    // Qt would abort here too, saying that reinstalling might help.
+    const char *Variable = Platform.startsWith("wayland") ? "WAYLAND_DISPLAY" : "DISPLAY";
+    return QByteArray(ProgramInfo::ExecutableName) + ": the platform \"" + Platform
+        + "\" needs a graphical display, and " + Variable
+        + " is not set; start it from a desktop session, or try it headless with: xvfb-run "
+        + ProgramInfo::ExecutableName + '\n';
+}
 
 // The command line's preset names and the buttons they press.
 struct TPresetName
@@ -107,19 +156,25 @@ void DropBadScaleFactor()
 std::optional<int> CheckEnvironment(int argc, char **argv)
 {
     DropBadScaleFactor();
-    DisplayMissing = false;
-    if (PlatformArgument(argc, argv))
+    MissingDisplay.clear();
+    const QByteArray Platform = NamedPlatform(argc, argv);
+    if (!Platform.isEmpty() && PlatformUsable(Platform))
         return std::nullopt;
     if (WindowlessRequest(argc, argv)) {
         qputenv("QT_QPA_PLATFORM", "offscreen");
         return std::nullopt;
     }
-    if (HasEnvironment("QT_QPA_PLATFORM") || HasEnvironment("DISPLAY")
-        || HasEnvironment("WAYLAND_DISPLAY"))
+    if (Platform.isEmpty() && (HasEnvironment("DISPLAY") || HasEnvironment("WAYLAND_DISPLAY")))
         return std::nullopt;
-    // Qt would abort without a display; offscreen, the arguments can still be checked first.
+    MissingDisplay = MissingDisplayLine(Platform);
+    // A -platform argument wins over the environment, so Qt would abort on it: say so now.
+    if (PlatformArgument(argc, argv)) {
+        std::fputs(MissingDisplay.constData(), stderr);
+        return EXIT_FAILURE;
+    }
+    // Otherwise the arguments are checked first, on the offscreen platform, so that a wrong one
+    // is a usage error; ParseCommandLine then reports the missing display.
     qputenv("QT_QPA_PLATFORM", "offscreen");
-    DisplayMissing = true;
     return std::nullopt;
 }
 
@@ -191,12 +246,8 @@ std::optional<int> ParseCommandLine(const QStringList &Arguments, TCommandLine &
                                   .arg(CommandLine.ExportPath, ExportSuffixList()));
     }
 
-    if (DisplayMissing && CommandLine.ExportPath.isEmpty()) {
-        std::fprintf(stderr,
-            "%s: needs a graphical display, and neither DISPLAY nor WAYLAND_DISPLAY is set; "
-            "start it from a desktop session, try it headless with: xvfb-run %s, or write the "
-            "chart to a file with --export\n",
-            ProgramInfo::ExecutableName, ProgramInfo::ExecutableName);
+    if (!MissingDisplay.isEmpty() && CommandLine.ExportPath.isEmpty()) {
+        std::fputs(MissingDisplay.constData(), stderr);
         return EXIT_FAILURE;
     }
     Out = CommandLine;

@@ -20,9 +20,12 @@ struct TCommandLine
 // Checks made before the application object exists, on the raw arguments and the environment.
 // A scale factor that is not a positive finite number is dropped with one line on stderr. A
 // request answered without a window (--help, --version, --export) runs on the offscreen
-// platform unless -platform names another. With no display and no platform named the arguments
-// are still parsed on the offscreen platform, so that a wrong one is a usage error;
-// ParseCommandLine then reports the missing display. Returns a status only to end the run.
+// platform unless a usable one is named. With no display and no platform named, or a platform
+// named (-platform, QT_QPA_PLATFORM) whose display is missing (xcb without DISPLAY, wayland
+// without WAYLAND_DISPLAY), the run needs one line on stderr and exit status 1 before Qt would
+// abort. The arguments are checked first, on the offscreen platform, so that a wrong one is a
+// usage error and ParseCommandLine prints the line; only for a -platform argument, which would
+// win over the offscreen platform, the line and the status come from here.
 std::optional<int> CheckEnvironment(int argc, char **argv);
 
 // Parses the program's own options from Arguments (QCoreApplication::arguments(), Qt's own

@@ -32,6 +32,11 @@ TRun RunProgram(const QStringList &Arguments, const QStringList &Environment = {
     QProcessEnvironment Variables = QProcessEnvironment::systemEnvironment();
     for (const char *Name : { "DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM" })
         Variables.remove(QLatin1String(Name));
+    // Keeps Qt quiet about a missing runtime folder, so that stderr holds only the program's lines.
+    static QTemporaryDir RuntimeDir;
+    QFile::setPermissions(
+        RuntimeDir.path(), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+    Variables.insert(QStringLiteral("XDG_RUNTIME_DIR"), RuntimeDir.path());
     for (const QString &Variable : Environment)
         Variables.insert(Variable.section('=', 0, 0), Variable.section('=', 1));
     Process.setProcessEnvironment(Variables);
@@ -62,13 +67,15 @@ private slots:
     // usage error even where there is no display.
     void exitStatus_data();
     void exitStatus();
+    // A platform named without its display: still a usage error first, then one line, status 1;
+    // an export runs all the same.
+    void platformWithoutItsDisplay_data();
+    void platformWithoutItsDisplay();
     // --export needs no display and writes the type the suffix names; a PNG has the screen's
     // device pixel ratio.
     void exportWritesTheTypeItsSuffixNames_data();
     void exportWritesTheTypeItsSuffixNames();
     void exportAppliesTheSetupOrPreset();
-    // A platform left in the environment (a desktop's xcb) must not make an export need a display.
-    void exportIgnoresAPlatformFromTheEnvironment();
 
     // In the program: nothing on the command line does nothing at all; a setup or a preset
     // without --export goes on to show the window with it.
@@ -190,6 +197,43 @@ void TstCommandLine::exitStatus()
         QVERIFY2(!Run.Err.contains("fourier-synthesis"), Run.Err.constData());
 }
 
+void TstCommandLine::platformWithoutItsDisplay_data()
+{
+    QTest::addColumn<QStringList>("Arguments");
+    QTest::addColumn<QString>("Environment");
+    QTest::addColumn<int>("Status");
+    QTest::addColumn<QString>("Err");
+    const QString Xcb = "the platform \"xcb\" needs a graphical display, and DISPLAY is not set";
+    QTest::newRow("QT_QPA_PLATFORM=xcb, a wrong option")
+        << QStringList { "--colour" } << "QT_QPA_PLATFORM=xcb" << 2 << "Unknown option 'colour'.";
+    QTest::newRow("QT_QPA_PLATFORM=xcb, the window")
+        << QStringList {} << "QT_QPA_PLATFORM=xcb" << 1 << Xcb;
+    QTest::newRow("QT_QPA_PLATFORM=wayland, the window")
+        << QStringList {} << "QT_QPA_PLATFORM=wayland" << 1
+        << "the platform \"wayland\" needs a graphical display, and WAYLAND_DISPLAY is not set";
+    QTest::newRow("-platform xcb, the window")
+        << QStringList { "-platform", "xcb" } << "" << 1 << Xcb;
+    QTest::newRow("QT_QPA_PLATFORM=xcb, an export")
+        << QStringList { "--preset", "triangle", "--export", "%1/chart.csv" }
+        << "QT_QPA_PLATFORM=xcb" << 0 << "";
+}
+
+void TstCommandLine::platformWithoutItsDisplay()
+{
+    QFETCH(QStringList, Arguments);
+    QFETCH(QString, Environment);
+    QFETCH(int, Status);
+    QFETCH(QString, Err);
+    for (QString &Argument : Arguments)
+        Argument.replace(QLatin1String("%1"), FDir->path());
+    const TRun Run = RunProgram(
+        Arguments, Environment.isEmpty() ? QStringList {} : QStringList { Environment });
+    QVERIFY2(Run.Status == Status, Run.Err.constData());
+    QVERIFY2(Run.Err.contains(Err.toUtf8()), Run.Err.constData());
+    if (Status == 1)
+        QCOMPARE(Run.Err.count('\n'), 1);
+}
+
 void TstCommandLine::exportWritesTheTypeItsSuffixNames_data()
 {
     QTest::addColumn<QString>("Name");
@@ -250,16 +294,6 @@ void TstCommandLine::exportAppliesTheSetupOrPreset()
     const QByteArray Text = SvgFile.readAll();
     QVERIFY(Text.contains(">200</text>"));
     QVERIFY(!Text.contains(">500</text>"));
-}
-
-void TstCommandLine::exportIgnoresAPlatformFromTheEnvironment()
-{
-    const QString Path = PathOf(QStringLiteral("chart.csv"));
-    const TRun Run = RunProgram({ QStringLiteral("--preset"), QStringLiteral("triangle"),
-                                    QStringLiteral("--export"), Path },
-        { QStringLiteral("QT_QPA_PLATFORM=xcb") });
-    QVERIFY2(Run.Status == 0, Run.Err.constData());
-    QVERIFY(QFile::exists(Path));
 }
 
 void TstCommandLine::emptyCommandLineDoesNothing()
