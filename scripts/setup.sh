@@ -3,13 +3,14 @@
 
 PACKAGES=(
     cmake g++ make pkg-config
-    qt6-base-dev libgl-dev qt6-svg-dev
-    poppler-utils
+    qt6-base-dev libgl-dev
     xvfb xauth xdotool wmctrl openbox x11-utils
     fonts-wine fonts-dejavu-core
     libbenchmark-dev libfftw3-dev
     clang libclang-rt-14-dev
 )
+# Export: Qt SVG writes the SVG; poppler renders the PDF in the export tests.
+PACKAGES+=(qt6-svg-dev poppler-utils)
 
 install_missing_packages() {
     local missing=()
