@@ -15,6 +15,9 @@ int main(int argc, char *argv[])
     TCommandLine CommandLine;
     if (const std::optional<int> Status = ParseCommandLine(Application.arguments(), CommandLine))
         return *Status;
+    // An export shows no window, so no message box either.
+    if (!CommandLine.ExportPath.isEmpty())
+        Application.SetExceptionReporter(&PrintError);
 
     // A window that cannot be built (no memory for the transform's buffer, say) is reported in
     // the usual box, and the program ends instead of aborting.
@@ -22,6 +25,8 @@ int main(int argc, char *argv[])
     Guarded([&] { Form1 = std::make_unique<TForm1>(); });
     if (!Form1)
         return EXIT_FAILURE;
+    if (const std::optional<int> Status = RunCommandLine(*Form1, CommandLine))
+        return *Status;
     Form1->show();
     return Application.exec();
 }

@@ -484,16 +484,24 @@ void TPlotChart::SetIdOrdinate(const QString &Value)
 
 void TPlotChart::paintEvent(QPaintEvent *Event)
 {
-    const qreal Ratio = devicePixelRatioF();
-    if (!FBackgroundValid || FBackground.devicePixelRatio() != Ratio
-        || FBackground.deviceIndependentSize().toSize() != size())
-        RebuildBackground();
-
     QPainter Painter(this);
     const QRect Dirty = Event->rect();
-    const QRect Source(QPoint(qRound(Dirty.x() * Ratio), qRound(Dirty.y() * Ratio)),
-        QSize(qRound(Dirty.width() * Ratio), qRound(Dirty.height() * Ratio)));
-    Painter.drawPixmap(Dirty.topLeft(), FBackground, Source);
+    // On a vector device (SVG, PDF, a printer) the background goes out as shapes and text, not
+    // as the cached picture of the screen.
+    const QPaintEngine *Engine = Painter.paintEngine();
+    if (Engine && Engine->type() != QPaintEngine::Raster) {
+        PaintSurface(Painter);
+        PaintPlotArea(Painter);
+        PaintAxes(Painter);
+    } else {
+        const qreal Ratio = devicePixelRatioF();
+        if (!FBackgroundValid || FBackground.devicePixelRatio() != Ratio
+            || FBackground.deviceIndependentSize().toSize() != size())
+            RebuildBackground();
+        const QRect Source(QPoint(qRound(Dirty.x() * Ratio), qRound(Dirty.y() * Ratio)),
+            QSize(qRound(Dirty.width() * Ratio), qRound(Dirty.height() * Ratio)));
+        Painter.drawPixmap(Dirty.topLeft(), FBackground, Source);
+    }
     PaintLayer(Painter, FUnderlay, Dirty);
     PaintItems(Painter, Dirty);
     PaintLayer(Painter, FOverlay, Dirty);

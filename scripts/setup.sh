@@ -13,6 +13,8 @@ PACKAGES=(
     qt6-svg-dev gzip desktop-file-utils appstream shared-mime-info libxml2-utils man-db
     librsvg2-bin dpkg-dev lintian file
 )
+# Export: Qt SVG writes the SVG; poppler renders the PDF in the export tests.
+PACKAGES+=(qt6-svg-dev poppler-utils)
 
 install_missing_packages() {
     local missing=()
@@ -106,4 +108,23 @@ run_fuzzer() {
         return 1
     fi
     grep -E "^(Done|stat::number_of_executed_units|stat::peak_rss_mb)" "$dir/fuzz.log" || true
+}
+
+# The setup reader's libFuzzer target, beside the transform's in build-fuzz, run for
+# FS_SETUP_FUZZ_SECONDS (30). Its corpus grows in build-fuzz/corpus-setupfile from the seed
+# files in fuzz/setup-seeds; findings land in build-fuzz/artifacts-setupfile.
+run_setup_fuzzer() {
+    local dir="$ROOT/build-fuzz"
+    cmake -S "$ROOT/fuzz" -B "$dir" -DCMAKE_CXX_COMPILER=clang++ -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
+    cmake --build "$dir" --parallel "$(nproc)" --target fuzz_setupfile
+    mkdir -p "$dir/corpus-setupfile" "$dir/artifacts-setupfile"
+    if ! "$dir/fuzz_setupfile" -max_total_time="${FS_SETUP_FUZZ_SECONDS:-30}" -timeout=10 \
+        -rss_limit_mb=2048 -max_len=70000 -dict="$ROOT/fuzz/setupfile.dict" -print_final_stats=1 \
+        -artifact_prefix="$dir/artifacts-setupfile/" "$dir/corpus-setupfile" "$ROOT/fuzz/setup-seeds" \
+        >"$dir/fuzz-setupfile.log" 2>&1; then
+        sed -n '/setup reader fault\|ERROR: \|runtime error: /,$p' "$dir/fuzz-setupfile.log" | head -n 200
+        echo "fuzz_setupfile failed: full log in $dir/fuzz-setupfile.log, input in $dir/artifacts-setupfile/" >&2
+        return 1
+    fi
+    grep -E "^(Done|stat::number_of_executed_units|stat::peak_rss_mb)" "$dir/fuzz-setupfile.log" || true
 }

@@ -2,6 +2,7 @@
 
 #include "Application.h"
 #include "CoefficientsWindow.h"
+#include "FileCommands.h"
 #include "Fourier.h"
 #include "HarmonicLabel.h"
 #include "Pictures.h"
@@ -190,12 +191,31 @@ void TForm1::CreateCommands()
     connect(MenuKey, &QAction::triggered, this,
         [this] { ShowContextMenu(PlotChart1->PlotArea().center()); });
     addAction(MenuKey);
+    CreateFileCommands();
     CreateSoundCommands();
 }
 
 void TForm1::CreateSoundCommands()
 {
     new TSoundCommands(this);
+}
+
+void TForm1::CreateFileCommands()
+{
+    if (!FCommands.isEmpty())
+        AddCommandSeparator();
+    AddCommand(QStringLiteral("Open Setup..."), { QKeySequence(Qt::CTRL | Qt::Key_O) },
+        [this] { OpenSetupDialog(*this); });
+    AddCommand(QStringLiteral("Save Setup..."), { QKeySequence(Qt::CTRL | Qt::Key_S) },
+        [this] { SaveSetupDialog(*this); });
+    AddCommandSeparator();
+    AddCommand(QStringLiteral("Copy Image"), { QKeySequence(Qt::CTRL | Qt::Key_C) },
+        [this] { CopyChartImage(*this); });
+    AddCommand(QStringLiteral("Export..."), { QKeySequence(Qt::CTRL | Qt::Key_E) },
+        [this] { ExportDialog(*this); });
+    AddCommand(QStringLiteral("Print..."), { QKeySequence(Qt::CTRL | Qt::Key_P) },
+        [this] { PrintDialog(*this); });
+    AcceptSetupDrops(*this);
 }
 
 QAction *TForm1::AddCommand(

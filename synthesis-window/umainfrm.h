@@ -115,6 +115,8 @@ private:
     void ShowCoefficientsWindow();
     void CreateCommands();
     void CreateSoundCommands();
+    // Setups in files, export, printing, and setups dropped on the window.
+    void CreateFileCommands();
 
     std::array<TScrollBar *, 16> FScrollBars {};
     TPositionsHistory *FHistory = nullptr;

@@ -1,0 +1,252 @@
+#include "SetupFile.h"
+
+#include "AtomicFile.h"
+
+#include <QDir>
+#include <QFile>
+#include <QIODevice>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QJsonParseError>
+#include <QJsonValue>
+#include <QStringList>
+
+#include <cmath>
+
+namespace {
+
+constexpr int TermCount = 8;
+constexpr int MinPosition = -100;
+constexpr int MaxPosition = 100;
+
+// Every message starts with the file it is about.
+[[noreturn]] void Refuse(const QString &FileName, const QString &Problem)
+{
+    throw ESetupError(QStringLiteral("%1: %2").arg(FileName, Problem).toStdString());
+}
+
+// A number as short as it can be and still read back as the same double.
+QString NumberText(double Value)
+{
+    return QString::number(Value, 'g', QLocale::FloatingPointShortest);
+}
+
+QString Quoted(const QString &Key)
+{
+    return QStringLiteral("\"%1\"").arg(Key);
+}
+
+// "line 3, column 7" for a byte offset: lines and columns counted from 1, columns in bytes.
+QString TextPosition(const QByteArray &Bytes, int Offset)
+{
+    const QByteArray Before = Bytes.left(Offset);
+    const qsizetype LineStart = Before.lastIndexOf('\n') + 1;
+    return QStringLiteral("line %1, column %2")
+        .arg(Before.count('\n') + 1)
+        .arg(Offset - LineStart + 1);
+}
+
+// A JSON number with no fraction; JSON does not tell 1 from 1.0, so neither does a setup.
+bool IsWholeNumber(const QJsonValue &Value)
+{
+    return Value.isDouble() && std::trunc(Value.toDouble()) == Value.toDouble();
+}
+
+// The eight terms x0..x7 of one row into Out.
+void ReadTerms(const QJsonObject &Root, const QString &Key, const QString &FileName,
+    TSliderPositions::value_type *Out)
+{
+    const QJsonValue Value = Root.value(Key);
+    if (!Value.isArray())
+        Refuse(FileName, QStringLiteral("%1 must be an array of 8 whole numbers").arg(Quoted(Key)));
+    const QJsonArray Terms = Value.toArray();
+    if (Terms.size() != TermCount)
+        Refuse(FileName,
+            QStringLiteral("%1 has %2 values; it needs 8, for x0 to x7")
+                .arg(Quoted(Key))
+                .arg(Terms.size()));
+    for (int Index = 0; Index < TermCount; ++Index) {
+        const QJsonValue Term = Terms.at(Index);
+        const QString Where = QStringLiteral("%1 x%2").arg(Quoted(Key)).arg(Index);
+        if (!Term.isDouble())
+            Refuse(FileName, QStringLiteral("%1 is not a number").arg(Where));
+        const double Number = Term.toDouble();
+        if (!IsWholeNumber(Term))
+            Refuse(FileName,
+                QStringLiteral("%1 is %2, not a whole number").arg(Where, NumberText(Number)));
+        if (Number < MinPosition || Number > MaxPosition)
+            Refuse(FileName,
+                QStringLiteral("%1 is %2, outside -100..100").arg(Where, NumberText(Number)));
+        Out[Index] = static_cast<TSliderPositions::value_type>(Number);
+    }
+}
+
+// One zoom range [lo, hi]: finite, lo below hi.
+void ReadRange(
+    const QJsonObject &Zoom, const QString &Axis, const QString &FileName, double &Lo, double &Hi)
+{
+    const QString Name = Quoted(QStringLiteral("zoom.") + Axis);
+    if (!Zoom.contains(Axis))
+        Refuse(FileName, QStringLiteral("%1 is missing").arg(Name));
+    const QJsonValue Value = Zoom.value(Axis);
+    const QJsonArray Range = Value.toArray();
+    if (!Value.isArray() || Range.size() != 2 || !Range.at(0).isDouble() || !Range.at(1).isDouble())
+        Refuse(FileName, QStringLiteral("%1 must be an array of two numbers, [lo, hi]").arg(Name));
+    Lo = Range.at(0).toDouble();
+    Hi = Range.at(1).toDouble();
+    // Qt's parser refuses numbers beyond a double's range, so this guards the reader's contract
+    // rather than a case a file can reach today.
+    if (!std::isfinite(Lo) || !std::isfinite(Hi))
+        Refuse(FileName, QStringLiteral("%1 is not finite").arg(Name));
+    if (!(Lo < Hi))
+        Refuse(FileName,
+            QStringLiteral("%1 is empty: lo %2 is not below hi %3")
+                .arg(Name, NumberText(Lo), NumberText(Hi)));
+}
+
+TPlotRanges ReadZoom(const QJsonObject &Root, const QString &FileName)
+{
+    const QJsonValue Value = Root.value(QStringLiteral("zoom"));
+    if (!Value.isObject())
+        Refuse(FileName, QStringLiteral("\"zoom\" must be an object with \"x\" and \"y\""));
+    const QJsonObject Zoom = Value.toObject();
+    for (auto Key = Zoom.begin(); Key != Zoom.end(); ++Key)
+        if (Key.key() != QLatin1String("x") && Key.key() != QLatin1String("y"))
+            Refuse(FileName, QStringLiteral("unknown key %1").arg(Quoted("zoom." + Key.key())));
+    TPlotRanges Ranges {};
+    ReadRange(Zoom, QStringLiteral("x"), FileName, Ranges.LoX, Ranges.HiX);
+    ReadRange(Zoom, QStringLiteral("y"), FileName, Ranges.LoY, Ranges.HiY);
+    return Ranges;
+}
+
+bool ValidRange(double Lo, double Hi)
+{
+    return std::isfinite(Lo) && std::isfinite(Hi) && Lo < Hi;
+}
+
+QByteArray TermsText(const TSliderPositions::value_type *Terms)
+{
+    QByteArrayList Numbers;
+    for (int Index = 0; Index < TermCount; ++Index)
+        Numbers.append(QByteArray::number(Terms[Index]));
+    return '[' + Numbers.join(", ") + ']';
+}
+
+QByteArray RangeText(double Lo, double Hi)
+{
+    return '[' + NumberText(Lo).toLatin1() + ", " + NumberText(Hi).toLatin1() + ']';
+}
+
+} // namespace
+
+TSetup ParseSetup(const QByteArray &Bytes, const QString &FileName)
+{
+    if (Bytes.size() > SetupFile::MaxBytes)
+        Refuse(FileName, QStringLiteral("is larger than 64 KiB, too large for a setup"));
+    if (Bytes.trimmed().isEmpty())
+        Refuse(FileName, QStringLiteral("is empty, not a setup"));
+    QJsonParseError Error;
+    const QJsonDocument Document = QJsonDocument::fromJson(Bytes, &Error);
+    if (Error.error != QJsonParseError::NoError)
+        Refuse(FileName,
+            QStringLiteral("not valid JSON at %1: %2")
+                .arg(TextPosition(Bytes, Error.offset), Error.errorString()));
+    if (!Document.isObject())
+        Refuse(FileName, QStringLiteral("not a setup (the top level is not a JSON object)"));
+    const QJsonObject Root = Document.object();
+
+    // What kind of file it is and which version comes first: a newer file may hold keys that
+    // this program does not know, and should say so rather than list them.
+    if (Root.value(QStringLiteral("format")) != QJsonValue(QLatin1String(SetupFile::FormatName)))
+        Refuse(FileName,
+            Root.contains(QStringLiteral("format"))
+                ? QStringLiteral("not a setup (\"format\" is not \"%1\")")
+                      .arg(QLatin1String(SetupFile::FormatName))
+                : QStringLiteral("not a setup (no \"format\" key)"));
+    const QJsonValue Version = Root.value(QStringLiteral("version"));
+    if (Version.isUndefined())
+        Refuse(FileName, QStringLiteral("\"version\" is missing"));
+    if (!IsWholeNumber(Version))
+        Refuse(FileName, QStringLiteral("\"version\" must be a whole number"));
+    if (Version.toDouble() > SetupFile::Version)
+        Refuse(FileName,
+            QStringLiteral("made by a newer version of the program (setup version %1; this one "
+                           "reads version %2)")
+                .arg(NumberText(Version.toDouble()))
+                .arg(SetupFile::Version));
+    if (Version.toDouble() < 1)
+        Refuse(FileName,
+            QStringLiteral("unknown setup version %1").arg(NumberText(Version.toDouble())));
+
+    static const QStringList Keys = { QStringLiteral("format"), QStringLiteral("version"),
+        QStringLiteral("real"), QStringLiteral("imaginary"), QStringLiteral("zoom") };
+    for (auto Key = Root.begin(); Key != Root.end(); ++Key)
+        if (!Keys.contains(Key.key()))
+            Refuse(FileName, QStringLiteral("unknown key %1").arg(Quoted(Key.key())));
+    for (const char *Key : { "real", "imaginary" })
+        if (!Root.contains(QLatin1String(Key)))
+            Refuse(FileName, QStringLiteral("\"%1\" is missing").arg(QLatin1String(Key)));
+
+    TSetup Setup;
+    ReadTerms(Root, QStringLiteral("real"), FileName, Setup.Positions.data());
+    ReadTerms(Root, QStringLiteral("imaginary"), FileName, Setup.Positions.data() + TermCount);
+    if (Root.contains(QStringLiteral("zoom")))
+        Setup.Zoom = ReadZoom(Root, FileName);
+    return Setup;
+}
+
+TSetup ReadSetupFile(const QString &Path)
+{
+    const QString FileName = QDir::toNativeSeparators(Path);
+    QFile File(Path);
+    if (!File.open(QIODevice::ReadOnly))
+        Refuse(FileName, QStringLiteral("cannot be read (%1)").arg(File.errorString()));
+    // One byte more than allowed tells a file that is too large from one that just fits, also
+    // where the size is not known beforehand (a pipe, a device).
+    QByteArray Bytes(SetupFile::MaxBytes + 1, Qt::Uninitialized);
+    qint64 Total = 0;
+    while (Total < Bytes.size()) {
+        const qint64 Count = File.read(Bytes.data() + Total, Bytes.size() - Total);
+        if (Count < 0)
+            Refuse(FileName, QStringLiteral("cannot be read (%1)").arg(File.errorString()));
+        if (Count == 0)
+            break;
+        Total += Count;
+    }
+    Bytes.truncate(Total);
+    return ParseSetup(Bytes, FileName);
+}
+
+QByteArray SetupToJson(const TSetup &Setup)
+{
+    QByteArray Text = "{\n";
+    Text += "    \"format\": \"" + QByteArray(SetupFile::FormatName) + "\",\n";
+    Text += "    \"version\": " + QByteArray::number(SetupFile::Version) + ",\n";
+    Text += "    \"real\": " + TermsText(Setup.Positions.data()) + ",\n";
+    Text += "    \"imaginary\": " + TermsText(Setup.Positions.data() + TermCount);
+    if (Setup.Zoom) {
+        const TPlotRanges &Zoom = *Setup.Zoom;
+        Text += ",\n    \"zoom\": {\"x\": " + RangeText(Zoom.LoX, Zoom.HiX)
+            + ", \"y\": " + RangeText(Zoom.LoY, Zoom.HiY) + '}';
+    }
+    Text += "\n}\n";
+    return Text;
+}
+
+void WriteSetupFile(const QString &Path, const TSetup &Setup)
+{
+    const QString FileName = QDir::toNativeSeparators(Path);
+    for (const auto Position : Setup.Positions)
+        if (Position < MinPosition || Position > MaxPosition)
+            Refuse(FileName, QStringLiteral("cannot be saved (a position is outside -100..100)"));
+    if (Setup.Zoom
+        && !(ValidRange(Setup.Zoom->LoX, Setup.Zoom->HiX)
+            && ValidRange(Setup.Zoom->LoY, Setup.Zoom->HiY)))
+        Refuse(FileName, QStringLiteral("cannot be saved (the zoom is not a valid range)"));
+    const QString Error = WriteFileAtomically(Path, SetupToJson(Setup));
+    if (!Error.isEmpty())
+        Refuse(FileName,
+            QStringLiteral("cannot be saved (%1); a file already there is left as it was")
+                .arg(Error));
+}

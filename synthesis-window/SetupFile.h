@@ -1,0 +1,54 @@
+#pragma once
+
+#include "Exception.h"
+#include "PlotScale.h"
+#include "SynthesisCycle.h"
+
+#include <QByteArray>
+#include <QString>
+
+#include <optional>
+
+// A setup kept in a file: the sixteen slider positions and, if the chart was zoomed, its ranges.
+//
+// The file is UTF-8 JSON, by convention named *.fsetup:
+//   {"format": "fourier-synthesis-setup", "version": 1,
+//    "real": [x0 .. x7], "imaginary": [x0 .. x7], "zoom": {"x": [lo, hi], "y": [lo, hi]}}
+// "zoom" is optional; every other key must be there, and no other key may be. Positions are
+// whole numbers -100..100; each zoom range has finite bounds with lo < hi.
+struct TSetup
+{
+    TSliderPositions Positions {};
+    std::optional<TPlotRanges> Zoom;
+};
+
+// A setup that cannot be read or written. what() names the file and says what is wrong.
+class ESetupError : public Exception
+{
+public:
+    using Exception::Exception;
+};
+
+namespace SetupFile {
+constexpr char Suffix[] = "fsetup";
+constexpr char FormatName[] = "fourier-synthesis-setup";
+// The newest version this program writes and reads.
+constexpr int Version = 1;
+// A larger file is refused unread: no setup comes near it.
+constexpr qint64 MaxBytes = 64 * 1024;
+} // namespace SetupFile
+
+// Parses the bytes of a setup file. FileName only goes into the messages. Throws ESetupError on
+// any fault; nothing is returned in part.
+TSetup ParseSetup(const QByteArray &Bytes, const QString &FileName);
+
+// Reads at most SetupFile::MaxBytes of Path, then parses it. Throws ESetupError.
+TSetup ReadSetupFile(const QString &Path);
+
+// The file's text for Setup (indented, ending in a newline). Zoom bounds are written so that
+// they read back as the same doubles; a negative zero comes back as zero.
+QByteArray SetupToJson(const TSetup &Setup);
+
+// Writes Setup to Path atomically: on any failure (directory not writable, disk full) an old file
+// at Path is left as it was, and ESetupError says what went wrong.
+void WriteSetupFile(const QString &Path, const TSetup &Setup);

@@ -1,0 +1,329 @@
+#include "CommandLine.h"
+#include "PlotChart.h"
+#include "RecordingPlotSink.h"
+#include "umainfrm.h"
+
+#include <QFile>
+#include <QImage>
+#include <QProcess>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <memory>
+
+namespace {
+
+const QByteArray SawSetup = "{\"format\": \"fourier-synthesis-setup\", \"version\": 1, "
+                            "\"real\": [0, 0, 0, 0, 0, 0, 0, 0], "
+                            "\"imaginary\": [0, 100, 50, 33, 25, 20, 16, 14], "
+                            "\"zoom\": {\"x\": [0, 256], \"y\": [-2, 2]}}";
+
+struct TRun
+{
+    int Status = -1;
+    QByteArray Out;
+    QByteArray Err;
+};
+
+// The real program, with no display at all: no DISPLAY, no WAYLAND_DISPLAY, no platform named.
+TRun RunProgram(const QStringList &Arguments, const QStringList &Environment = {})
+{
+    QProcess Process;
+    QProcessEnvironment Variables = QProcessEnvironment::systemEnvironment();
+    for (const char *Name : { "DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM" })
+        Variables.remove(QLatin1String(Name));
+    // Keeps Qt quiet about a missing runtime folder, so that stderr holds only the program's lines.
+    static QTemporaryDir RuntimeDir;
+    QFile::setPermissions(
+        RuntimeDir.path(), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+    Variables.insert(QStringLiteral("XDG_RUNTIME_DIR"), RuntimeDir.path());
+    for (const QString &Variable : Environment)
+        Variables.insert(Variable.section('=', 0, 0), Variable.section('=', 1));
+    Process.setProcessEnvironment(Variables);
+    Process.start(QStringLiteral(FS_EXECUTABLE), Arguments);
+    TRun Run;
+    if (!Process.waitForFinished(60000) || Process.exitStatus() != QProcess::NormalExit) {
+        Process.kill();
+        Process.waitForFinished();
+        return Run;
+    }
+    Run.Status = Process.exitCode();
+    Run.Out = Process.readAllStandardOutput();
+    Run.Err = Process.readAllStandardError();
+    return Run;
+}
+
+} // namespace
+
+class TstCommandLine : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void init();
+    void cleanup();
+
+    // Each outcome has its status and its message on the right stream; a wrong argument is a
+    // usage error even where there is no display.
+    void exitStatus_data();
+    void exitStatus();
+    // A platform named without its display: still a usage error first, then one line, status 1;
+    // an export runs all the same.
+    void platformWithoutItsDisplay_data();
+    void platformWithoutItsDisplay();
+    // --export needs no display and writes the type the suffix names; a PNG has the screen's
+    // device pixel ratio.
+    void exportWritesTheTypeItsSuffixNames_data();
+    void exportWritesTheTypeItsSuffixNames();
+    void exportAppliesTheSetupOrPreset();
+
+    // In the program: nothing on the command line does nothing at all; a setup or a preset
+    // without --export goes on to show the window with it.
+    void emptyCommandLineDoesNothing();
+    void setupOrPresetWithoutExportShowsTheWindowWithIt();
+
+private:
+    QString PathOf(const QString &Name) const { return FDir->filePath(Name); }
+    QString WriteFile(const QString &Name, const QByteArray &Bytes) const;
+
+    std::unique_ptr<QTemporaryDir> FDir;
+};
+
+void TstCommandLine::init()
+{
+    FDir = std::make_unique<QTemporaryDir>();
+    QVERIFY(FDir->isValid());
+}
+
+void TstCommandLine::cleanup()
+{
+    FDir.reset();
+}
+
+QString TstCommandLine::WriteFile(const QString &Name, const QByteArray &Bytes) const
+{
+    const QString Path = PathOf(Name);
+    QFile File(Path);
+    if (!File.open(QIODevice::WriteOnly) || File.write(Bytes) != Bytes.size())
+        qFatal("cannot write %s", qPrintable(Path));
+    return Path;
+}
+
+void TstCommandLine::exitStatus_data()
+{
+    QTest::addColumn<QStringList>("Arguments"); // %1 in an argument: the temporary folder
+    QTest::addColumn<int>("Status");
+    QTest::addColumn<QString>("Out"); // a part of stdout, or empty for none at all
+    QTest::addColumn<QString>("Err"); // a part of stderr
+
+    const QString Display = "needs a graphical display";
+    QTest::newRow("--help") << QStringList { "--help" } << 0
+                            << "Qt's standard options (-platform, -style, -reverse, ...) work"
+                            << "";
+    QTest::newRow("--help lists the options")
+        << QStringList { "-h" } << 0
+        << "--preset <name>  Start from a stored waveform: reset, square"
+        << "";
+    QTest::newRow("--version") << QStringList { "--version" } << 0 << "fourier-synthesis 1.0.0\n"
+                               << "";
+    QTest::newRow("--export") << QStringList { "--preset", "square", "--export", "%1/a.csv" } << 0
+                              << ""
+                              << "";
+    QTest::newRow("Qt's own options still work")
+        << QStringList { "-style", "fusion", "-reverse", "--preset", "saw", "--export", "%1/a.png" }
+        << 0 << ""
+        << "";
+
+    QTest::newRow("unknown option") << QStringList { "--colour", "red" } << 2 << ""
+                                    << "fourier-synthesis: Unknown option 'colour'.\n\nUsage:";
+    QTest::newRow("unknown preset")
+        << QStringList { "--preset", "sine" } << 2 << ""
+        << "fourier-synthesis: unknown preset 'sine'; use reset, square, saw, halfsine, triangle\n";
+    QTest::newRow("preset without its name") << QStringList { "--preset" } << 2 << ""
+                                             << "Missing value after '--preset'.";
+    QTest::newRow("preset twice") << QStringList { "--preset", "saw", "--preset", "square" } << 2
+                                  << ""
+                                  << "--preset given more than once";
+    QTest::newRow("unknown export type")
+        << QStringList { "--export", "%1/chart.gif" } << 2 << ""
+        << "--export: unknown type of file '%1/chart.gif'; use .png, .svg, .pdf or .csv";
+    QTest::newRow("export without a suffix") << QStringList { "--export", "%1/chart" } << 2 << ""
+                                             << "unknown type of file '%1/chart'";
+    QTest::newRow("two setup files") << QStringList { "a.fsetup", "b.fsetup" } << 2 << ""
+                                     << "unexpected argument 'b.fsetup': one setup file at most";
+    QTest::newRow("preset and setup") << QStringList { "--preset", "saw", "a.fsetup" } << 2 << ""
+                                      << "--preset and a setup file exclude each other";
+    QTest::newRow("a wrong option with no display is still a usage error")
+        << QStringList { "--colour" } << 2 << ""
+        << "Unknown option 'colour'.";
+
+    QTest::newRow("unreadable setup")
+        << QStringList { "%1/missing.fsetup", "--export", "%1/a.png" } << 1 << ""
+        << "fourier-synthesis: %1/missing.fsetup: cannot be read (No such file or directory)\n";
+    QTest::newRow("bad setup")
+        << QStringList { "%1/bad.fsetup", "--export", "%1/a.png" } << 1 << ""
+        << "fourier-synthesis: %1/bad.fsetup: \"real\" x0 is 101, outside -100..100\n";
+    QTest::newRow("unwritable output")
+        << QStringList { "--preset", "saw", "--export", "%1/no-such-folder/a.svg" } << 1 << ""
+        << "fourier-synthesis: %1/no-such-folder/a.svg: cannot be written (No such file or "
+           "directory); a file already there is left as it was\n";
+    QTest::newRow("no display, no arguments") << QStringList {} << 1 << "" << Display;
+    QTest::newRow("no display, a setup to show")
+        << QStringList { "%1/good.fsetup" } << 1 << "" << Display;
+    QTest::newRow("after --, a file named --export is a setup to show")
+        << QStringList { "--", "--export" } << 1 << "" << Display;
+}
+
+void TstCommandLine::exitStatus()
+{
+    QFETCH(QStringList, Arguments);
+    QFETCH(int, Status);
+    QFETCH(QString, Out);
+    QFETCH(QString, Err);
+    WriteFile(QStringLiteral("bad.fsetup"),
+        QByteArray(SawSetup).replace("\"real\": [0,", "\"real\": [101,"));
+    WriteFile(QStringLiteral("good.fsetup"), SawSetup);
+    for (QString &Argument : Arguments)
+        Argument.replace(QLatin1String("%1"), FDir->path());
+    const TRun Run = RunProgram(Arguments);
+    QVERIFY2(Run.Status == Status, Run.Err.constData());
+    if (Out.isEmpty())
+        QCOMPARE(Run.Out, QByteArray());
+    else
+        QVERIFY2(Run.Out.contains(Out.toUtf8()), Run.Out.constData());
+    QVERIFY2(Run.Err.contains(Err.replace(QLatin1String("%1"), FDir->path()).toUtf8()),
+        Run.Err.constData());
+    if (Status == 0)
+        QVERIFY2(!Run.Err.contains("fourier-synthesis"), Run.Err.constData());
+}
+
+void TstCommandLine::platformWithoutItsDisplay_data()
+{
+    QTest::addColumn<QStringList>("Arguments");
+    QTest::addColumn<QString>("Environment");
+    QTest::addColumn<int>("Status");
+    QTest::addColumn<QString>("Err");
+    const QString Xcb = "the platform \"xcb\" needs a graphical display, and DISPLAY is not set";
+    QTest::newRow("QT_QPA_PLATFORM=xcb, a wrong option")
+        << QStringList { "--colour" } << "QT_QPA_PLATFORM=xcb" << 2 << "Unknown option 'colour'.";
+    QTest::newRow("QT_QPA_PLATFORM=xcb, the window")
+        << QStringList {} << "QT_QPA_PLATFORM=xcb" << 1 << Xcb;
+    QTest::newRow("QT_QPA_PLATFORM=wayland, the window")
+        << QStringList {} << "QT_QPA_PLATFORM=wayland" << 1
+        << "the platform \"wayland\" needs a graphical display, and WAYLAND_DISPLAY is not set";
+    QTest::newRow("-platform xcb, the window")
+        << QStringList { "-platform", "xcb" } << "" << 1 << Xcb;
+    QTest::newRow("QT_QPA_PLATFORM=xcb, an export")
+        << QStringList { "--preset", "triangle", "--export", "%1/chart.csv" }
+        << "QT_QPA_PLATFORM=xcb" << 0 << "";
+}
+
+void TstCommandLine::platformWithoutItsDisplay()
+{
+    QFETCH(QStringList, Arguments);
+    QFETCH(QString, Environment);
+    QFETCH(int, Status);
+    QFETCH(QString, Err);
+    for (QString &Argument : Arguments)
+        Argument.replace(QLatin1String("%1"), FDir->path());
+    const TRun Run = RunProgram(
+        Arguments, Environment.isEmpty() ? QStringList {} : QStringList { Environment });
+    QVERIFY2(Run.Status == Status, Run.Err.constData());
+    QVERIFY2(Run.Err.contains(Err.toUtf8()), Run.Err.constData());
+    if (Status == 1)
+        QCOMPARE(Run.Err.count('\n'), 1);
+}
+
+void TstCommandLine::exportWritesTheTypeItsSuffixNames_data()
+{
+    QTest::addColumn<QString>("Name");
+    QTest::addColumn<QString>("ScaleFactor");
+    QTest::addColumn<QByteArray>("Start");
+    QTest::newRow("png") << "chart.png"
+                         << "1" << QByteArray("\x89PNG\r\n");
+    QTest::newRow("png at twice the pixels") << "chart.png"
+                                             << "2" << QByteArray("\x89PNG\r\n");
+    QTest::newRow("svg") << "chart.svg"
+                         << "1" << QByteArray("<?xml");
+    QTest::newRow("pdf") << "chart.pdf"
+                         << "1" << QByteArray("%PDF-");
+    QTest::newRow("csv") << "chart.csv"
+                         << "1" << QByteArray("# Fourier Synthesis by Inverse FFT");
+    QTest::newRow("suffix in capitals") << "CHART.PNG"
+                                        << "1" << QByteArray("\x89PNG\r\n");
+}
+
+void TstCommandLine::exportWritesTheTypeItsSuffixNames()
+{
+    QFETCH(QString, Name);
+    QFETCH(QString, ScaleFactor);
+    QFETCH(QByteArray, Start);
+    const QString Path = PathOf(Name);
+    const TRun Run = RunProgram(
+        { QStringLiteral("--preset"), QStringLiteral("square"), QStringLiteral("--export"), Path },
+        { QStringLiteral("QT_SCALE_FACTOR=") + ScaleFactor });
+    QVERIFY2(Run.Status == 0, Run.Err.constData());
+    QFile File(Path);
+    QVERIFY(File.open(QIODevice::ReadOnly));
+    QCOMPARE(File.read(Start.size()), Start);
+    if (Name.endsWith(QLatin1String(".png"), Qt::CaseInsensitive))
+        QCOMPARE(QImage(Path).size(), QSize(441, 421) * ScaleFactor.toInt());
+}
+
+void TstCommandLine::exportAppliesTheSetupOrPreset()
+{
+    const QString Setup = WriteFile(QStringLiteral("saw.fsetup"), SawSetup);
+    const QString Csv = PathOf(QStringLiteral("saw.csv"));
+    TRun Run = RunProgram({ Setup, QStringLiteral("--export"), Csv });
+    QVERIFY2(Run.Status == 0, Run.Err.constData());
+    QFile File(Csv);
+    QVERIFY(File.open(QIODevice::ReadOnly));
+    const QList<QByteArray> Lines = File.readAll().split('\n');
+    QCOMPARE(Lines.at(1), QByteArray("# real: 0 0 0 0 0 0 0 0"));
+    QCOMPARE(Lines.at(2), QByteArray("# imaginary: 0 100 50 33 25 20 16 14"));
+    // The saw tooth starts at 0 and rises.
+    QCOMPARE(Lines.at(4), QByteArray("1,0"));
+    QVERIFY(Lines.at(5).startsWith("2,0.1"));
+
+    // The setup's zoom is in the picture: x runs from 0 to 256, so 200 is the last label.
+    const QString Svg = PathOf(QStringLiteral("saw.svg"));
+    Run = RunProgram({ Setup, QStringLiteral("--export"), Svg });
+    QVERIFY2(Run.Status == 0, Run.Err.constData());
+    QFile SvgFile(Svg);
+    QVERIFY(SvgFile.open(QIODevice::ReadOnly));
+    const QByteArray Text = SvgFile.readAll();
+    QVERIFY(Text.contains(">200</text>"));
+    QVERIFY(!Text.contains(">500</text>"));
+}
+
+void TstCommandLine::emptyCommandLineDoesNothing()
+{
+    TRecordingPlotSink Sink;
+    TForm1 Form(nullptr, &Sink);
+    QCOMPARE(RunCommandLine(Form, TCommandLine {}), std::optional<int>());
+    QVERIFY(Sink.Calls.empty());
+    QCOMPARE(Form.Positions(), TSliderPositions {});
+    QVERIFY(!Form.PlotChart1->IsZoomed());
+}
+
+void TstCommandLine::setupOrPresetWithoutExportShowsTheWindowWithIt()
+{
+    TForm1 Form;
+    TCommandLine CommandLine;
+    CommandLine.SetupPath = WriteFile(QStringLiteral("saw.fsetup"), SawSetup);
+    QCOMPARE(RunCommandLine(Form, CommandLine), std::optional<int>());
+    QCOMPARE(Form.Positions(),
+        (TSliderPositions { 0, 0, 0, 0, 0, 0, 0, 0, 0, 100, 50, 33, 25, 20, 16, 14 }));
+    QVERIFY(Form.PlotChart1->IsZoomed());
+    QCOMPARE(Form.PlotChart1->Ranges().HiX, 256.0);
+
+    TForm1 Other;
+    CommandLine = TCommandLine {};
+    CommandLine.Preset = QStringLiteral("halfsine");
+    QCOMPARE(RunCommandLine(Other, CommandLine), std::optional<int>());
+    QCOMPARE(Other.Positions()[0], std::int16_t(63));
+    QCOMPARE(Other.PlotChart1->ItemCount(), 513);
+}
+
+QTEST_MAIN(TstCommandLine)
+#include "tst_commandline.moc"

@@ -1,0 +1,488 @@
+#include "ChartExport.h"
+#include "FileCommands.h"
+#include "FileSizeLimit.h"
+#include "PlotChart.h"
+#include "PlotLayer.h"
+#include "ProgramInfo.h"
+#include "RecordingPlotSink.h"
+#include "umainfrm.h"
+
+#include <QAction>
+#include <QClipboard>
+#include <QDir>
+#include <QFile>
+#include <QGuiApplication>
+#include <QImage>
+#include <QPainter>
+#include <QPrinter>
+#include <QProcess>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QXmlStreamReader>
+
+#include <charconv>
+#include <cstring>
+#include <memory>
+
+Q_DECLARE_METATYPE(TSliderPositions)
+
+namespace {
+
+constexpr TSliderPositions Square = { 0, 100, 0, -33, 0, 20, 0, -16, 0, 0, 0, 0, 0, 0, 0, 0 };
+constexpr TSliderPositions Saw = { 0, 0, 0, 0, 0, 0, 0, 0, 0, 100, 50, 33, 25, 20, 16, 14 };
+constexpr TSliderPositions Mixed
+    = { 63, -100, 42, 0, -8, 1, 4, 100, -1, 100, 50, -33, 25, 0, 16, -14 };
+// Cuts the square wave's curve at the top and bottom and both sides of the plot area.
+constexpr TPlotRanges DeepZoom { 40.0, 230.0, -0.8, 0.8 };
+
+const QRgb Navy = qRgb(0, 0, 128);
+const QRgb Red = qRgb(255, 0, 0);
+
+// An aid on the chart: a red block in data coordinates, painted on top of the curve.
+class TMarkLayer : public TPlotLayer
+{
+public:
+    void PaintLayer(
+        QPainter &Painter, const TScaleMap &X, const TScaleMap &Y, const QRect &) override
+    {
+        Painter.fillRect(QRectF(QPointF(X.Transform(300), Y.Transform(4)),
+                             QPointF(X.Transform(350), Y.Transform(3))),
+            QColor(Red));
+    }
+};
+
+QImage Rgb32(const QImage &Image)
+{
+    return Image.convertToFormat(QImage::Format_RGB32);
+}
+
+int CountColour(const QImage &Image, QRgb Colour)
+{
+    int Count = 0;
+    for (int Y = 0; Y < Image.height(); ++Y)
+        for (int X = 0; X < Image.width(); ++X)
+            Count += Image.pixel(X, Y) == Colour;
+    return Count;
+}
+
+bool SameBits(double A, double B)
+{
+    return std::memcmp(&A, &B, sizeof A) == 0;
+}
+
+QByteArray FileBytes(const QString &Path)
+{
+    QFile File(Path);
+    return File.open(QIODevice::ReadOnly) ? File.readAll() : QByteArray("<unreadable>");
+}
+
+// Runs a poppler tool; its standard output, or a failure.
+QByteArray RunTool(const QString &Program, const QStringList &Arguments)
+{
+    QProcess Process;
+    Process.start(Program, Arguments);
+    if (!Process.waitForFinished(60000) || Process.exitStatus() != QProcess::NormalExit
+        || Process.exitCode() != 0)
+        qFatal("%s failed: %s", qPrintable(Program), Process.readAllStandardError().constData());
+    return Process.readAllStandardOutput();
+}
+
+// The first page of a PDF as pixels, rendered by poppler with Size options ("-r 72", or
+// "-scale-to-x 441 -scale-to-y 421"), and the document's page count.
+QImage RenderPdf(const QString &Pdf, const QStringList &Size, int &Pages)
+{
+    const QByteArray Info = RunTool(QStringLiteral("pdfinfo"), { Pdf });
+    const qsizetype At = Info.indexOf("Pages:");
+    Pages = At < 0 ? 0 : Info.mid(At + 6, Info.indexOf('\n', At) - At - 6).trimmed().toInt();
+    const QString Stem = Pdf + QStringLiteral(".page");
+    RunTool(QStringLiteral("pdftoppm"),
+        Size + QStringList { QStringLiteral("-png"), QStringLiteral("-singlefile"), Pdf, Stem });
+    return Rgb32(QImage(Stem + QStringLiteral(".png")));
+}
+
+// Where anti-aliased navy lies on white: clearly more blue than red or green.
+bool Bluish(QRgb Pixel)
+{
+    return qBlue(Pixel) > qRed(Pixel) + 40 && qBlue(Pixel) > qGreen(Pixel) + 40;
+}
+
+bool NearPixel(const QImage &Image, int X, int Y, const std::function<bool(QRgb)> &Test)
+{
+    for (int Dy = -1; Dy <= 1; ++Dy)
+        for (int Dx = -1; Dx <= 1; ++Dx)
+            if (Image.valid(X + Dx, Y + Dy) && Test(Image.pixel(X + Dx, Y + Dy)))
+                return true;
+    return false;
+}
+
+// The SVG's curve: the vertices of every polyline and path stroked in navy.
+struct TSvgContent
+{
+    QList<QPoint> CurvePoints;
+    QStringList CurveTransforms; // of the groups holding them
+    QStringList Texts;
+};
+
+TSvgContent ReadSvg(const QByteArray &Svg)
+{
+    TSvgContent Content;
+    QXmlStreamReader Reader(Svg);
+    QStringList Strokes; // of the enclosing groups
+    QString Transform; // of the innermost group
+    while (!Reader.atEnd()) {
+        Reader.readNext();
+        if (Reader.isStartElement()) {
+            const QXmlStreamAttributes Attributes = Reader.attributes();
+            if (Reader.name() == QLatin1String("g"))
+                Transform = Attributes.value(QStringLiteral("transform")).toString();
+            const QString Stroke = Attributes.hasAttribute(QStringLiteral("stroke"))
+                ? Attributes.value(QStringLiteral("stroke")).toString()
+                : (Strokes.isEmpty() ? QString() : Strokes.constLast());
+            Strokes.append(Stroke);
+            if (Reader.name() == QLatin1String("text")) {
+                // Reading the text consumes its end element.
+                Content.Texts.append(Reader.readElementText().trimmed());
+                Strokes.removeLast();
+            } else if (Reader.name() == QLatin1String("polyline")
+                && Stroke == QLatin1String("#000080")) {
+                if (!Content.CurveTransforms.contains(Transform))
+                    Content.CurveTransforms.append(Transform);
+                for (const QString &Pair : Attributes.value(QStringLiteral("points"))
+                                               .toString()
+                                               .split(' ', Qt::SkipEmptyParts)) {
+                    const QStringList XY = Pair.split(',');
+                    Content.CurvePoints.append(QPoint(XY.at(0).toInt(), XY.at(1).toInt()));
+                }
+            }
+        } else if (Reader.isEndElement()) {
+            Strokes.removeLast();
+        }
+    }
+    if (Reader.hasError())
+        qFatal("SVG does not parse: %s", qPrintable(Reader.errorString()));
+    return Content;
+}
+
+} // namespace
+
+class TstExport : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void init();
+    void cleanup();
+
+    // Too few digits, a locale's decimal comma or an off-by-one x would change a value read back.
+    void csvHoldsTheValuesTheChartWasGiven_data();
+    void csvHoldsTheValuesTheChartWasGiven();
+    // The file is the screen's pixels, aid included, not a fresh drawing at another size.
+    void pngAndClipboardHoldTheChartAsOnScreen_data();
+    void pngAndClipboardHoldTheChartAsOnScreen();
+    // Labels as text, the curve as navy polylines on the very pixels the screen shows, cut at
+    // the plot area as on the screen.
+    void svgHoldsTheCurveAsPaths_data();
+    void svgHoldsTheCurveAsPaths();
+    void pdfShowsTheCurveWhereTheScreenHasIt_data();
+    void pdfShowsTheCurveWhereTheScreenHasIt();
+    void printingToAPdfFileGivesOnePageWithTheChart();
+    // The outline font swapped in for vector files must not stay on the screen.
+    void vectorExportLeavesTheScreenAsItWas();
+    // A failed export says why and keeps the old file.
+    void failedExportLeavesTheOldFile_data();
+    void failedExportLeavesTheOldFile();
+    void commandsHaveTheirShortcuts_data();
+    void commandsHaveTheirShortcuts();
+
+private:
+    QString PathOf(const QString &Name) const { return FDir->filePath(Name); }
+
+    std::unique_ptr<QTemporaryDir> FDir;
+    std::unique_ptr<TForm1> FForm;
+    TMarkLayer FMark;
+};
+
+void TstExport::init()
+{
+    FDir = std::make_unique<QTemporaryDir>();
+    QVERIFY(FDir->isValid());
+    FForm = std::make_unique<TForm1>();
+    FForm->SetPositions(Square);
+}
+
+void TstExport::cleanup()
+{
+    FForm.reset();
+    FDir.reset();
+}
+
+void TstExport::csvHoldsTheValuesTheChartWasGiven_data()
+{
+    QTest::addColumn<TSliderPositions>("Positions");
+    QTest::addColumn<QByteArray>("Real");
+    QTest::addColumn<QByteArray>("Imaginary");
+    QTest::newRow("square") << Square << QByteArray("0 100 0 -33 0 20 0 -16")
+                            << QByteArray("0 0 0 0 0 0 0 0");
+    QTest::newRow("saw") << Saw << QByteArray("0 0 0 0 0 0 0 0")
+                         << QByteArray("0 100 50 33 25 20 16 14");
+    QTest::newRow("all sixteen") << Mixed << QByteArray("63 -100 42 0 -8 1 4 100")
+                                 << QByteArray("-1 100 50 -33 25 0 16 -14");
+}
+
+void TstExport::csvHoldsTheValuesTheChartWasGiven()
+{
+    QFETCH(TSliderPositions, Positions);
+    QFETCH(QByteArray, Real);
+    QFETCH(QByteArray, Imaginary);
+    TRecordingPlotSink Sink;
+    TForm1 Form(nullptr, &Sink);
+    Form.SetPositions(Positions);
+    const std::vector<double> Drawn = Sink.Curve();
+    QCOMPARE(Drawn.size(), std::size_t(512));
+
+    const QString Path = PathOf(QStringLiteral("curve.csv"));
+    ExportChart(Form, Path);
+    const QList<QByteArray> Lines = FileBytes(Path).split('\n');
+    QCOMPARE(Lines.size(), 4 + 512 + 1); // the last line ends in a newline
+    QCOMPARE(Lines.at(0),
+        QByteArray("# ") + ProgramInfo::Title + " (fourier-synthesis " + ProgramInfo::Version
+            + ')');
+    QCOMPARE(Lines.at(1), "# real: " + Real);
+    QCOMPARE(Lines.at(2), "# imaginary: " + Imaginary);
+    QCOMPARE(Lines.at(3), QByteArray("x,y"));
+    QVERIFY(Lines.last().isEmpty());
+    for (int Index = 0; Index < 512; ++Index) {
+        const QByteArray &Line = Lines.at(4 + Index);
+        const QList<QByteArray> Fields = Line.split(',');
+        QCOMPARE(Fields.size(), 2);
+        QCOMPARE(Fields.at(0), QByteArray::number(Index + 1));
+        double Y = 0.0;
+        const auto [End, Error] = std::from_chars(
+            Fields.at(1).constData(), Fields.at(1).constData() + Fields.at(1).size(), Y);
+        QVERIFY2(Error == std::errc() && End == Fields.at(1).constData() + Fields.at(1).size(),
+            Line.constData());
+        QVERIFY2(SameBits(Y, Drawn[std::size_t(Index)]),
+            qPrintable(QStringLiteral("x = %1: read %2, drawn %3")
+                           .arg(Index + 1)
+                           .arg(Y, 0, 'g', 17)
+                           .arg(Drawn[std::size_t(Index)], 0, 'g', 17)));
+    }
+}
+
+void TstExport::pngAndClipboardHoldTheChartAsOnScreen_data()
+{
+    QTest::addColumn<bool>("Zoomed");
+    QTest::newRow("home ranges") << false;
+    QTest::newRow("zoomed") << true;
+}
+
+void TstExport::pngAndClipboardHoldTheChartAsOnScreen()
+{
+    QFETCH(bool, Zoomed);
+    FForm->PlotChart1->SetOverlay(&FMark);
+    if (Zoomed)
+        FForm->PlotChart1->Zoom(TPlotRanges { 250.0, 400.0, -1.0, 5.0 });
+    const QImage Screen = Rgb32(FForm->PlotChart1->grab().toImage());
+    QVERIFY(CountColour(Screen, Red) > 100);
+    QVERIFY(CountColour(Screen, Navy) > 50);
+
+    const QString Path = PathOf(QStringLiteral("chart.png"));
+    ExportChart(*FForm, Path);
+    const QImage Png(Path);
+    QCOMPARE(Png.size(), FForm->PlotChart1->size() * FForm->PlotChart1->devicePixelRatioF());
+    QCOMPARE(Rgb32(Png), Screen);
+
+    CopyChartImage(*FForm);
+    QCOMPARE(Rgb32(QGuiApplication::clipboard()->image()), Screen);
+    FForm->PlotChart1->SetOverlay(nullptr);
+}
+
+void TstExport::svgHoldsTheCurveAsPaths_data()
+{
+    QTest::addColumn<bool>("Zoomed");
+    QTest::newRow("home ranges") << false;
+    QTest::newRow("zoomed: the curve cut at every side") << true;
+}
+
+void TstExport::svgHoldsTheCurveAsPaths()
+{
+    QFETCH(bool, Zoomed);
+    if (Zoomed)
+        FForm->PlotChart1->Zoom(DeepZoom);
+    const QImage Screen = Rgb32(FForm->PlotChart1->grab().toImage());
+    const QString Path = PathOf(QStringLiteral("chart.svg"));
+    ExportChart(*FForm, Path);
+    const TSvgContent Svg = ReadSvg(FileBytes(Path));
+
+    const QStringList Labels = Zoomed ? QStringList { "100", "200", "-0.5", "0.0", "0.5" }
+                                      : QStringList { "0", "100", "500", "-5.0", "0.0", "5.0" };
+    for (const QString &Label : Labels)
+        QVERIFY2(Svg.Texts.contains(Label), qPrintable(Svg.Texts.join(' ')));
+    // Points are compared with the screen's pixels as they stand: no shift or scale on them.
+    QCOMPARE(Svg.CurveTransforms, QStringList { QStringLiteral("matrix(1,0,0,1,0,0)") });
+    QVERIFY2(Svg.CurvePoints.size() > 50, qPrintable(QString::number(Svg.CurvePoints.size())));
+    const QRect Area = FForm->PlotChart1->PlotArea();
+    bool Edges[4] = {};
+    for (const QPoint &Point : Svg.CurvePoints) {
+        QVERIFY2(Area.contains(Point),
+            qPrintable(QStringLiteral("%1,%2").arg(Point.x()).arg(Point.y())));
+        QVERIFY2(Screen.pixel(Point) == Navy,
+            qPrintable(QStringLiteral("no navy on screen at %1,%2").arg(Point.x()).arg(Point.y())));
+        Edges[0] |= Point.x() == Area.left();
+        Edges[1] |= Point.x() == Area.right();
+        Edges[2] |= Point.y() == Area.top();
+        Edges[3] |= Point.y() == Area.bottom();
+    }
+    if (Zoomed)
+        QVERIFY(Edges[0] && Edges[1] && Edges[2] && Edges[3]);
+}
+
+void TstExport::pdfShowsTheCurveWhereTheScreenHasIt_data()
+{
+    svgHoldsTheCurveAsPaths_data();
+}
+
+void TstExport::pdfShowsTheCurveWhereTheScreenHasIt()
+{
+    QFETCH(bool, Zoomed);
+    if (Zoomed)
+        FForm->PlotChart1->Zoom(DeepZoom);
+    const QImage Screen = Rgb32(FForm->PlotChart1->grab().toImage());
+    const QString Path = PathOf(QStringLiteral("chart.pdf"));
+    ExportChart(*FForm, Path);
+    int Pages = 0;
+    // At 96 dpi the page is the chart's size; poppler rounds 441.0 pixels up, so it is told.
+    const QImage Page = RenderPdf(Path,
+        { QStringLiteral("-scale-to-x"), QString::number(Screen.width()),
+            QStringLiteral("-scale-to-y"), QString::number(Screen.height()) },
+        Pages);
+    QCOMPARE(Pages, 1);
+    QCOMPARE(Page.size(), Screen.size());
+
+    // Anti-aliased, the PDF's line may fall half a pixel beside the screen's: one pixel apart at
+    // most, both ways, and nothing blue beyond the plot area.
+    const QRect Area = FForm->PlotChart1->PlotArea();
+    const auto IsNavy = [](QRgb Pixel) { return Pixel == Navy; };
+    int Curve = 0;
+    for (int Y = 0; Y < Screen.height(); ++Y)
+        for (int X = 0; X < Screen.width(); ++X) {
+            if (Screen.pixel(X, Y) == Navy) {
+                ++Curve;
+                QVERIFY2(NearPixel(Page, X, Y, Bluish),
+                    qPrintable(QStringLiteral("the PDF lacks the curve at %1,%2").arg(X).arg(Y)));
+            }
+            if (Bluish(Page.pixel(X, Y))) {
+                QVERIFY2(Area.adjusted(-1, -1, 1, 1).contains(X, Y),
+                    qPrintable(
+                        QStringLiteral("blue outside the plot area at %1,%2").arg(X).arg(Y)));
+                QVERIFY2(NearPixel(Screen, X, Y, IsNavy),
+                    qPrintable(QStringLiteral("the PDF has a curve at %1,%2").arg(X).arg(Y)));
+            }
+        }
+    QVERIFY(Curve > 300);
+}
+
+void TstExport::printingToAPdfFileGivesOnePageWithTheChart()
+{
+    QPrinter Printer(QPrinter::HighResolution);
+    Printer.setOutputFormat(QPrinter::PdfFormat);
+    const QString Path = PathOf(QStringLiteral("printed.pdf"));
+    Printer.setOutputFileName(Path);
+    PrintChart(*FForm, Printer);
+    int Pages = 0;
+    const QImage Page = RenderPdf(Path, { QStringLiteral("-r"), QStringLiteral("72") }, Pages);
+    QCOMPARE(Pages, 1);
+    // Across the printable width, at the top: the curve's blue lies in the upper half.
+    int Upper = 0;
+    int Lower = 0;
+    for (int Y = 0; Y < Page.height(); ++Y)
+        for (int X = 0; X < Page.width(); ++X)
+            if (Bluish(Page.pixel(X, Y)))
+                ++(Y < Page.height() / 2 ? Upper : Lower);
+    QVERIFY2(Upper > 500 && Lower == 0, qPrintable(QStringLiteral("%1 %2").arg(Upper).arg(Lower)));
+}
+
+void TstExport::vectorExportLeavesTheScreenAsItWas()
+{
+    TPlotChart *Chart = FForm->PlotChart1;
+    const QImage Before = Rgb32(Chart->grab().toImage());
+    const QFont Font = Chart->font();
+    ExportChart(*FForm, PathOf(QStringLiteral("chart.svg")));
+    ExportChart(*FForm, PathOf(QStringLiteral("chart.pdf")));
+    QCOMPARE(Chart->font(), Font);
+    QVERIFY(!Chart->testAttribute(Qt::WA_SetFont));
+    QCOMPARE(Rgb32(Chart->grab().toImage()), Before);
+    // Still inherited: a change of the window's font reaches the chart.
+    QFont Larger = FForm->font();
+    Larger.setPixelSize(20);
+    FForm->setFont(Larger);
+    QCOMPARE(Chart->font().pixelSize(), 20);
+}
+
+void TstExport::failedExportLeavesTheOldFile_data()
+{
+    QTest::addColumn<QString>("Name");
+    QTest::addColumn<QString>("Message"); // %1: the file
+    const QString Full = QStringLiteral("%1: cannot be written (File too large); a file already "
+                                        "there is left as it was");
+    QTest::newRow("png, disk full") << "old.png" << Full;
+    QTest::newRow("svg, disk full") << "old.svg" << Full;
+    QTest::newRow("pdf, disk full") << "old.pdf" << Full;
+    QTest::newRow("csv, disk full") << "old.csv" << Full;
+    QTest::newRow("unknown type")
+        << "old.gif"
+        << "%1: unknown type of export file; use .png, .svg, .pdf or .csv";
+}
+
+void TstExport::failedExportLeavesTheOldFile()
+{
+    QFETCH(QString, Name);
+    QFETCH(QString, Message);
+    const QString Path = PathOf(Name);
+    const QByteArray Old = "the old file\n";
+    {
+        QFile File(Path);
+        QVERIFY(File.open(QIODevice::WriteOnly) && File.write(Old) == Old.size());
+    }
+    QString Error;
+    {
+        const TFileSizeLimit Limit(16);
+        QVERIFY(Limit.Active());
+        try {
+            ExportChart(*FForm, Path);
+        } catch (const EExportError &Failure) {
+            Error = QString::fromUtf8(Failure.what());
+        }
+    }
+    QCOMPARE(Error, Message.arg(QDir::toNativeSeparators(Path)));
+    QCOMPARE(FileBytes(Path), Old);
+    QCOMPARE(QDir(FDir->path()).entryList(QDir::Files), QStringList { Name });
+}
+
+void TstExport::commandsHaveTheirShortcuts_data()
+{
+    QTest::addColumn<QString>("Text");
+    QTest::addColumn<QKeySequence>("Shortcut");
+    QTest::newRow("open") << "Open Setup..." << QKeySequence(Qt::CTRL | Qt::Key_O);
+    QTest::newRow("save") << "Save Setup..." << QKeySequence(Qt::CTRL | Qt::Key_S);
+    QTest::newRow("copy") << "Copy Image" << QKeySequence(Qt::CTRL | Qt::Key_C);
+    QTest::newRow("export") << "Export..." << QKeySequence(Qt::CTRL | Qt::Key_E);
+    QTest::newRow("print") << "Print..." << QKeySequence(Qt::CTRL | Qt::Key_P);
+}
+
+void TstExport::commandsHaveTheirShortcuts()
+{
+    QFETCH(QString, Text);
+    QFETCH(QKeySequence, Shortcut);
+    int Found = 0;
+    for (const QAction *Command : FForm->Commands())
+        if (Command->text() == Text) {
+            ++Found;
+            QCOMPARE(Command->shortcut(), Shortcut);
+            QVERIFY(FForm->actions().contains(const_cast<QAction *>(Command)));
+        }
+    QCOMPARE(Found, 1);
+}
+
+QTEST_MAIN(TstExport)
+#include "tst_export.moc"
