@@ -146,7 +146,7 @@ void TstCommandLine::exitStatus_data()
                                   << "--preset given more than once";
     QTest::newRow("unknown export type")
         << QStringList { "--export", "%1/chart.gif" } << 2 << ""
-        << "--export: unknown type of file '%1/chart.gif'; use .png, .svg, .pdf or .csv";
+        << "--export: unknown type of file '%1/chart.gif'; use .png, .svg, .pdf, .csv or .wav";
     QTest::newRow("export without a suffix") << QStringList { "--export", "%1/chart" } << 2 << ""
                                              << "unknown type of file '%1/chart'";
     QTest::newRow("two setup files") << QStringList { "a.fsetup", "b.fsetup" } << 2 << ""
@@ -249,6 +249,8 @@ void TstCommandLine::exportWritesTheTypeItsSuffixNames_data()
                          << "1" << QByteArray("%PDF-");
     QTest::newRow("csv") << "chart.csv"
                          << "1" << QByteArray("# Fourier Synthesis by Inverse FFT");
+    QTest::newRow("wav") << "tone.wav"
+                         << "1" << QByteArray("RIFF");
     QTest::newRow("suffix in capitals") << "CHART.PNG"
                                         << "1" << QByteArray("\x89PNG\r\n");
 }
@@ -268,6 +270,9 @@ void TstCommandLine::exportWritesTheTypeItsSuffixNames()
     QCOMPARE(File.read(Start.size()), Start);
     if (Name.endsWith(QLatin1String(".png"), Qt::CaseInsensitive))
         QCOMPARE(QImage(Path).size(), QSize(441, 421) * ScaleFactor.toInt());
+    // Two seconds of 48 kHz 16-bit mono after the 44-byte header.
+    if (Name.endsWith(QLatin1String(".wav")))
+        QCOMPARE(File.size(), 44 + 2 * 48000 * 2);
 }
 
 void TstCommandLine::exportAppliesTheSetupOrPreset()

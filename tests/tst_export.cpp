@@ -431,7 +431,7 @@ void TstExport::failedExportLeavesTheOldFile_data()
     QTest::newRow("csv, disk full") << "old.csv" << Full;
     QTest::newRow("unknown type")
         << "old.gif"
-        << "%1: unknown type of export file; use .png, .svg, .pdf or .csv";
+        << "%1: unknown type of export file; use .png, .svg, .pdf, .csv or .wav";
 }
 
 void TstExport::failedExportLeavesTheOldFile()
