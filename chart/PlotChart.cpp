@@ -161,9 +161,8 @@ void TPlotChart::DescriptionChanged()
     if (FDescriptionTimer.isActive())
         return;
     const qint64 Since = FDescribed.isValid() ? FDescribed.elapsed() : DescriptionInterval;
-    FDescriptionTimer.start(int(std::clamp<qint64>(DescriptionInterval - Since, 0,
-                                DescriptionInterval)),
-        this);
+    FDescriptionTimer.start(
+        int(std::clamp<qint64>(DescriptionInterval - Since, 0, DescriptionInterval)), this);
 }
 
 void TPlotChart::timerEvent(QTimerEvent *Event)
@@ -182,12 +181,12 @@ void TPlotChart::UpdateDescription()
     // Numbers as the axes write them; the curve's values with one decimal more.
     const int DecimalsX = FTicksX.Decimals;
     const int DecimalsY = FTicksY.Decimals;
-    const QString RangeX = tr("x %1 to %2")
-                               .arg(NumberLabel(FRangeLoX, DecimalsX),
-                                   NumberLabel(FRangeHiX, DecimalsX));
-    const QString Name = tr("Chart, %1, y %2 to %3")
-                             .arg(RangeX, NumberLabel(FRangeLoY, DecimalsY),
-                                 NumberLabel(FRangeHiY, DecimalsY));
+    const QString RangeX
+        = tr("x %1 to %2")
+              .arg(NumberLabel(FRangeLoX, DecimalsX), NumberLabel(FRangeHiX, DecimalsX));
+    const QString Name
+        = tr("Chart, %1, y %2 to %3")
+              .arg(RangeX, NumberLabel(FRangeLoY, DecimalsY), NumberLabel(FRangeHiY, DecimalsY));
     const double XMin = std::min(FRangeLoX, FRangeHiX);
     const double XMax = std::max(FRangeLoX, FRangeHiX);
     const TPlotItem *Highest = nullptr;
@@ -700,7 +699,8 @@ void TPlotChart::PaintAxis(QPainter &Painter, TAxis Axis, const QColor &TextColo
     for (double Value : Ticks.Positions)
         Tick(Value, MajorTickLength);
     Painter.setPen(TextColor);
-    const int Alignment = Axis == axX ? int(Qt::AlignCenter) : int(Qt::AlignRight | Qt::AlignVCenter);
+    const int Alignment
+        = Axis == axX ? int(Qt::AlignCenter) : int(Qt::AlignRight | Qt::AlignVCenter);
     for (const TAxisLabel &Label : LayOutLabels(Axis, Ticks, Map))
         Painter.drawText(Label.Rect, Alignment, Label.Text);
 }
@@ -760,7 +760,8 @@ QStringList TPlotChart::AxisLabels(Qt::Orientation Axis) const
 {
     QStringList Texts;
     const TAxis Which = Axis == Qt::Horizontal ? axX : axY;
-    for (TAxisLabel &Label : LayOutLabels(Which, Which == axX ? FTicksX : FTicksY, Which == axX ? FMapX : FMapY))
+    for (TAxisLabel &Label :
+        LayOutLabels(Which, Which == axX ? FTicksX : FTicksY, Which == axX ? FMapX : FMapY))
         Texts.append(std::move(Label.Text));
     return Texts;
 }
@@ -798,8 +799,7 @@ void TPlotChart::UpdatePixels()
     for (std::size_t I = 0; Simple && I < Count; ++I) {
         const TPlotItem &Item = Items[I];
         if (!(Item.X >= XMin && Item.X <= XMax && Item.Y >= YMin && Item.Y <= YMax)
-            || Item.Color != First.Color || Item.Width != First.Width
-            || (!Item.PenDown && I > 0)) {
+            || Item.Color != First.Color || Item.Width != First.Width || (!Item.PenDown && I > 0)) {
             Simple = false; // NaN fails the range test too
             break;
         }
@@ -915,8 +915,8 @@ void TPlotChart::PaintItems(QPainter &Painter, const QRect &Dirty)
             Painter.setRenderHint(QPainter::Antialiasing, false);
             Clipped = true;
         }
-        Painter.setPen(QPen(ColorToQColor(Run.Color), Run.Width, Qt::SolidLine, Qt::RoundCap,
-            Qt::RoundJoin));
+        Painter.setPen(
+            QPen(ColorToQColor(Run.Color), Run.Width, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
         if (Run.Count == 1)
             Painter.drawPoint(Points[0]);
         else
@@ -1017,9 +1017,8 @@ void TPlotChart::mouseReleaseEvent(QMouseEvent *Event)
 
 void TPlotChart::Zoom(const TPlotRanges &Target)
 {
-    const auto Usable = [](double Lo, double Hi) {
-        return std::isfinite(Lo) && std::isfinite(Hi) && Lo != Hi;
-    };
+    const auto Usable
+        = [](double Lo, double Hi) { return std::isfinite(Lo) && std::isfinite(Hi) && Lo != Hi; };
     if (!Usable(Target.LoX, Target.HiX) || !Usable(Target.LoY, Target.HiY))
         return;
     TPlotRanges Limited = Target;
@@ -1048,8 +1047,8 @@ bool TPlotChart::LabelsFit(TAxis Axis, double Lo, double Hi) const
     return true;
 }
 
-void TPlotChart::LimitZoom(TAxis Axis, double &Lo, double &Hi, double CurrentLo,
-    double CurrentHi) const
+void TPlotChart::LimitZoom(
+    TAxis Axis, double &Lo, double &Hi, double CurrentLo, double CurrentHi) const
 {
     const double CurrentHalf = std::abs(0.5 * CurrentHi - 0.5 * CurrentLo);
     double Half = 0.5 * Hi - 0.5 * Lo; // keeps the direction of the axis
