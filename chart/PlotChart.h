@@ -145,10 +145,7 @@ public:
     // Data to pixels under the current ranges and size.
     const TScaleMap &MapX() const { return FMapX; }
     const TScaleMap &MapY() const { return FMapY; }
-    TPlotRanges Ranges() const
-    {
-        return TPlotRanges { FRangeLoX, FRangeHiX, FRangeLoY, FRangeHiY };
-    }
+    TPlotRanges Ranges() const { return TPlotRanges { FRangeLoX, FRangeHiX, FRangeLoY, FRangeHiY }; }
 
     // Layers painted below (Underlay) and above (Overlay) the drawing; nullptr removes one.
     // While a layer is set, a show repaints the whole plot area. Not owned.

@@ -15,7 +15,6 @@ public:
 
     // Painter is clipped to PlotArea (widget coordinates); X and Y map data to pixels. Called on
     // every repaint of the plot area, so it should not allocate.
-    virtual void PaintLayer(
-        QPainter &Painter, const TScaleMap &X, const TScaleMap &Y, const QRect &PlotArea)
-        = 0;
+    virtual void PaintLayer(QPainter &Painter, const TScaleMap &X, const TScaleMap &Y,
+        const QRect &PlotArea) = 0;
 };
