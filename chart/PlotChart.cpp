@@ -525,6 +525,9 @@ void TPlotChart::SetIdOrdinate(const QString &Value)
 void TPlotChart::paintEvent(QPaintEvent *Event)
 {
     const qreal Ratio = devicePixelRatioF();
+    // At a tiny scale factor the chart covers no device pixel, and a painter on it would fail.
+    if ((size() * Ratio).isEmpty())
+        return;
     if (!FBackgroundValid || FBackground.devicePixelRatio() != Ratio
         || FBackground.deviceIndependentSize().toSize() != size())
         RebuildBackground();

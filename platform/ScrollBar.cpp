@@ -90,6 +90,9 @@ void TScrollBar::changeEvent(QEvent *Event)
 
 void TScrollBar::paintEvent(QPaintEvent *Event)
 {
+    // At a tiny scale factor the slider covers no device pixel, and a painter on it would fail.
+    if ((size() * devicePixelRatioF()).isEmpty())
+        return;
     QScrollBar::paintEvent(Event);
     FThumb = ThumbRect();
     if (!hasFocus())
