@@ -110,24 +110,3 @@ void RasterRun(const TRasterTarget &Target, const QRect &Clip, const QPoint *Poi
         A = B;
     }
 }
-
-bool AppendPolylinePoint(std::vector<QPoint> &Pixels, std::size_t First, QPoint Point)
-{
-    const std::size_t N = Pixels.size();
-    if (N > First) {
-        const QPoint Last = Pixels[N - 1];
-        if (Point == Last)
-            return false;
-        if (N - First >= 2) {
-            const QPoint Step = Last - Pixels[N - 2];
-            const QPoint Next = Point - Last;
-            if (Step.x() * Next.y() == Step.y() * Next.x()
-                && Step.x() * Next.x() + Step.y() * Next.y() > 0) {
-                Pixels[N - 1] = Point;
-                return false;
-            }
-        }
-    }
-    Pixels.push_back(Point);
-    return true;
-}

@@ -12,12 +12,14 @@ class QImage;
 class QPainter;
 
 // The chart's fast path for one-pixel lines: pixels set straight into a 32-bit image, without
-// QPainter's line rasteriser. Against QPainter::drawLine with a cosmetic one-pixel pen, without
-// antialiasing, on the same image, the pixels are the same except at ties: where the line passes
-// exactly halfway between two pixels of a column (a mostly horizontal segment) or a row (a mostly
-// vertical one), this writer always takes the pixel with the larger coordinate, QPainter the one
-// its own rounding gives, which may be the other. It also sets both end points, where QPainter
-// may leave out the last one. A segment at exactly 45 degrees counts as mostly horizontal.
+// QPainter's line rasteriser. Compared with QPainter::drawLine (a cosmetic one-pixel pen, no
+// antialiasing) on the same image: both set exactly one pixel in each column of a mostly
+// horizontal segment (each row of a mostly vertical one), ends included, and it is one of the
+// two pixels the line runs between. This writer takes the nearer one, and at a tie (the line
+// exactly halfway) the one with the larger coordinate. QPainter leans the other way: where the
+// two differ, QPainter's pixel is the one with the smaller coordinate, the line running halfway
+// or more from it towards this writer's pixel (at ties always, elsewhere often, depending on the
+// slope). A segment at exactly 45 degrees counts as mostly horizontal; there both agree.
 
 // An unscaled 32-bit image to write into.
 struct TRasterTarget
@@ -48,4 +50,24 @@ void RasterRun(const TRasterTarget &Target, const QRect &Clip, const QPoint *Poi
 // Adds Point to the polyline that starts at Pixels[First]: nothing if it repeats the last point,
 // and in place of the last point if it goes on in the direction of the last step, which draws
 // the same pixels with fewer segments. Returns true if the polyline got one more point.
-bool AppendPolylinePoint(std::vector<QPoint> &Pixels, std::size_t First, QPoint Point);
+// Inline: it runs once per point of every show.
+inline bool AppendPolylinePoint(std::vector<QPoint> &Pixels, std::size_t First, QPoint Point)
+{
+    const std::size_t N = Pixels.size();
+    if (N > First) {
+        const QPoint Last = Pixels[N - 1];
+        if (Point == Last)
+            return false;
+        if (N - First >= 2) {
+            const QPoint Step = Last - Pixels[N - 2];
+            const QPoint Next = Point - Last;
+            if (Step.x() * Next.y() == Step.y() * Next.x()
+                && Step.x() * Next.x() + Step.y() * Next.y() > 0) {
+                Pixels[N - 1] = Point;
+                return false;
+            }
+        }
+    }
+    Pixels.push_back(Point);
+    return true;
+}

@@ -88,8 +88,8 @@ private slots:
 // Both set exactly one pixel in each column of a mostly horizontal segment (row of a mostly
 // vertical one), one of the two the line runs between. This writer takes the nearer, a tie
 // (exactly halfway) the larger coordinate. QPainter's aliased cosmetic line (Qt 6.4's raster
-// engine) leans the other way: where the two differ, QPainter's pixel is the one with the smaller
-// coordinate, and the line runs at least halfway from it towards ours.
+// engine) leans the other way: at every tie, and where else the two differ, QPainter's pixel is
+// the one with the smaller coordinate, and the line runs at least halfway from it towards ours.
 void TstPlotRaster::nearestPixelAgainstDrawLine()
 {
     int Differing = 0;
@@ -120,6 +120,9 @@ void TstPlotRaster::nearestPixelAgainstDrawLine()
             const QList<int> Painter = InkAcross(Theirs, U, Steep);
             QVERIFY2(Mine == QList<int> { Nearest }, qPrintable(Where));
             QVERIFY2(Painter.size() == 1, qPrintable(Where));
+            const bool Tie = Du > 0 && (Twice + Du) % (2 * Du) == 0;
+            QVERIFY2(!Tie || Painter.front() == Nearest - 1,
+                qPrintable(Where + QStringLiteral(": tie")));
             if (Painter.front() == Nearest)
                 continue;
             ++Differing;
