@@ -723,23 +723,28 @@ std::vector<TPlotChart::TAxisLabel> TPlotChart::LayOutLabels(
     const QRect Room = rect().adjusted(LabelGap, 0, -LabelGap, 0);
     const double Spacing = std::abs(Ticks.Step * Map.Factor());
     // With the set decimals first; if a label does not fit, without the ones the step needs not.
+    Labels.reserve(Ticks.Positions.size());
+    std::vector<int> Widths;
     for (const int Decimals : { Ticks.Decimals, Ticks.FewestDecimals }) {
         Labels.clear();
+        // The x labels' stride depends on the widest of them, so all are measured, once.
+        Widths.clear();
         long long Stride = 0;
         if (Axis == axX) {
-            int Widest = 0;
             for (double Value : Ticks.Positions)
-                Widest = std::max(Widest, Metrics.horizontalAdvance(NumberLabel(Value, Decimals)));
+                Widths.push_back(Metrics.horizontalAdvance(NumberLabel(Value, Decimals)));
+            const int Widest = Widths.empty() ? 0 : *std::max_element(Widths.begin(), Widths.end());
             Stride = LabelStride(Spacing, Widest + 2 * LabelGap);
         } else {
             Stride = LabelStride(Spacing, TextHeight);
         }
         bool AllFit = true;
-        for (double Value : Ticks.Positions) {
+        for (std::size_t I = 0; I < Ticks.Positions.size(); ++I) {
+            const double Value = Ticks.Positions[I];
             if (std::llround(Value / Ticks.Step) % Stride != 0)
                 continue;
             QString Text = NumberLabel(Value, Decimals);
-            const int Width = Metrics.horizontalAdvance(Text);
+            const int Width = Widths.empty() ? Metrics.horizontalAdvance(Text) : Widths[I];
             const int Pixel = ToPixel(Map, Value);
             QRect Rect(Pixel - Width / 2, Top, Width, TextHeight);
             QRect Ink = Rect;
