@@ -118,7 +118,7 @@ void TstScrollBar::wholePaintMatchesTheStyle_data()
     QTest::addColumn<bool>("Enabled");
     QTest::addColumn<QColor>("Window");
 
-    // More looks than are kept, then the first again.
+    // Several positions in turn, then the first again.
     const QList<int> Many { 0, 10, 20, 30, 40, 50, 0 };
     QTest::newRow("middle") << QList<int> { 0 } << true << QColor();
     QTest::newRow("top and bottom") << QList<int> { -100, 100 } << true << QColor();
