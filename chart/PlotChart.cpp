@@ -215,7 +215,7 @@ void TPlotChart::UpdateDescription()
 
 QRect TPlotChart::PixelBounds(const TItemBounds &Bounds) const
 {
-    if (Bounds.Empty)
+    if (Bounds.IsEmpty())
         return QRect();
     const auto Clamp = [](double Value, double A, double B) {
         return std::clamp(Value, std::min(A, B), std::max(A, B));

@@ -13,6 +13,7 @@ class TPlotLayer;
 #include <QStringList>
 #include <QWidget>
 #include <algorithm>
+#include <limits>
 #include <vector>
 
 class QPainter;
@@ -280,19 +281,16 @@ private:
     // plot area where the old or the new curve lies.
     struct TItemBounds
     {
-        double MinX = 0.0;
-        double MaxX = 0.0;
-        double MinY = 0.0;
-        double MaxY = 0.0;
+        double MinX = std::numeric_limits<double>::infinity();
+        double MaxX = -std::numeric_limits<double>::infinity();
+        double MinY = std::numeric_limits<double>::infinity();
+        double MaxY = -std::numeric_limits<double>::infinity();
         int MaxWidth = 0;
-        bool Empty = true;
 
+        bool IsEmpty() const { return !(MinX <= MaxX); }
+        // Without a branch: it runs for every point of a show.
         void Include(const TPlotItem &Item)
         {
-            if (Empty) {
-                *this = TItemBounds { Item.X, Item.X, Item.Y, Item.Y, Item.Width, false };
-                return;
-            }
             MinX = std::min(MinX, Item.X);
             MaxX = std::max(MaxX, Item.X);
             MinY = std::min(MinY, Item.Y);
