@@ -1,9 +1,9 @@
 #include "PlotChart.h"
 
 #include "PlotLayer.h"
+#include "PlotRaster.h"
 
 #include <QMouseEvent>
-#include <QPaintEngine>
 #include <QPaintEvent>
 #include <QPainter>
 #include <QRubberBand>
@@ -20,7 +20,7 @@ constexpr int MinorTickLength = 3;
 constexpr int LabelGap = 2; // between a tick's end and its label
 constexpr int MinMinorSpacing = 6; // pixels between short ticks, below which fewer are drawn
 constexpr int MinZoomSize = 5; // a drag narrower or lower than this is a click
-constexpr int MaxDecimals = 15;
+constexpr int DescriptionInterval = 250; // ms between descriptions: at most four a second
 
 // Short ticks divide a grid interval into five parts, or two where five would crowd.
 int MinorDivisions(double MajorSpacingPixels)
@@ -62,16 +62,6 @@ long long LabelStride(double SpacingPixels, int Needed)
     return std::numeric_limits<long long>::max(); // the lines coincide: label only the origin
 }
 
-// Decimals for labels at multiples of Step: the setting, unless a finer step than the set one
-// (deep zoom) needs more to tell its labels apart.
-int LabelDecimals(int Decimals, double Step, double SetStep)
-{
-    if (!(Step < SetStep) || !(Step > 0.0))
-        return Decimals;
-    const int Needed = int(-std::floor(std::log10(Step) + 1e-9));
-    return std::clamp(Needed, Decimals, MaxDecimals);
-}
-
 // Stores Value; true if it changed.
 template <typename T> bool Assign(T &Field, const T &Value)
 {
@@ -94,8 +84,8 @@ TPlotChart::TPlotChart(QWidget *parent)
     // The cached layer covers every pixel, so Qt need not clear the background first.
     setAttribute(Qt::WA_OpaquePaintEvent);
     setMouseTracking(true);
-    setAccessibleName(tr("Chart"));
-    UpdateMaps();
+    UpdateAxes();
+    UpdateDescription();
 }
 
 TPlotChart::~TPlotChart() = default;
@@ -104,11 +94,6 @@ TPlotChart::~TPlotChart() = default;
 
 void TPlotChart::ClearDrawing()
 {
-    if (FShownInItems) {
-        std::swap(FItems, FShown);
-        FShown.resize(FShownCount); // what came after the show was never shown
-        FShownInItems = false;
-    }
     FItems.clear();
 }
 
@@ -138,14 +123,14 @@ void TPlotChart::ShowDrawing()
     // and the new drawing touch are repainted, never more than the plot area.
     UpdatePixels();
     const QRect Old = FPixelBounds;
-    FShownInItems = true;
-    FShownCount = FItems.size();
+    FShown = FItems; // keeps FShown's capacity: no allocation once a drawing this long was shown
     FPixelsValid = false;
     UpdatePixels();
     if (FUnderlay || FOverlay)
         update(PlotArea());
     else
         update((Old | FPixelBounds) & PlotArea());
+    DescriptionChanged();
 }
 
 void TPlotChart::SetUnderlay(TPlotLayer *Layer)
@@ -165,9 +150,72 @@ void TPlotChart::LayersChanged()
     update(PlotArea());
 }
 
+void TPlotChart::SetDescriptionDetail(const QString &Detail)
+{
+    if (Assign(FDescriptionDetail, Detail))
+        DescriptionChanged();
+}
+
+void TPlotChart::DescriptionChanged()
+{
+    if (FDescriptionTimer.isActive())
+        return;
+    const qint64 Since = FDescribed.isValid() ? FDescribed.elapsed() : DescriptionInterval;
+    FDescriptionTimer.start(
+        int(std::clamp<qint64>(DescriptionInterval - Since, 0, DescriptionInterval)), this);
+}
+
+void TPlotChart::timerEvent(QTimerEvent *Event)
+{
+    if (Event->timerId() != FDescriptionTimer.timerId()) {
+        QWidget::timerEvent(Event);
+        return;
+    }
+    FDescriptionTimer.stop();
+    UpdateDescription();
+}
+
+void TPlotChart::UpdateDescription()
+{
+    FDescribed.start();
+    // Numbers as the axes write them; the curve's values with one decimal more.
+    const int DecimalsX = FTicksX.Decimals;
+    const int DecimalsY = FTicksY.Decimals;
+    const QString RangeX
+        = tr("x %1 to %2")
+              .arg(NumberLabel(FRangeLoX, DecimalsX), NumberLabel(FRangeHiX, DecimalsX));
+    const QString Name
+        = tr("Chart, %1, y %2 to %3")
+              .arg(RangeX, NumberLabel(FRangeLoY, DecimalsY), NumberLabel(FRangeHiY, DecimalsY));
+    const double XMin = std::min(FRangeLoX, FRangeHiX);
+    const double XMax = std::max(FRangeLoX, FRangeHiX);
+    const TPlotItem *Highest = nullptr;
+    const TPlotItem *Lowest = nullptr;
+    for (const TPlotItem &Item : FShown) {
+        if (!std::isfinite(Item.Y) || !(Item.X >= XMin && Item.X <= XMax))
+            continue;
+        if (!Highest || Item.Y > Highest->Y)
+            Highest = &Item;
+        if (!Lowest || Item.Y < Lowest->Y)
+            Lowest = &Item;
+    }
+    QString Description = !Highest
+        ? tr("No curve over %1.").arg(RangeX)
+        : tr("Curve over %1: maximum %2 at x %3, minimum %4 at x %5.")
+              .arg(RangeX, NumberLabel(Highest->Y, DecimalsY + 1),
+                  NumberLabel(Highest->X, DecimalsX), NumberLabel(Lowest->Y, DecimalsY + 1),
+                  NumberLabel(Lowest->X, DecimalsX));
+    if (!FDescriptionDetail.isEmpty())
+        Description += QLatin1Char(' ') + FDescriptionDetail;
+    if (accessibleName() != Name)
+        setAccessibleName(Name);
+    if (accessibleDescription() != Description)
+        setAccessibleDescription(Description);
+}
+
 QRect TPlotChart::PixelBounds(const TItemBounds &Bounds) const
 {
-    if (Bounds.Empty)
+    if (Bounds.IsEmpty())
         return QRect();
     const auto Clamp = [](double Value, double A, double B) {
         return std::clamp(Value, std::min(A, B), std::max(A, B));
@@ -195,7 +243,7 @@ QRect TPlotChart::PlotArea() const
     return QRect(QPoint(FLRim, FTRim), QPoint(width() - FRRim - Shadow, height() - FBRim - Shadow));
 }
 
-void TPlotChart::UpdateMaps()
+void TPlotChart::UpdateAxes()
 {
     FPixelsValid = false;
     const QRect Area = PlotArea();
@@ -203,6 +251,16 @@ void TPlotChart::UpdateMaps()
     FMapX.SetScaleInterval(FRangeLoX, FRangeHiX);
     FMapY.SetPaintInterval(Area.bottom(), Area.top());
     FMapY.SetScaleInterval(FRangeLoY, FRangeHiY);
+    FTicksX = AxisTicks(FRangeLoX, FRangeHiX, FGridDx, FDecPlaceX);
+    FTicksY = AxisTicks(FRangeLoY, FRangeHiY, FGridDy, FDecPlaceY);
+    DescriptionChanged();
+}
+
+TScaleMap TPlotChart::AxisMap(TAxis Axis, double Lo, double Hi) const
+{
+    TScaleMap Map = Axis == axX ? FMapX : FMapY;
+    Map.SetScaleInterval(Lo, Hi);
+    return Map;
 }
 
 QPoint TPlotChart::ClampToPlotArea(const QPoint &Pos) const
@@ -216,10 +274,16 @@ QPoint TPlotChart::ClampToPlotArea(const QPoint &Pos) const
 
 void TPlotChart::LookChanged()
 {
-    UpdateMaps();
+    UpdateAxes();
     FBackgroundValid = false;
     if (FAutoRedraw)
         update();
+}
+
+template <typename T> void TPlotChart::SetLook(T &Field, const T &Value)
+{
+    if (Assign(Field, Value))
+        LookChanged();
 }
 
 void TPlotChart::SetRange(double &Field, double Value)
@@ -228,8 +292,7 @@ void TPlotChart::SetRange(double &Field, double Value)
         return;
     // The ranges set here become the ones a double-click returns to.
     FZoomed = false;
-    if (Assign(Field, Value))
-        LookChanged();
+    SetLook(Field, Value);
 }
 
 void TPlotChart::SetRangeLoX(double Value)
@@ -255,45 +318,39 @@ void TPlotChart::ApplyRanges(const TPlotRanges &Ranges)
     FRangeHiX = Ranges.HiX;
     FRangeLoY = Ranges.LoY;
     FRangeHiY = Ranges.HiY;
-    UpdateMaps();
+    UpdateAxes();
     FBackgroundValid = false;
     update();
 }
 
 void TPlotChart::SetGridStyle(TGridStyle Value)
 {
-    if (Assign(FGridStyle, Value))
-        LookChanged();
+    SetLook(FGridStyle, Value);
 }
 
 void TPlotChart::SetGridDx(double Value)
 {
-    if (Assign(FGridDx, Value))
-        LookChanged();
+    SetLook(FGridDx, Value);
 }
 
 void TPlotChart::SetGridDy(double Value)
 {
-    if (Assign(FGridDy, Value))
-        LookChanged();
+    SetLook(FGridDy, Value);
 }
 
 void TPlotChart::SetGridColor(TColor Value)
 {
-    if (Assign(FGridColor, Value))
-        LookChanged();
+    SetLook(FGridColor, Value);
 }
 
 void TPlotChart::SetDecPlaceX(int Value)
 {
-    if (Assign(FDecPlaceX, std::clamp(Value, 0, MaxDecimals)))
-        LookChanged();
+    SetLook(FDecPlaceX, std::clamp(Value, 0, PlotScale::MaxDecimals));
 }
 
 void TPlotChart::SetDecPlaceY(int Value)
 {
-    if (Assign(FDecPlaceY, std::clamp(Value, 0, MaxDecimals)))
-        LookChanged();
+    SetLook(FDecPlaceY, std::clamp(Value, 0, PlotScale::MaxDecimals));
 }
 
 void TPlotChart::SetXLabelType(TLabelType Value)
@@ -315,38 +372,32 @@ void TPlotChart::SetLogScaleY(bool Value)
 
 void TPlotChart::SetShortTicksX(bool Value)
 {
-    if (Assign(FShortTicksX, Value))
-        LookChanged();
+    SetLook(FShortTicksX, Value);
 }
 
 void TPlotChart::SetShortTicksY(bool Value)
 {
-    if (Assign(FShortTicksY, Value))
-        LookChanged();
+    SetLook(FShortTicksY, Value);
 }
 
 void TPlotChart::SetShadowStyle(TShadowStyle Value)
 {
-    if (Assign(FShadowStyle, Value))
-        LookChanged();
+    SetLook(FShadowStyle, Value);
 }
 
 void TPlotChart::SetShadowWidth(int Value)
 {
-    if (Assign(FShadowWidth, std::max(Value, 0)))
-        LookChanged();
+    SetLook(FShadowWidth, std::max(Value, 0));
 }
 
 void TPlotChart::SetShadowColor(TColor Value)
 {
-    if (Assign(FShadowColor, Value))
-        LookChanged();
+    SetLook(FShadowColor, Value);
 }
 
 void TPlotChart::SetShadowBakColor(TColor Value)
 {
-    if (Assign(FShadowBakColor, Value))
-        LookChanged();
+    SetLook(FShadowBakColor, Value);
 }
 
 void TPlotChart::SetTextBkStyle(TTextBkStyle Value)
@@ -398,8 +449,7 @@ void TPlotChart::SetBackGroundImg(const QPixmap &Value)
 
 void TPlotChart::SetBackGroundFill(TBkgFillMode Value)
 {
-    if (Assign(FBackGroundFill, Value))
-        LookChanged();
+    SetLook(FBackGroundFill, Value);
 }
 
 void TPlotChart::SetClassDefault(int Value)
@@ -422,68 +472,61 @@ void TPlotChart::SetLineWidth(int Value)
 
 void TPlotChart::SetChartColor(TColor Value)
 {
-    if (Assign(FChartColor, Value))
-        LookChanged();
+    SetLook(FChartColor, Value);
 }
 
 void TPlotChart::SetScaleColor(TColor Value)
 {
-    if (Assign(FScaleColor, Value))
-        LookChanged();
+    SetLook(FScaleColor, Value);
 }
 
 void TPlotChart::SetWindColor(TColor Value)
 {
-    if (Assign(FWindColor, Value))
-        LookChanged();
+    SetLook(FWindColor, Value);
 }
 
 void TPlotChart::SetLRim(int Value)
 {
-    if (Assign(FLRim, std::max(Value, 0)))
-        LookChanged();
+    SetLook(FLRim, std::max(Value, 0));
 }
 
 void TPlotChart::SetRRim(int Value)
 {
-    if (Assign(FRRim, std::max(Value, 0)))
-        LookChanged();
+    SetLook(FRRim, std::max(Value, 0));
 }
 
 void TPlotChart::SetTRim(int Value)
 {
-    if (Assign(FTRim, std::max(Value, 0)))
-        LookChanged();
+    SetLook(FTRim, std::max(Value, 0));
 }
 
 void TPlotChart::SetBRim(int Value)
 {
-    if (Assign(FBRim, std::max(Value, 0)))
-        LookChanged();
+    SetLook(FBRim, std::max(Value, 0));
 }
 
 void TPlotChart::SetCaption(const QString &Value)
 {
-    if (Assign(FCaption, Value))
-        LookChanged();
+    SetLook(FCaption, Value);
 }
 
 void TPlotChart::SetIdAbscissa(const QString &Value)
 {
-    if (Assign(FIdAbscissa, Value))
-        LookChanged();
+    SetLook(FIdAbscissa, Value);
 }
 
 void TPlotChart::SetIdOrdinate(const QString &Value)
 {
-    if (Assign(FIdOrdinate, Value))
-        LookChanged();
+    SetLook(FIdOrdinate, Value);
 }
 
 // --- painting -------------------------------------------------------------------------------
 
 void TPlotChart::paintEvent(QPaintEvent *Event)
 {
+    // At a tiny scale factor the chart covers no device pixel, and a painter on it would fail.
+    if ((size() * devicePixelRatioF()).isEmpty())
+        return;
     QPainter Painter(this);
     const QRect Dirty = Event->rect();
     // On a vector device (SVG, PDF, a printer) the background goes out as shapes and text, not
@@ -575,10 +618,8 @@ void TPlotChart::PaintPlotArea(QPainter &Painter) const
     if (Inner.isEmpty())
         return;
     const QColor GridColor = ColorToQColor(FGridColor);
-    const std::vector<double> Xs
-        = GridPositions(FRangeLoX, FRangeHiX, FitGridStep(FRangeLoX, FRangeHiX, FGridDx));
-    const std::vector<double> Ys
-        = GridPositions(FRangeLoY, FRangeHiY, FitGridStep(FRangeLoY, FRangeHiY, FGridDy));
+    const std::vector<double> &Xs = FTicksX.Positions;
+    const std::vector<double> &Ys = FTicksY.Positions;
     Painter.setPen(GridColor);
     if (FGridStyle == gsSolidLines) {
         for (double X : Xs) {
@@ -621,90 +662,11 @@ void TPlotChart::PaintAxes(QPainter &Painter) const
     if (Area.isEmpty())
         return;
     Painter.setFont(font());
-    const QFontMetrics Metrics(font());
-    const QColor TickColor = ColorToQColor(FScaleColor);
     const QColor TextColor = palette().color(QPalette::WindowText);
-    const int TextHeight = Metrics.height();
-    const double XLo = std::min(FRangeLoX, FRangeHiX);
-    const double XHi = std::max(FRangeLoX, FRangeHiX);
-    const double YLo = std::min(FRangeLoY, FRangeHiY);
-    const double YHi = std::max(FRangeLoY, FRangeHiY);
-    const double StepX = FitGridStep(XLo, XHi, FGridDx);
-    const double StepY = FitGridStep(YLo, YHi, FGridDy);
-    const int DecimalsX = LabelDecimals(FDecPlaceX, StepX, FGridDx);
-    const int DecimalsY = LabelDecimals(FDecPlaceY, StepY, FGridDy);
+    PaintAxis(Painter, axX, TextColor);
+    PaintAxis(Painter, axY, TextColor);
 
-    // x axis: ticks down from the bottom edge, labels centred under them.
-    const std::vector<double> Xs = GridPositions(XLo, XHi, StepX);
-    if (!Xs.empty()) {
-        Painter.setPen(TickColor);
-        const int Base = Area.bottom() + 1;
-        if (FShortTicksX) {
-            const int Parts = MinorDivisions(std::abs(StepX * FMapX.Factor()));
-            if (Parts > 1) {
-                const double Step = StepX / Parts;
-                for (double X : GridPositions(XLo, XHi, Step)) {
-                    if (std::llround(X / Step) % Parts == 0)
-                        continue;
-                    const int Px = ToPixel(FMapX, X);
-                    Painter.drawLine(Px, Base, Px, Base + MinorTickLength - 1);
-                }
-            }
-        }
-        for (double X : Xs) {
-            const int Px = ToPixel(FMapX, X);
-            Painter.drawLine(Px, Base, Px, Base + MajorTickLength - 1);
-        }
-        Painter.setPen(TextColor);
-        const int Top = Base + MajorTickLength + LabelGap;
-        int Widest = 0;
-        for (double X : Xs)
-            Widest = std::max(Widest, Metrics.horizontalAdvance(NumberLabel(X, DecimalsX)));
-        const long long Stride
-            = LabelStride(std::abs(StepX * FMapX.Factor()), Widest + 2 * LabelGap);
-        for (double X : Xs) {
-            if (std::llround(X / StepX) % Stride != 0)
-                continue;
-            const QString Text = NumberLabel(X, DecimalsX);
-            const int Width = Metrics.horizontalAdvance(Text);
-            Painter.drawText(QRect(ToPixel(FMapX, X) - Width / 2, Top, Width, TextHeight),
-                Qt::AlignCenter, Text);
-        }
-    }
-
-    // y axis: ticks left of the left edge, labels right-aligned against them.
-    const std::vector<double> Ys = GridPositions(YLo, YHi, StepY);
-    if (!Ys.empty()) {
-        Painter.setPen(TickColor);
-        const int Base = Area.left() - 1;
-        if (FShortTicksY) {
-            const int Parts = MinorDivisions(std::abs(StepY * FMapY.Factor()));
-            if (Parts > 1) {
-                const double Step = StepY / Parts;
-                for (double Y : GridPositions(YLo, YHi, Step)) {
-                    if (std::llround(Y / Step) % Parts == 0)
-                        continue;
-                    const int Py = ToPixel(FMapY, Y);
-                    Painter.drawLine(Base - MinorTickLength + 1, Py, Base, Py);
-                }
-            }
-        }
-        for (double Y : Ys) {
-            const int Py = ToPixel(FMapY, Y);
-            Painter.drawLine(Base - MajorTickLength + 1, Py, Base, Py);
-        }
-        Painter.setPen(TextColor);
-        const int Right = Base - MajorTickLength - LabelGap;
-        const long long Stride = LabelStride(std::abs(StepY * FMapY.Factor()), TextHeight);
-        for (double Y : Ys) {
-            if (std::llround(Y / StepY) % Stride != 0)
-                continue;
-            const int Top = ToPixel(FMapY, Y) - TextHeight / 2;
-            Painter.drawText(QRect(0, Top, std::max(Right, 0), TextHeight),
-                Qt::AlignRight | Qt::AlignVCenter, NumberLabel(Y, DecimalsY));
-        }
-    }
-
+    const int TextHeight = QFontMetrics(font()).height();
     Painter.setPen(TextColor);
     if (!FCaption.isEmpty())
         Painter.drawText(
@@ -719,9 +681,108 @@ void TPlotChart::PaintAxes(QPainter &Painter) const
             Qt::AlignRight | Qt::AlignTop, FIdAbscissa);
 }
 
-// The shown drawing, cut to the ranges in data space and then mapped, so that no value, however
-// large, reaches the pixel arithmetic. Runs of joined segments of one colour and width become one
-// polyline; a point that goes on in the direction of the last step replaces its end.
+// The x axis has its ticks down from the plot area's bottom edge and its labels centred under
+// them; the y axis its ticks left of the left edge and its labels right-aligned against them.
+void TPlotChart::PaintAxis(QPainter &Painter, TAxis Axis, const QColor &TextColor) const
+{
+    const TAxisTicks &Ticks = Axis == axX ? FTicksX : FTicksY;
+    if (Ticks.Positions.empty())
+        return;
+    const TScaleMap &Map = Axis == axX ? FMapX : FMapY;
+    const QRect Area = PlotArea();
+    const auto Tick = [&](double Value, int Length) {
+        const int Pixel = ToPixel(Map, Value);
+        if (Axis == axX)
+            Painter.drawLine(Pixel, Area.bottom() + 1, Pixel, Area.bottom() + Length);
+        else
+            Painter.drawLine(Area.left() - Length, Pixel, Area.left() - 1, Pixel);
+    };
+    Painter.setPen(ColorToQColor(FScaleColor));
+    if (Axis == axX ? FShortTicksX : FShortTicksY) {
+        const int Parts = MinorDivisions(std::abs(Ticks.Step * Map.Factor()));
+        if (Parts > 1) {
+            const double Step = Ticks.Step / Parts;
+            for (double Value : GridPositions(Map.S1(), Map.S2(), Step))
+                if (std::llround(Value / Step) % Parts != 0)
+                    Tick(Value, MinorTickLength);
+        }
+    }
+    for (double Value : Ticks.Positions)
+        Tick(Value, MajorTickLength);
+    Painter.setPen(TextColor);
+    const int Alignment
+        = Axis == axX ? int(Qt::AlignCenter) : int(Qt::AlignRight | Qt::AlignVCenter);
+    for (const TAxisLabel &Label : LayOutLabels(Axis, Ticks, Map))
+        Painter.drawText(Label.Rect, Alignment, Label.Text);
+}
+
+std::vector<TPlotChart::TAxisLabel> TPlotChart::LayOutLabels(
+    TAxis Axis, const TAxisTicks &Ticks, const TScaleMap &Map) const
+{
+    std::vector<TAxisLabel> Labels;
+    const QRect Area = PlotArea();
+    if (Ticks.Positions.empty() || Area.isEmpty())
+        return Labels;
+    const QFontMetrics Metrics(font());
+    const int TextHeight = Metrics.height();
+    const int Top = Area.bottom() + 1 + MajorTickLength + LabelGap; // of the x labels
+    const int Right = Area.left() - 1 - MajorTickLength - LabelGap; // of the y labels
+    // A label lies whole inside the chart, clear of its left and right edges.
+    const QRect Room = rect().adjusted(LabelGap, 0, -LabelGap, 0);
+    const double Spacing = std::abs(Ticks.Step * Map.Factor());
+    // With the set decimals first; if a label does not fit, without the ones the step needs not.
+    Labels.reserve(Ticks.Positions.size());
+    std::vector<int> Widths;
+    for (const int Decimals : { Ticks.Decimals, Ticks.FewestDecimals }) {
+        Labels.clear();
+        // The x labels' stride depends on the widest of them, so all are measured, once.
+        Widths.clear();
+        long long Stride = 0;
+        if (Axis == axX) {
+            for (double Value : Ticks.Positions)
+                Widths.push_back(Metrics.horizontalAdvance(NumberLabel(Value, Decimals)));
+            const int Widest = Widths.empty() ? 0 : *std::max_element(Widths.begin(), Widths.end());
+            Stride = LabelStride(Spacing, Widest + 2 * LabelGap);
+        } else {
+            Stride = LabelStride(Spacing, TextHeight);
+        }
+        bool AllFit = true;
+        for (std::size_t I = 0; I < Ticks.Positions.size(); ++I) {
+            const double Value = Ticks.Positions[I];
+            if (std::llround(Value / Ticks.Step) % Stride != 0)
+                continue;
+            QString Text = NumberLabel(Value, Decimals);
+            const int Width = Widths.empty() ? Metrics.horizontalAdvance(Text) : Widths[I];
+            const int Pixel = ToPixel(Map, Value);
+            QRect Rect(Pixel - Width / 2, Top, Width, TextHeight);
+            QRect Ink = Rect;
+            if (Axis == axY) {
+                Rect = QRect(0, Pixel - TextHeight / 2, std::max(Right, 0), TextHeight);
+                Ink = QRect(Right - Width, Rect.top(), Width, TextHeight);
+            }
+            if (!Room.contains(Ink)) {
+                AllFit = false; // left out rather than cut
+                continue;
+            }
+            Labels.push_back(TAxisLabel { Value, std::move(Text), Rect });
+        }
+        if (AllFit || Decimals == Ticks.FewestDecimals)
+            break;
+    }
+    return Labels;
+}
+
+QStringList TPlotChart::AxisLabels(Qt::Orientation Axis) const
+{
+    QStringList Texts;
+    const TAxis Which = Axis == Qt::Horizontal ? axX : axY;
+    for (TAxisLabel &Label :
+        LayOutLabels(Which, Which == axX ? FTicksX : FTicksY, Which == axX ? FMapX : FMapY))
+        Texts.append(std::move(Label.Text));
+    return Texts;
+}
+
+// A drawing that needs no clipping is mapped in one pass; any other goes through ClipToPixels.
 void TPlotChart::UpdatePixels()
 {
     if (FPixelsValid)
@@ -730,8 +791,8 @@ void TPlotChart::UpdatePixels()
     FPixels.clear();
     FRuns.clear();
     FPixelBounds = QRect();
-    const TPlotItem *Items = FShownInItems ? FItems.data() : FShown.data();
-    const std::size_t Count = FShownInItems ? FShownCount : FShown.size();
+    const TPlotItem *Items = FShown.data();
+    const std::size_t Count = FShown.size();
     if (PlotArea().isEmpty() || Count == 0)
         return;
 
@@ -744,7 +805,7 @@ void TPlotChart::UpdatePixels()
     // and width, which needs no clipping. The box of the points, not of the pixels, sets the
     // part to repaint: a segment cut at the edge repaints up to that edge.
     const TPlotItem &First = Items[0];
-    TItemBounds Bounds { First.X, First.X, First.Y, First.Y, First.Width, false };
+    TItemBounds Bounds;
     // Local copies stay in registers across the vector's calls.
     const TScaleMap MapX = FMapX;
     const TScaleMap MapY = FMapY;
@@ -754,33 +815,12 @@ void TPlotChart::UpdatePixels()
     for (std::size_t I = 0; Simple && I < Count; ++I) {
         const TPlotItem &Item = Items[I];
         if (!(Item.X >= XMin && Item.X <= XMax && Item.Y >= YMin && Item.Y <= YMax)
-            || Item.Color != First.Color || Item.Width != First.Width
-            || (!Item.PenDown && I > 0)) {
+            || Item.Color != First.Color || Item.Width != First.Width || (!Item.PenDown && I > 0)) {
             Simple = false; // NaN fails the range test too
             break;
         }
-        Bounds.MinX = std::min(Bounds.MinX, Item.X);
-        Bounds.MaxX = std::max(Bounds.MaxX, Item.X);
-        Bounds.MinY = std::min(Bounds.MinY, Item.Y);
-        Bounds.MaxY = std::max(Bounds.MaxY, Item.Y);
-        const QPoint Point(ToPixel(MapX, Item.X), ToPixel(MapY, Item.Y));
-        // A point that goes on in the direction of the last step replaces its end.
-        const std::size_t N = FPixels.size();
-        if (N >= 1) {
-            const QPoint Last = FPixels[N - 1];
-            if (Point == Last)
-                continue;
-            if (N >= 2) {
-                const QPoint Step = Last - FPixels[N - 2];
-                const QPoint Next = Point - Last;
-                if (Step.x() * Next.y() == Step.y() * Next.x()
-                    && Step.x() * Next.x() + Step.y() * Next.y() > 0) {
-                    FPixels[N - 1] = Point;
-                    continue;
-                }
-            }
-        }
-        FPixels.push_back(Point);
+        Bounds.Include(Item);
+        AppendPolylinePoint(FPixels, 0, QPoint(ToPixel(MapX, Item.X), ToPixel(MapY, Item.Y)));
     }
     if (Simple) {
         FRuns.push_back(TPixelRun { First.Color, First.Width, 0, FPixels.size() });
@@ -795,15 +835,7 @@ void TPlotChart::UpdatePixels()
         const TPlotItem &Item = Items[I];
         if (!std::isfinite(Item.X) || !std::isfinite(Item.Y))
             continue;
-        if (Bounds.Empty) {
-            Bounds = TItemBounds { Item.X, Item.X, Item.Y, Item.Y, Item.Width, false };
-            continue;
-        }
-        Bounds.MinX = std::min(Bounds.MinX, Item.X);
-        Bounds.MaxX = std::max(Bounds.MaxX, Item.X);
-        Bounds.MinY = std::min(Bounds.MinY, Item.Y);
-        Bounds.MaxY = std::max(Bounds.MaxY, Item.Y);
-        Bounds.MaxWidth = std::max(Bounds.MaxWidth, Item.Width);
+        Bounds.Include(Item);
     }
     FPixelBounds = PixelBounds(Bounds);
     ClipToPixels(Items, Count);
@@ -824,23 +856,6 @@ void TPlotChart::ClipToPixels(const TPlotItem *Items, std::size_t Count)
         = [&](double X, double Y) { return QPoint(ToPixel(FMapX, X), ToPixel(FMapY, Y)); };
 
     TPixelRun *Run = nullptr;
-    const auto Append = [&](QPoint Point) {
-        const std::size_t N = FPixels.size();
-        const QPoint Last = FPixels[N - 1];
-        if (Point == Last)
-            return;
-        if (Run->Count >= 2) {
-            const QPoint Step = Last - FPixels[N - 2];
-            const QPoint Next = Point - Last;
-            if (Step.x() * Next.y() == Step.y() * Next.x()
-                && Step.x() * Next.x() + Step.y() * Next.y() > 0) {
-                FPixels[N - 1] = Point;
-                return;
-            }
-        }
-        FPixels.push_back(Point);
-        ++Run->Count;
-    };
 
     bool HavePrevious = false;
     bool PreviousInside = false;
@@ -869,7 +884,8 @@ void TPlotChart::ClipToPixels(const TPlotItem *Items, std::size_t Count)
                     Run = &FRuns.back();
                     FPixels.push_back(Start);
                 }
-                Append(End);
+                if (AppendPolylinePoint(FPixels, Run->First, End))
+                    ++Run->Count;
                 ItemPixel = End; // unclipped when the item is inside
             } else if (ItemInside) {
                 ItemPixel = Pixel(Item.X, Item.Y);
@@ -884,113 +900,6 @@ void TPlotChart::ClipToPixels(const TPlotItem *Items, std::size_t Count)
         HavePrevious = true;
     }
 }
-
-namespace {
-
-// A paint device this chart writes pixels into itself: an unscaled 32-bit image under the raster
-// engine, which is what the backing store, a QPixmap and a QImage are painted into.
-struct TRasterTarget
-{
-    uchar *Bits = nullptr;
-    qsizetype Stride = 0;
-    QPoint Offset; // widget to image coordinates
-    QRect Bounds; // of the image, intersected with the part of the widget being painted
-    QRegion SystemClip; // in image coordinates; empty: none
-};
-
-bool FindRasterTarget(QPainter &Painter, const QRect &Dirty, TRasterTarget &Target)
-{
-    QPaintEngine *Engine = Painter.paintEngine();
-    if (!Engine || Engine->type() != QPaintEngine::Raster || Painter.hasClipping())
-        return false;
-    QPaintDevice *Device = Engine->paintDevice();
-    if (!Device || Device->devType() != QInternal::Image)
-        return false;
-    const QImage *Image = static_cast<const QImage *>(Device);
-    switch (Image->format()) {
-    case QImage::Format_RGB32:
-    case QImage::Format_ARGB32:
-    case QImage::Format_ARGB32_Premultiplied:
-        break;
-    default:
-        return false;
-    }
-    const QTransform Transform = Painter.deviceTransform();
-    if (Transform.type() > QTransform::TxTranslate)
-        return false;
-    const QPoint Offset(int(Transform.dx()), int(Transform.dy()));
-    if (Offset.x() != Transform.dx() || Offset.y() != Transform.dy())
-        return false;
-    // The engine paints into this very buffer; bits() would detach it from the engine.
-    Target.Bits = const_cast<uchar *>(Image->constBits());
-    Target.Stride = Image->bytesPerLine();
-    Target.Offset = Offset;
-    Target.Bounds = Dirty.translated(Offset) & Image->rect();
-    Target.SystemClip = Engine->systemClip();
-    return true;
-}
-
-// Sets the pixels of the polyline Points (widget coordinates) that lie in Clip (image
-// coordinates). Each segment includes both ends and takes, in each column of a mostly horizontal
-// segment (each row of a mostly vertical one), the pixel nearest to the line, halves rounded
-// towards larger coordinates, so that the pixels do not depend on the direction it is drawn in.
-void RasterRun(const TRasterTarget &Target, const QRect &Clip, const QPoint *Points,
-    std::size_t Count, quint32 Rgb)
-{
-    if (Clip.isEmpty())
-        return;
-    uchar *const Bits = Target.Bits;
-    const qsizetype Stride = Target.Stride;
-    const int Left = Clip.left();
-    const int Top = Clip.top();
-    const unsigned Width = unsigned(Clip.width());
-    const unsigned Height = unsigned(Clip.height());
-    const auto Put = [&](int X, int Y) {
-        if (unsigned(X - Left) < Width && unsigned(Y - Top) < Height)
-            reinterpret_cast<quint32 *>(Bits + Y * Stride)[X] = Rgb;
-    };
-    // Major axis u, minor axis v: v(u) = V0 + floor((2 (u - U0) (V1 - V0) + Du) / (2 Du)).
-    const auto Segment = [&](int U0, int V0, int U1, int V1, bool Steep) {
-        if (U1 < U0) {
-            std::swap(U0, U1);
-            std::swap(V0, V1);
-        }
-        const int Du = U1 - U0;
-        const int Step = 2 * (V1 - V0);
-        const int Period = 2 * Du;
-        int Remainder = Du;
-        for (int U = U0, V = V0;; ++U) {
-            if (Steep)
-                Put(V, U);
-            else
-                Put(U, V);
-            if (U == U1)
-                break;
-            Remainder += Step;
-            if (Remainder >= Period) {
-                Remainder -= Period;
-                ++V;
-            } else if (Remainder < 0) {
-                Remainder += Period;
-                --V;
-            }
-        }
-    };
-    const QPoint Offset = Target.Offset;
-    QPoint A = Points[0] + Offset;
-    if (Count == 1) // a segment shorter than a pixel still shows
-        Put(A.x(), A.y());
-    for (std::size_t I = 1; I < Count; ++I) {
-        const QPoint B = Points[I] + Offset;
-        if (std::abs(B.y() - A.y()) > std::abs(B.x() - A.x()))
-            Segment(A.y(), A.x(), B.y(), B.x(), true);
-        else
-            Segment(A.x(), A.y(), B.x(), B.y(), false);
-        A = B;
-    }
-}
-
-} // namespace
 
 // One-pixel runs are rasterised here, straight into the image the engine paints into; wider
 // ones, and every run on another kind of device, go through QPainter with round caps and joins.
@@ -1022,8 +931,8 @@ void TPlotChart::PaintItems(QPainter &Painter, const QRect &Dirty)
             Painter.setRenderHint(QPainter::Antialiasing, false);
             Clipped = true;
         }
-        Painter.setPen(QPen(ColorToQColor(Run.Color), Run.Width, Qt::SolidLine, Qt::RoundCap,
-            Qt::RoundJoin));
+        Painter.setPen(
+            QPen(ColorToQColor(Run.Color), Run.Width, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
         if (Run.Count == 1)
             Painter.drawPoint(Points[0]);
         else
@@ -1038,7 +947,7 @@ void TPlotChart::PaintItems(QPainter &Painter, const QRect &Dirty)
 void TPlotChart::resizeEvent(QResizeEvent *Event)
 {
     QWidget::resizeEvent(Event);
-    UpdateMaps();
+    UpdateAxes();
     FBackgroundValid = false; // Qt repaints the whole widget after a resize
 }
 
@@ -1124,17 +1033,58 @@ void TPlotChart::mouseReleaseEvent(QMouseEvent *Event)
 
 void TPlotChart::Zoom(const TPlotRanges &Target)
 {
-    const auto Usable = [](double Lo, double Hi) {
-        return std::isfinite(Lo) && std::isfinite(Hi) && Lo != Hi;
-    };
+    const auto Usable
+        = [](double Lo, double Hi) { return std::isfinite(Lo) && std::isfinite(Hi) && Lo != Hi; };
     if (!Usable(Target.LoX, Target.HiX) || !Usable(Target.LoY, Target.HiY))
         return;
+    TPlotRanges Limited = Target;
+    LimitZoom(axX, Limited.LoX, Limited.HiX, FRangeLoX, FRangeHiX);
+    LimitZoom(axY, Limited.LoY, Limited.HiY, FRangeLoY, FRangeHiY);
     if (!FZoomed) {
         FHomeRanges = Ranges();
         FZoomed = true;
     }
-    ApplyRanges(Target);
+    ApplyRanges(Limited);
     emit Zoomed();
+}
+
+bool TPlotChart::LabelsFit(TAxis Axis, double Lo, double Hi) const
+{
+    const double Spacing = Axis == axX ? FGridDx : FGridDy;
+    if (!std::isfinite(Spacing) || !(Spacing > 0.0))
+        return true; // the axis has no labels
+    const TAxisTicks Ticks = AxisTicks(Lo, Hi, Spacing, Axis == axX ? FDecPlaceX : FDecPlaceY);
+    const std::vector<TAxisLabel> Labels = LayOutLabels(Axis, Ticks, AxisMap(Axis, Lo, Hi));
+    if (Labels.size() < 2)
+        return false;
+    for (std::size_t I = 1; I < Labels.size(); ++I)
+        if (!(Labels[I].Text.toDouble() > Labels[I - 1].Text.toDouble()))
+            return false;
+    return true;
+}
+
+void TPlotChart::LimitZoom(
+    TAxis Axis, double &Lo, double &Hi, double CurrentLo, double CurrentHi) const
+{
+    const double CurrentHalf = std::abs(0.5 * CurrentHi - 0.5 * CurrentLo);
+    double Half = 0.5 * Hi - 0.5 * Lo; // keeps the direction of the axis
+    // Zooming out, or from ranges whose labels do not fit either, is not limited.
+    if (std::abs(Half) >= CurrentHalf || LabelsFit(Axis, Lo, Hi)
+        || !LabelsFit(Axis, CurrentLo, CurrentHi))
+        return;
+    const double Centre = 0.5 * Lo + 0.5 * Hi;
+    for (;;) {
+        Half *= 2.0;
+        if (std::abs(Half) >= CurrentHalf) {
+            Lo = CurrentLo;
+            Hi = CurrentHi;
+            return;
+        }
+        Lo = Centre - Half;
+        Hi = Centre + Half;
+        if (LabelsFit(Axis, Lo, Hi))
+            return;
+    }
 }
 
 void TPlotChart::RestoreZoom()

@@ -5,10 +5,15 @@
 
 class TPlotLayer;
 
+#include <QBasicTimer>
+#include <QElapsedTimer>
 #include <QPixmap>
 #include <QPoint>
 #include <QString>
+#include <QStringList>
 #include <QWidget>
+#include <algorithm>
+#include <limits>
 #include <vector>
 
 class QPainter;
@@ -32,6 +37,15 @@ class QRubberBand;
 //
 // MouseAction maZoomDrag: a left-button drag over the plot area zooms to the dragged rectangle,
 // a double-click there restores the ranges from before the first zoom; both emit Zoomed().
+//
+// Axis labels show their whole value: a label that would not fit inside the chart with the set
+// decimals makes its axis drop the decimals its grid step does not need, and one that still does
+// not fit is left out, never cut. A zoom goes no deeper than where each axis still shows two
+// whole labels that differ.
+//
+// For assistive technology the accessible name gives the ranges and the description the drawing's
+// highest and lowest points within the x range, followed by SetDescriptionDetail's text; both
+// follow every show and range change, at most four times a second.
 class TPlotChart : public QWidget, public TPlotSink
 {
     Q_OBJECT
@@ -123,6 +137,10 @@ public:
 
     // Number of items in the drawing (one per MoveTo / DrawTo since the last clear).
     int ItemCount() const { return int(FItems.size()); }
+    // The texts of an axis's labels as they are drawn, in ascending order of their values.
+    QStringList AxisLabels(Qt::Orientation Axis) const;
+    // Appended to the accessible description, after what the chart says of its drawing.
+    void SetDescriptionDetail(const QString &Detail);
     // The plot area in widget coordinates; its frame runs along its outermost pixels.
     QRect PlotArea() const;
     // Data to pixels under the current ranges and size.
@@ -138,7 +156,9 @@ public:
     void LayersChanged();
 
     // The user's zoom from code (a key, a menu): as a drag would, it keeps the ranges to return
-    // to and emits Zoomed(). Ranges that are not finite or have no width are ignored.
+    // to and emits Zoomed(). Ranges that are not finite or have no width are ignored. An axis
+    // whose labels would not fit at the target's depth zooms as deep as they do, around the
+    // target's centre (and not at all if that is no deeper than now).
     void Zoom(const TPlotRanges &Target);
     // As a double-click: back to the ranges from before the first zoom, if zoomed.
     void RestoreZoom();
@@ -243,6 +263,7 @@ protected:
     void mouseMoveEvent(QMouseEvent *Event) override;
     void mouseReleaseEvent(QMouseEvent *Event) override;
     void mouseDoubleClickEvent(QMouseEvent *Event) override;
+    void timerEvent(QTimerEvent *Event) override;
 
 private:
     // One MoveTo or DrawTo, in data coordinates.
@@ -260,12 +281,22 @@ private:
     // plot area where the old or the new curve lies.
     struct TItemBounds
     {
-        double MinX = 0.0;
-        double MaxX = 0.0;
-        double MinY = 0.0;
-        double MaxY = 0.0;
+        double MinX = std::numeric_limits<double>::infinity();
+        double MaxX = -std::numeric_limits<double>::infinity();
+        double MinY = std::numeric_limits<double>::infinity();
+        double MaxY = -std::numeric_limits<double>::infinity();
         int MaxWidth = 0;
-        bool Empty = true;
+
+        bool IsEmpty() const { return !(MinX <= MaxX); }
+        // Without a branch: it runs for every point of a show.
+        void Include(const TPlotItem &Item)
+        {
+            MinX = std::min(MinX, Item.X);
+            MaxX = std::max(MaxX, Item.X);
+            MinY = std::min(MinY, Item.Y);
+            MaxY = std::max(MaxY, Item.Y);
+            MaxWidth = std::max(MaxWidth, Item.Width);
+        }
     };
 
     // A run of joined segments of one colour and width, in pixels: FPixels[First .. First + Count).
@@ -277,6 +308,15 @@ private:
         std::size_t Count;
     };
 
+    enum TAxis { axX, axY };
+    // One axis label and the rectangle it is drawn in (widget coordinates).
+    struct TAxisLabel
+    {
+        double Value;
+        QString Text;
+        QRect Rect;
+    };
+
     void AddItem(double X, double Y, bool PenDown);
     QRect PixelBounds(const TItemBounds &Bounds) const;
     // The shown drawing in pixels under the current maps, recomputed after a show or a change
@@ -286,15 +326,31 @@ private:
     void ClipToPixels(const TPlotItem *Items, std::size_t Count);
     // A setting that shapes the look changed: drop the cached layer, redraw if AutoRedraw.
     void LookChanged();
+    // Stores Value; if that changes it, LookChanged().
+    template <typename T> void SetLook(T &Field, const T &Value);
     void SetRange(double &Field, double Value);
     // The user's zoom or restore: always redraws.
     void ApplyRanges(const TPlotRanges &Ranges);
-    void UpdateMaps();
+    // Maps and ticks under the current ranges, grid and size.
+    void UpdateAxes();
+    // The axis's map with the data range Lo..Hi.
+    TScaleMap AxisMap(TAxis Axis, double Lo, double Hi) const;
+    // True if the axis, with the range Lo..Hi, shows at least two whole labels, all different,
+    // or has no labels at all.
+    bool LabelsFit(TAxis Axis, double Lo, double Hi) const;
+    // Widens a zoom's Lo..Hi around its centre until LabelsFit; Current* when that reaches them.
+    void LimitZoom(TAxis Axis, double &Lo, double &Hi, double CurrentLo, double CurrentHi) const;
+    std::vector<TAxisLabel> LayOutLabels(
+        TAxis Axis, const TAxisTicks &Ticks, const TScaleMap &Map) const;
+    // The description is due: now if the last one is old enough, else when it is.
+    void DescriptionChanged();
+    void UpdateDescription();
     int ShadowExtent() const;
     void RebuildBackground();
     void PaintSurface(QPainter &Painter) const;
     void PaintPlotArea(QPainter &Painter) const;
     void PaintAxes(QPainter &Painter) const;
+    void PaintAxis(QPainter &Painter, TAxis Axis, const QColor &TextColor) const;
     void PaintItems(QPainter &Painter, const QRect &Dirty);
     void PaintLayer(QPainter &Painter, TPlotLayer *Layer, const QRect &Dirty);
     void UpdateCursor(const QPoint &Pos);
@@ -345,20 +401,18 @@ private:
     QString FIdAbscissa;
     QString FIdOrdinate;
 
-    // The drawing being built, and what ShowDrawing put on screen: a repaint between a clear and
-    // the next show still shows the last shown drawing. Until the next clear that is the first
-    // FShownCount items of FItems; the clear then swaps it into FShown, so that no cycle copies
-    // a drawing. Both vectors keep their capacity.
+    // The drawing being built, and a copy of it made by ShowDrawing: a repaint between a clear
+    // and the next show still shows the last shown drawing. Both vectors keep their capacity.
     std::vector<TPlotItem> FItems;
     std::vector<TPlotItem> FShown;
-    std::size_t FShownCount = 0;
-    bool FShownInItems = false;
     std::vector<QPoint> FPixels;
     std::vector<TPixelRun> FRuns;
     QRect FPixelBounds;
     bool FPixelsValid = false;
     TScaleMap FMapX;
     TScaleMap FMapY;
+    TAxisTicks FTicksX;
+    TAxisTicks FTicksY;
 
     // Everything but the items, rebuilt only when the look, ranges, size or pixel ratio change.
     QPixmap FBackground;
@@ -373,4 +427,8 @@ private:
 
     TPlotLayer *FUnderlay = nullptr;
     TPlotLayer *FOverlay = nullptr;
+
+    QString FDescriptionDetail;
+    QBasicTimer FDescriptionTimer;
+    QElapsedTimer FDescribed; // since the last description
 };

@@ -136,6 +136,28 @@ double FitGridStep(double Lo, double Hi, double Step)
     return Step;
 }
 
+TAxisTicks AxisTicks(double Lo, double Hi, double Spacing, int Decimals)
+{
+    TAxisTicks Ticks;
+    Ticks.Step = FitGridStep(Lo, Hi, Spacing);
+    Ticks.Positions = GridPositions(Lo, Hi, Ticks.Step);
+    Ticks.Decimals = Decimals;
+    if (Ticks.Step < Spacing && Ticks.Step > 0.0) {
+        const int Needed = int(-std::floor(std::log10(Ticks.Step) + 1e-9));
+        Ticks.Decimals = std::clamp(Needed, Decimals, PlotScale::MaxDecimals);
+    }
+    Ticks.FewestDecimals = Ticks.Decimals;
+    if (std::isfinite(Ticks.Step) && Ticks.Step > 0.0) {
+        double Scaled = Ticks.Step;
+        for (int D = 0; D < Ticks.Decimals; ++D, Scaled *= 10.0)
+            if (std::abs(Scaled - std::round(Scaled)) <= 1e-9 * Scaled) {
+                Ticks.FewestDecimals = D;
+                break;
+            }
+    }
+    return Ticks;
+}
+
 bool ClipSegment(double XMin, double XMax, double YMin, double YMax, double &X1, double &Y1,
     double &X2, double &Y2)
 {

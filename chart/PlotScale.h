@@ -51,6 +51,24 @@ std::vector<double> GridPositions(double Lo, double Hi, double Step, int MaxCoun
 // it is not finite and positive or the range cannot be resolved.
 double FitGridStep(double Lo, double Hi, double Step);
 
+namespace PlotScale {
+// Decimals an axis label can have at most.
+constexpr int MaxDecimals = 15;
+} // namespace PlotScale
+
+// Where one axis's grid lines, major ticks and labels go, for the range Lo..Hi (either order).
+struct TAxisTicks
+{
+    double Step = 0.0; // FitGridStep(Lo, Hi, Spacing)
+    std::vector<double> Positions; // GridPositions(Lo, Hi, Step), ascending
+    // Decimals of the labels: the set number, or more where Step is finer than the set spacing
+    // (a deep zoom), so that neighbouring labels differ; at most PlotScale::MaxDecimals.
+    int Decimals = 0;
+    // The fewest decimals, up to Decimals, that still write every multiple of Step exactly.
+    int FewestDecimals = 0;
+};
+TAxisTicks AxisTicks(double Lo, double Hi, double Spacing, int Decimals);
+
 // Cuts the segment (X1, Y1)-(X2, Y2) to the box [XMin, XMax] x [YMin, YMax] in place.
 // Returns false if nothing of it lies in the box or if a value is not finite. Works for every
 // finite double (1e300, -DBL_MAX) without overflow; the results lie inside the box.

@@ -9,8 +9,7 @@
 // minimum (top) and maximum (bottom).
 //
 // A change of position repaints only the rows where the thumb was and is; a step too small to
-// move the thumb by a pixel repaints nothing. Whole paints in a look another scroll bar was just
-// painted in (a window's sliders at the start) copy that drawing instead of drawing again.
+// move the thumb by a pixel repaints nothing.
 class TScrollBar : public QScrollBar
 {
     Q_OBJECT
@@ -18,11 +17,15 @@ class TScrollBar : public QScrollBar
 public:
     explicit TScrollBar(QWidget *AOwner = nullptr);
 
-    // From now on the tooltip and the accessible name read Prefix followed by the position
-    // ("x1 real part: -33"), kept current on every change without allocating.
+    // Prefix names the slider, with a closing colon and space ("x1 real part: "). The accessible
+    // name is Prefix without them ("x1 real part"), and Qt reports the position as the value
+    // beside it; the tooltip reads Prefix followed by the position ("x1 real part: -33").
     void SetPositionHint(const QString &Prefix);
+    // The tooltip's text at the current position; empty until a prefix is set.
+    QString PositionHint() const;
 
 protected:
+    bool event(QEvent *Event) override;
     void paintEvent(QPaintEvent *Event) override;
     void sliderChange(SliderChange Change) override;
     void resizeEvent(QResizeEvent *Event) override;
@@ -30,15 +33,8 @@ protected:
 
 private:
     QRect ThumbRect() const;
-    // A whole paint, copied from the drawing of the same look; false if it cannot be.
-    bool PaintFromCache(const QRect &Dirty);
-    void UpdatePositionHint();
 
     // The thumb as last scheduled for painting; empty: unknown, repaint everything.
     QRect FThumb;
     QString FHintPrefix;
-    // The tooltip and the accessible name share one of the two; the other is written next, in
-    // place, as nothing else holds it any more.
-    QString FHints[2];
-    int FHintSlot = 0;
 };

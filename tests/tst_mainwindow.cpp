@@ -657,11 +657,14 @@ void TstMainWindow::sliderHintFollowsValue()
     QFETCH(int, Value);
     QFETCH(QString, Hint);
 
-    auto *Slider = FForm->findChild<QScrollBar *>(Name);
+    auto *Slider = FForm->findChild<TScrollBar *>(Name);
     QVERIFY(Slider);
     Slider->setValue(Value);
-    QCOMPARE(Slider->toolTip(), Hint);
-    QCOMPARE(Slider->accessibleName(), Hint);
+    QCOMPARE(Slider->PositionHint(), Hint);
+    QAccessibleInterface *Accessible = QAccessible::queryAccessibleInterface(Slider);
+    QCOMPARE(Accessible->text(QAccessible::Name) + QStringLiteral(": ")
+            + Accessible->text(QAccessible::Value),
+        Hint);
 }
 
 int main(int argc, char *argv[])

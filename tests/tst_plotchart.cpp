@@ -1,5 +1,6 @@
 #include "PlotChart.h"
 
+#include <QAccessible>
 #include <QRubberBand>
 #include <QtTest>
 
@@ -100,6 +101,10 @@ private slots:
     void surfaceShadowAndFrame();
     void dottedGrid();
     void ticksAndLabels();
+    void labelsAtEveryZoomDepth_data();
+    void labelsAtEveryZoomDepth();
+    void nestedSmallDrags();
+    void rangesSetTooNarrowForLabels();
 
     // the drawing
     void flatCurveOnItsRow();
@@ -122,8 +127,14 @@ private slots:
     void doubleClickRestores();
     void zoomCursor();
 
+    // assistive technology
+    void accessibleNameAndDescription();
+    void descriptionThrottledWhileDrawing();
+
 private:
     void DrawFlatCurve(double Y);
+    // Every label is whole inside the chart; the labels differ and are in order.
+    void CheckLabels(int MinLabels);
     // A fresh rendering of the whole chart.
     QImage Shot() const { return Chart->grab().toImage(); }
     // What is on the screen: the window's backing store, after pending repaints.
@@ -894,6 +905,187 @@ void TstPlotChart::zoomCursor()
     Chart->SetMouseCursorFixed(false);
     Chart->SetMouseAction(TPlotChart::maNone);
     QCOMPARE(Hover(QPoint(200, 200)), Qt::ArrowCursor);
+}
+
+// A label cut at the chart's edge leaves ink there; every label the chart claims to draw parses
+// as a number, distinct from and above the one before.
+void TstPlotChart::CheckLabels(int MinLabels)
+{
+    const QImage Image = Shot();
+    const int W = Image.width();
+    const int H = Image.height();
+    const QRgb Surface = Rgb(Chart->WindColor());
+    const QRgb Shadow = Rgb(Chart->ShadowColor());
+    const int Width = Chart->ShadowWidth();
+    const auto Ranges = QStringLiteral("x %1 .. %2, y %3 .. %4")
+                            .arg(Chart->RangeLoX(), 0, 'g', 17)
+                            .arg(Chart->RangeHiX(), 0, 'g', 17)
+                            .arg(Chart->RangeLoY(), 0, 'g', 17)
+                            .arg(Chart->RangeHiY(), 0, 'g', 17);
+    for (int Y = 0; Y < H - Width; ++Y)
+        for (int X : { 0, 1 })
+            QVERIFY2(Image.pixel(X, Y) == Surface,
+                qPrintable(QStringLiteral("ink at %1,%2; %3").arg(X).arg(Y).arg(Ranges)));
+    for (int X = 0; X < W - Width; ++X)
+        QVERIFY2(Image.pixel(X, 0) == Surface,
+            qPrintable(QStringLiteral("ink at %1,0; %2").arg(X).arg(Ranges)));
+    for (int Y = Width; Y < H; ++Y)
+        for (int X : { W - 2, W - 1 })
+            QVERIFY2(Image.pixel(X, Y) == Shadow,
+                qPrintable(QStringLiteral("ink at %1,%2; %3").arg(X).arg(Y).arg(Ranges)));
+    for (Qt::Orientation Axis : { Qt::Horizontal, Qt::Vertical }) {
+        const QStringList Labels = Chart->AxisLabels(Axis);
+        const QString Where = Ranges + QStringLiteral(": ") + Labels.join(QStringLiteral(" | "));
+        QVERIFY2(Labels.size() >= MinLabels, qPrintable(Where));
+        double Previous = -Inf;
+        for (const QString &Label : Labels) {
+            bool Ok = false;
+            const double Value = Label.toDouble(&Ok);
+            QVERIFY2(Ok && Value > Previous, qPrintable(Where));
+            Previous = Value;
+        }
+    }
+}
+
+void TstPlotChart::labelsAtEveryZoomDepth_data()
+{
+    QTest::addColumn<double>("CentreX");
+    QTest::addColumn<double>("CentreY");
+    QTest::addColumn<int>("LeftRim");
+
+    QTest::newRow("around 0.294117647") << 0.294117647 << 0.294117647 << 50;
+    QTest::newRow("y around 0.294117647, x as on the window") << 256.0 << 0.294117647 << 50;
+    QTest::newRow("around -0.294117647") << -0.294117647 << -0.294117647 << 50;
+    QTest::newRow("around 1e6, wider left rim") << 1e6 << 1e6 << 90;
+    QTest::newRow("around -1e6, wider left rim") << -1e6 << -1e6 << 90;
+    QTest::newRow("around 0") << 0.0 << 0.0 << 50;
+}
+
+// Zooms by tenths from the window's spans down to where the chart stops going deeper: at each
+// depth every label shows its whole value and they differ; the zoom does stop.
+void TstPlotChart::labelsAtEveryZoomDepth()
+{
+    QFETCH(double, CentreX);
+    QFETCH(double, CentreY);
+    QFETCH(int, LeftRim);
+
+    Chart->SetLRim(LeftRim);
+    double SpanX = 512.0;
+    double SpanY = 10.0;
+    Chart->SetRangeLoX(CentreX - SpanX / 2);
+    Chart->SetRangeHiX(CentreX + SpanX / 2);
+    Chart->SetRangeLoY(CentreY - SpanY / 2);
+    Chart->SetRangeHiY(CentreY + SpanY / 2);
+    CheckLabels(2);
+    int Depths = 0;
+    for (; Depths < 40; ++Depths) {
+        Chart->Zoom(TPlotRanges { CentreX - SpanX / 20, CentreX + SpanX / 20, CentreY - SpanY / 20,
+            CentreY + SpanY / 20 });
+        const double NewX = Chart->RangeHiX() - Chart->RangeLoX();
+        const double NewY = Chart->RangeHiY() - Chart->RangeLoY();
+        CheckLabels(2);
+        if (QTest::currentTestFailed())
+            return;
+        if (NewX == SpanX && NewY == SpanY)
+            break;
+        QVERIFY(NewX <= SpanX && NewY <= SpanY && NewX > 0 && NewY > 0);
+        SpanX = NewX;
+        SpanY = NewY;
+    }
+    QVERIFY2(Depths >= 5 && Depths < 40, qPrintable(QString::number(Depths)));
+}
+
+// The reported case: five nested 6 x 6 pixel drags.
+void TstPlotChart::nestedSmallDrags()
+{
+    for (int I = 0; I < 5; ++I) {
+        const QPoint Centre = Chart->PlotArea().center();
+        QTest::mousePress(Chart, Qt::LeftButton, {}, Centre);
+        QTest::mouseMove(Chart, Centre + QPoint(6, 6));
+        QTest::mouseRelease(Chart, Qt::LeftButton, {}, Centre + QPoint(6, 6));
+        CheckLabels(2);
+        if (QTest::currentTestFailed())
+            return;
+    }
+    QVERIFY(Chart->RangeHiY() - Chart->RangeLoY() < 0.01);
+}
+
+// Ranges from code are taken as they are: labels that cannot fit are left out, never cut.
+void TstPlotChart::rangesSetTooNarrowForLabels()
+{
+    Chart->SetRangeLoY(0.294117645);
+    Chart->SetRangeHiY(0.294117652);
+    Chart->SetRangeLoX(1e6 - 1e-7);
+    Chart->SetRangeHiX(1e6 + 1e-7);
+    CheckLabels(0);
+    QCOMPARE(Chart->AxisLabels(Qt::Vertical), QStringList());
+    // Where the set decimals do not fit but fewer do, the labels keep what tells them apart.
+    Chart->SetRangeLoX(0);
+    Chart->SetRangeHiX(512);
+    Chart->SetLRim(70);
+    Chart->SetRangeLoY(999995);
+    Chart->SetRangeHiY(1000005);
+    Chart->SetDecPlaceY(3);
+    CheckLabels(2);
+    const QStringList Labels = Chart->AxisLabels(Qt::Vertical);
+    QVERIFY(!Labels.isEmpty() && !Labels.front().contains(QLatin1Char('.')));
+}
+
+// --- assistive technology -------------------------------------------------------------------
+
+void TstPlotChart::accessibleNameAndDescription()
+{
+    QAccessibleInterface *Accessible = QAccessible::queryAccessibleInterface(Chart);
+    QVERIFY(Accessible);
+    QCOMPARE(
+        Accessible->text(QAccessible::Name), QStringLiteral("Chart, x 0 to 512, y -5.0 to 5.0"));
+    QTRY_COMPARE(
+        Accessible->text(QAccessible::Description), QStringLiteral("No curve over x 0 to 512."));
+
+    Chart->ClearDrawing();
+    Chart->MoveTo(1, 0.93 * std::cos(2 * M_PI * (1 - 49) / 256.0));
+    for (int I = 1; I <= 512; ++I)
+        Chart->DrawTo(I, 0.93 * std::cos(2 * M_PI * (I - 49) / 256.0));
+    Chart->ShowDrawing();
+    QTRY_COMPARE(Accessible->text(QAccessible::Description),
+        QStringLiteral("Curve over x 0 to 512: maximum 0.93 at x 49, minimum -0.93 at x 177."));
+    Chart->SetDescriptionDetail(QStringLiteral("Mean 0.00."));
+    QTRY_COMPARE(Accessible->text(QAccessible::Description),
+        QStringLiteral(
+            "Curve over x 0 to 512: maximum 0.93 at x 49, minimum -0.93 at x 177. Mean 0.00."));
+
+    // A zoom changes both: the extremes are those within the x range.
+    Chart->Zoom(TPlotRanges { 100, 200, -1, 1 });
+    QTRY_COMPARE(
+        Accessible->text(QAccessible::Name), QStringLiteral("Chart, x 100 to 200, y -1.0 to 1.0"));
+    QTRY_COMPARE(Accessible->text(QAccessible::Description),
+        QStringLiteral(
+            "Curve over x 100 to 200: maximum 0.29 at x 100, minimum -0.93 at x 177. Mean 0.00."));
+}
+
+// While a slider is dragged the chart shows hundreds of drawings a second; the description follows
+// at most four times a second and ends with the last drawing.
+void TstPlotChart::descriptionThrottledWhileDrawing()
+{
+    QTRY_VERIFY(!Chart->accessibleDescription().isEmpty());
+    QElapsedTimer Clock;
+    Clock.start();
+    int Changes = 0;
+    QString Seen = Chart->accessibleDescription();
+    double Level = 0;
+    while (Clock.elapsed() < 1000) {
+        Level = std::fmod(Level + 0.01, 4.0);
+        DrawFlatCurve(Level);
+        QTest::qWait(2);
+        if (Chart->accessibleDescription() != Seen) {
+            Seen = Chart->accessibleDescription();
+            ++Changes;
+        }
+    }
+    QVERIFY2(Changes >= 2 && Changes <= 5, qPrintable(QString::number(Changes)));
+    const QString Last = QStringLiteral("maximum %1 at x 1").arg(Level, 0, 'f', 2);
+    QTRY_VERIFY2(
+        Chart->accessibleDescription().contains(Last), qPrintable(Chart->accessibleDescription()));
 }
 
 QTEST_MAIN(TstPlotChart)

@@ -1,14 +1,19 @@
 #include "ScrollBar.h"
 
+#include <QAccessible>
+#include <QAccessibleValueInterface>
 #include <QApplication>
+#include <QHelpEvent>
 #include <QScreen>
 #include <QTest>
+#include <QToolTip>
 #include <QWidget>
 
 #include <climits>
 
-// TScrollBar repaints only the rows its thumb leaves and enters, and writes its position hint in
-// place. The faults this catches: a thumb left behind on the screen, a stale or cut-off hint.
+// TScrollBar repaints only the rows its thumb leaves and enters, and names itself with its
+// position for the tooltip and assistive technology. The faults this catches: a thumb left
+// behind on the screen, a stale or cut-off hint.
 class TstScrollBar : public QObject
 {
     Q_OBJECT
@@ -20,7 +25,7 @@ private slots:
     // What the screen shows after each change must equal a fresh paint of the slider.
     void screenMatchesFreshPaint_data();
     void screenMatchesFreshPaint();
-    // A whole paint copied from an earlier one must look as the style draws it.
+    // Apart from its focus frame the slider looks as the style draws a scroll bar.
     void wholePaintMatchesTheStyle_data();
     void wholePaintMatchesTheStyle();
     void hintFollowsPosition_data();
@@ -32,12 +37,22 @@ private:
     {
         QCoreApplication::processEvents();
         return FWindow->screen()
-            ->grabWindow(FWindow->winId(), FSlider->x(), FSlider->y(), FSlider->width(),
-                FSlider->height())
+            ->grabWindow(
+                FWindow->winId(), FSlider->x(), FSlider->y(), FSlider->width(), FSlider->height())
             .toImage()
             .convertToFormat(QImage::Format_RGB32);
     }
     QImage Fresh() const { return FSlider->grab().toImage().convertToFormat(QImage::Format_RGB32); }
+    // The tooltip shown when the pointer rests on the slider; empty if none.
+    QString ToolTip() const
+    {
+        const QPoint Pos = FSlider->rect().center();
+        QHelpEvent Event(QEvent::ToolTip, Pos, FSlider->mapToGlobal(Pos));
+        QApplication::sendEvent(FSlider, &Event);
+        const QString Text = QToolTip::isVisible() ? QToolTip::text() : QString();
+        QToolTip::hideText();
+        return Text;
+    }
 
     QWidget *FWindow = nullptr;
     TScrollBar *FSlider = nullptr;
@@ -103,7 +118,7 @@ void TstScrollBar::wholePaintMatchesTheStyle_data()
     QTest::addColumn<bool>("Enabled");
     QTest::addColumn<QColor>("Window");
 
-    // More looks than are kept, then the first again.
+    // Several positions in turn, then the first again.
     const QList<int> Many { 0, 10, 20, 30, 40, 50, 0 };
     QTest::newRow("middle") << QList<int> { 0 } << true << QColor();
     QTest::newRow("top and bottom") << QList<int> { -100, 100 } << true << QColor();
@@ -147,41 +162,45 @@ void TstScrollBar::wholePaintMatchesTheStyle()
 void TstScrollBar::hintFollowsPosition_data()
 {
     QTest::addColumn<int>("Position");
-    QTest::addColumn<QString>("Hint");
+    QTest::addColumn<QString>("Value");
 
-    QTest::newRow("zero") << 0 << "x2 real part: 0";
-    QTest::newRow("one digit") << 7 << "x2 real part: 7";
-    QTest::newRow("negative") << -33 << "x2 real part: -33";
-    QTest::newRow("top") << -100 << "x2 real part: -100";
-    QTest::newRow("bottom") << 100 << "x2 real part: 100";
-    // The widest numbers an int holds: the in-place buffer must take them.
-    QTest::newRow("int min") << INT_MIN << "x2 real part: -2147483648";
-    QTest::newRow("int max") << INT_MAX << "x2 real part: 2147483647";
+    QTest::newRow("zero") << 0 << "0";
+    QTest::newRow("one digit") << 7 << "7";
+    QTest::newRow("negative") << -33 << "-33";
+    QTest::newRow("top") << -100 << "-100";
+    QTest::newRow("bottom") << 100 << "100";
+    QTest::newRow("int min") << INT_MIN << "-2147483648";
+    QTest::newRow("int max") << INT_MAX << "2147483647";
 }
 
+// The tooltip reads the name and the position; assistive technology gets the name and the value
+// apart, and reads them together as "x2 real part: -33".
 void TstScrollBar::hintFollowsPosition()
 {
     QFETCH(int, Position);
-    QFETCH(QString, Hint);
+    QFETCH(QString, Value);
 
     FSlider->setRange(INT_MIN, INT_MAX);
     FSlider->SetPositionHint(QStringLiteral("x2 real part: "));
-    QCOMPARE(FSlider->toolTip(), QStringLiteral("x2 real part: 0"));
-    // A copy held elsewhere keeps its text while the slider moves on.
-    const QString Held = FSlider->toolTip();
+    QAccessibleInterface *Accessible = QAccessible::queryAccessibleInterface(FSlider);
+    QVERIFY(Accessible && Accessible->valueInterface());
     for (int Step = 0; Step < 3; ++Step) {
         FSlider->setValue(Position == 0 ? Step + 1 : 0);
         FSlider->setValue(Position);
-        QCOMPARE(FSlider->toolTip(), Hint);
-        QCOMPARE(FSlider->accessibleName(), Hint);
+        QCOMPARE(ToolTip(), QStringLiteral("x2 real part: ") + Value);
+        QCOMPARE(FSlider->PositionHint(), QStringLiteral("x2 real part: ") + Value);
+        QCOMPARE(Accessible->text(QAccessible::Name), QStringLiteral("x2 real part"));
+        QCOMPARE(Accessible->text(QAccessible::Value), Value);
+        QCOMPARE(Accessible->valueInterface()->currentValue().toInt(), Position);
+        QCOMPARE(Accessible->role(), QAccessible::ScrollBar);
     }
-    QCOMPARE(Held, QStringLiteral("x2 real part: 0"));
 }
 
 void TstScrollBar::noHintWithoutPrefix()
 {
     FSlider->setValue(5);
-    QCOMPARE(FSlider->toolTip(), QString());
+    QCOMPARE(ToolTip(), QString());
+    QCOMPARE(FSlider->PositionHint(), QString());
     QCOMPARE(FSlider->accessibleName(), QString());
 }
 

@@ -1,8 +1,10 @@
 #include "Application.h"
+#include "Fourier.h"
 #include "PlotChart.h"
 #include "ScrollBar.h"
 #include "umainfrm.h"
 
+#include <QAccessible>
 #include <QPushButton>
 #include <QScreen>
 #include <QTest>
@@ -25,6 +27,7 @@ private slots:
 
     void screenMatchesFreshPaint_data();
     void screenMatchesFreshPaint();
+    void chartDescribesTheCurve();
 
 private:
     // What the window shows, and a fresh rendering of it, after pending repaints.
@@ -154,6 +157,33 @@ void TstWindowPaint::screenMatchesFreshPaint()
     if (QTest::currentTestFailed())
         return;
     QVERIFY(CurvePixels() > 0);
+}
+
+// What a screen reader hears of the chart after a preset: the ranges, and the curve's highest and
+// lowest samples where they are, as the transform left them.
+void TstWindowPaint::chartDescribesTheCurve()
+{
+    FForm->BButTriangle->click();
+    int High = 1;
+    int Low = 1;
+    for (int I = 1; I <= 512; ++I) {
+        const double Y = FForm->FastFourier1->GetRealPart(std::int16_t((I - 1) % 256 + 1));
+        High = Y > FForm->FastFourier1->GetRealPart(std::int16_t((High - 1) % 256 + 1)) ? I : High;
+        Low = Y < FForm->FastFourier1->GetRealPart(std::int16_t((Low - 1) % 256 + 1)) ? I : Low;
+    }
+    const auto Sample = [&](int I) {
+        return QString::number(
+            FForm->FastFourier1->GetRealPart(std::int16_t((I - 1) % 256 + 1)), 'f', 2);
+    };
+    QAccessibleInterface *Chart = QAccessible::queryAccessibleInterface(FForm->PlotChart1);
+    QVERIFY(Chart);
+    QCOMPARE(Chart->text(QAccessible::Name), QStringLiteral("Chart, x 0 to 512, y -5.0 to 5.0"));
+    QTRY_COMPARE(Chart->text(QAccessible::Description),
+        QStringLiteral("Curve over x 0 to 512: maximum %1 at x %2, minimum %3 at x %4.")
+            .arg(Sample(High))
+            .arg(High)
+            .arg(Sample(Low))
+            .arg(Low));
 }
 
 int main(int argc, char *argv[])
