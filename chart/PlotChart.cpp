@@ -4,6 +4,7 @@
 #include "PlotRaster.h"
 
 #include <QMouseEvent>
+#include <QPaintEngine>
 #include <QPaintEvent>
 #include <QPainter>
 #include <QRubberBand>
