@@ -17,6 +17,7 @@ class TFastFourier;
 class TPlotChart;
 class TPlotSink;
 class TScrollBar;
+class TTeachingAids;
 
 // The module flag of the main window: while false, ScrollBar8Change loads the spectrum but
 // neither transforms nor draws. False at program start; FormCreate sets it, the presets clear
@@ -100,9 +101,12 @@ private:
     void ApplyPreset(const TSliderPositions &Positions, QObject *Sender);
 
     void CreateCommands();
+    // Harmonics, ideal waveform, readout, fit, reset zoom, key 0 and the keyboard help.
+    void CreateTeachingAidCommands();
 
     std::array<TScrollBar *, 16> FScrollBars {};
     TPlotSink *FPlotSink;
     QList<QAction *> FCommands;
     QMenu *FContextMenu = nullptr;
+    TTeachingAids *FTeachingAids = nullptr;
 };

@@ -1,0 +1,426 @@
+#include "TeachingAids.h"
+
+#include "Fourier.h"
+#include "Harmonics.h"
+#include "KeyboardHelp.h"
+#include "PlotChart.h"
+#include "ScrollBar.h"
+#include "umainfrm.h"
+
+#include <QAction>
+#include <QEvent>
+#include <QMouseEvent>
+#include <QPainter>
+
+#include <algorithm>
+#include <cmath>
+
+namespace {
+
+constexpr int DrawnSamples = 512;
+constexpr int FadedAlpha = 70;
+constexpr int BoxInset = 4; // pixels between the plot area's frame and the readout box
+constexpr int BoxPadding = 4;
+
+// clang-format off
+constexpr std::array<QRgb, Harmonics::Count> HarmonicRgb {
+    0x999999, // x0: grey
+    0xE69F00, 0x56B4E9, 0x009E73,
+    0xB8A000, // Okabe-Ito's F0E442, darkened: the light yellow vanishes on white
+    0x0072B2, 0xD55E00, 0xCC79A7,
+};
+// clang-format on
+
+const QString IdealDisabledTip = QStringLiteral(
+    "Works when the sliders hold one of the four stored waveforms: Square, Saw Tooth, Half Sine "
+    "or Triangle");
+
+} // namespace
+
+TTeachingAids::TTeachingAids(TForm1 *Form, const std::array<TScrollBar *, 16> &ScrollBars)
+    : QObject(Form)
+    , FForm(Form)
+    , FScrollBars(ScrollBars)
+    , FUnderlay(*this, true)
+    , FOverlay(*this, false)
+{
+    setObjectName(QStringLiteral("TeachingAids"));
+    FPoints.reserve(1024);
+    FRun.reserve(1024);
+    connect(Form, &TForm1::Synthesised, this, &TTeachingAids::FormSynthesised);
+    // The chart already tracks the pointer; the filter only watches and never takes an event,
+    // so drag and double-click keep zooming.
+    Form->PlotChart1->installEventFilter(this);
+    for (std::size_t Index = 0; Index < FScrollBars.size(); ++Index) {
+        FScrollBars[Index]->installEventFilter(this);
+        if (FScrollBars[Index]->hasFocus())
+            FFocusedSlider = int(Index);
+    }
+}
+
+TTeachingAids::~TTeachingAids()
+{
+    FForm->PlotChart1->SetUnderlay(nullptr);
+    FForm->PlotChart1->SetOverlay(nullptr);
+}
+
+QColor TTeachingAids::HarmonicColor(int Harmonic)
+{
+    return QColor(HarmonicRgb[std::size_t(Harmonic)]);
+}
+
+QColor TTeachingAids::IdealColor()
+{
+    return QColor(0x40, 0x40, 0x40);
+}
+
+void TTeachingAids::SetHarmonicsShown(bool Value)
+{
+    FHarmonicsShown = Value;
+    UpdateLayers();
+}
+
+void TTeachingAids::SetIdealShown(bool Value)
+{
+    FIdealShown = Value;
+    UpdateLayers();
+}
+
+void TTeachingAids::SetReadoutShown(bool Value)
+{
+    FReadoutShown = Value;
+    if (Value) {
+        const QPoint Pos = FForm->PlotChart1->mapFromGlobal(QCursor::pos());
+        FPointerInside = FForm->PlotChart1->underMouse()
+            && FForm->PlotChart1->PlotArea().contains(Pos);
+        FPointer = Pos;
+    }
+    UpdateLayers();
+    UpdateDescription();
+}
+
+void TTeachingAids::SetToggles(QAction *Harmonics, QAction *Ideal, QAction *Readout)
+{
+    FHarmonicsCommand = Harmonics;
+    FIdealCommand = Ideal;
+    FReadoutCommand = Readout;
+    for (QAction *Command : { Harmonics, Ideal, Readout })
+        Command->setCheckable(true);
+    UpdateIdealCommand();
+}
+
+void TTeachingAids::TogglesChanged()
+{
+    if (FHarmonicsCommand->isChecked() != FHarmonicsShown)
+        SetHarmonicsShown(FHarmonicsCommand->isChecked());
+    if (FIdealCommand->isChecked() != FIdealShown)
+        SetIdealShown(FIdealCommand->isChecked());
+    if (FReadoutCommand->isChecked() != FReadoutShown)
+        SetReadoutShown(FReadoutCommand->isChecked());
+}
+
+void TTeachingAids::UpdateLayers()
+{
+    TPlotChart *Chart = FForm->PlotChart1;
+    // Setting a layer that is already set repaints nothing, so repaint for the change itself.
+    Chart->SetUnderlay(FHarmonicsShown || FIdealShown ? &FUnderlay : nullptr);
+    Chart->SetOverlay(FReadoutShown ? &FOverlay : nullptr);
+    Chart->LayersChanged();
+}
+
+void TTeachingAids::UpdateIdealCommand()
+{
+    if (!FIdealCommand)
+        return;
+    const bool Available = FWaveform != iwNone;
+    FIdealCommand->setEnabled(Available);
+    FIdealCommand->setToolTip(Available ? FIdealCommand->text().remove(QLatin1Char('&'))
+                                        : IdealDisabledTip);
+}
+
+void TTeachingAids::UpdateDescription()
+{
+    const QString Detail
+        = FReadoutShown && FHaveCurve ? StatisticsDescription(FStatistics) : QString();
+    // MERGE: becomes FForm->PlotChart1->SetDescriptionDetail(Detail) once the chart has it.
+    FForm->PlotChart1->setAccessibleDescription(Detail);
+}
+
+void TTeachingAids::FormSynthesised()
+{
+    for (std::size_t i = 0; i < FSamples.size(); ++i)
+        FSamples[i] = FForm->FastFourier1->GetRealPart(std::int16_t(i + 1));
+    FPositions = FForm->Positions();
+    FHaveCurve = true;
+    FStatistics = CurveStatistics(FSamples.data(), FSamples.size());
+    FWaveform = StoredWaveform(FPositions);
+    FDifference = RmsDifference(FSamples.data(), FSamples.size(), FWaveform);
+    UpdateIdealCommand();
+    if (FReadoutShown) {
+        UpdateDescription();
+        // The show repaints the whole plot area while a layer is set.
+    }
+}
+
+void TTeachingAids::FitCurve()
+{
+    if (!FHaveCurve)
+        return;
+    TPlotChart *Chart = FForm->PlotChart1;
+    const TPlotRanges Now = Chart->Ranges();
+    double Lo = 0.0;
+    double Hi = 0.0;
+    FitRange(FStatistics.Min, FStatistics.Max, Lo, Hi);
+    if (Now.LoY > Now.HiY)
+        std::swap(Lo, Hi);
+    Chart->Zoom(TPlotRanges { Now.LoX, Now.HiX, Lo, Hi });
+}
+
+void TTeachingAids::ResetZoom()
+{
+    FForm->PlotChart1->RestoreZoom();
+}
+
+void TTeachingAids::ZeroFocusedSlider()
+{
+    for (TScrollBar *ScrollBar : FScrollBars)
+        if (ScrollBar->hasFocus()) {
+            ScrollBar->setValue(0);
+            return;
+        }
+}
+
+void TTeachingAids::ShowHelp()
+{
+    if (!FHelp)
+        FHelp = new TKeyboardHelp(FForm);
+    FHelp->SetCommands(FForm->Commands());
+    FHelp->show();
+    FHelp->raise();
+    FHelp->activateWindow();
+}
+
+int TTeachingAids::HighlightedHarmonic() const
+{
+    const int Slider = FHoveredSlider >= 0 ? FHoveredSlider : FFocusedSlider;
+    if (Slider < 0)
+        return -1;
+    const int Harmonic = Harmonics::OfSlider(Slider);
+    return Harmonics::IsZero(FPositions, Harmonic) ? -1 : Harmonic;
+}
+
+QStringList TTeachingAids::ReadoutLines() const
+{
+    QStringList Lines;
+    if (!FReadoutShown)
+        return Lines;
+    if (FPointerInside) {
+        const double X = FForm->PlotChart1->MapX().InvTransform(FPointer.x());
+        const int Sample = int(std::clamp(std::lround(X), 1L, long(DrawnSamples)));
+        QString Line = QStringLiteral("x = %1").arg(Sample);
+        if (FHaveCurve)
+            Line += QStringLiteral("   y = %1")
+                        .arg(ReadoutNumber(FSamples[std::size_t((Sample - 1) % 256)]));
+        Lines << Line;
+    }
+    if (FHaveCurve)
+        Lines << StatisticsLine1(FStatistics) << StatisticsLine2(FStatistics);
+    if (FHaveCurve && FIdealShown && FWaveform != iwNone)
+        Lines << DifferenceLine(FDifference);
+    return Lines;
+}
+
+// --- events ---------------------------------------------------------------------------------
+
+bool TTeachingAids::eventFilter(QObject *Watched, QEvent *Event)
+{
+    if (Watched == FForm->PlotChart1) {
+        if (Event->type() == QEvent::MouseMove) {
+            const QPoint Pos = static_cast<QMouseEvent *>(Event)->position().toPoint();
+            SetPointer(Pos, FForm->PlotChart1->PlotArea().contains(Pos));
+        } else if (Event->type() == QEvent::Leave) {
+            SetPointer(FPointer, false);
+        }
+        return false;
+    }
+    const auto Found = std::find(FScrollBars.begin(), FScrollBars.end(), Watched);
+    if (Found == FScrollBars.end())
+        return false;
+    const int Index = int(Found - FScrollBars.begin());
+    switch (Event->type()) {
+    case QEvent::FocusIn:
+        SetFocusedSlider(Index);
+        break;
+    case QEvent::FocusOut:
+        if (FFocusedSlider == Index)
+            SetFocusedSlider(-1);
+        break;
+    case QEvent::Enter:
+        SetHoveredSlider(Index);
+        break;
+    case QEvent::Leave:
+        if (FHoveredSlider == Index)
+            SetHoveredSlider(-1);
+        break;
+    default:
+        break;
+    }
+    return false;
+}
+
+void TTeachingAids::SetPointer(const QPoint &Pos, bool Inside)
+{
+    if (!FReadoutShown) {
+        FPointer = Pos;
+        FPointerInside = Inside;
+        return;
+    }
+    TPlotChart *Chart = FForm->PlotChart1;
+    const QRect Area = Chart->PlotArea();
+    const QRect Before = BoxRect(ReadoutLines(), Area) | PointerLineRect();
+    FPointer = Pos;
+    FPointerInside = Inside;
+    // Only the old and new line and box: a full plot-area repaint per pointer move is wasted.
+    Chart->update(Before);
+    Chart->update(BoxRect(ReadoutLines(), Area) | PointerLineRect());
+}
+
+QRect TTeachingAids::PointerLineRect() const
+{
+    if (!FPointerInside)
+        return QRect();
+    const QRect Area = FForm->PlotChart1->PlotArea();
+    return QRect(FPointer.x() - 1, Area.top(), 3, Area.height());
+}
+
+void TTeachingAids::SetHoveredSlider(int Index)
+{
+    const int Before = HighlightedHarmonic();
+    FHoveredSlider = Index;
+    HighlightChanged(Before);
+}
+
+void TTeachingAids::SetFocusedSlider(int Index)
+{
+    const int Before = HighlightedHarmonic();
+    FFocusedSlider = Index;
+    HighlightChanged(Before);
+}
+
+void TTeachingAids::HighlightChanged(int Before)
+{
+    if (FHarmonicsShown && HighlightedHarmonic() != Before)
+        FForm->PlotChart1->LayersChanged();
+}
+
+// --- painting -------------------------------------------------------------------------------
+
+void TTeachingAids::TLayer::PaintLayer(
+    QPainter &Painter, const TScaleMap &X, const TScaleMap &Y, const QRect &PlotArea)
+{
+    if (FUnder)
+        FAids.PaintUnderlay(Painter, X, Y, PlotArea);
+    else
+        FAids.PaintOverlay(Painter, PlotArea);
+}
+
+void TTeachingAids::DrawClipped(QPainter &Painter, const QRectF &Box)
+{
+    FRun.clear();
+    for (std::size_t i = 1; i < FPoints.size(); ++i) {
+        double X1 = FPoints[i - 1].x();
+        double Y1 = FPoints[i - 1].y();
+        double X2 = FPoints[i].x();
+        double Y2 = FPoints[i].y();
+        const bool Kept = ClipSegment(Box.left(), Box.right(), Box.top(), Box.bottom(), X1, Y1, X2, Y2);
+        const bool Joins = Kept && !FRun.empty() && FRun.back() == QPointF(X1, Y1);
+        if (!Joins && FRun.size() > 1)
+            Painter.drawPolyline(FRun.data(), int(FRun.size()));
+        if (!Joins)
+            FRun.clear();
+        if (!Kept)
+            continue;
+        if (FRun.empty())
+            FRun.emplace_back(X1, Y1);
+        FRun.emplace_back(X2, Y2);
+    }
+    if (FRun.size() > 1)
+        Painter.drawPolyline(FRun.data(), int(FRun.size()));
+}
+
+void TTeachingAids::PaintUnderlay(
+    QPainter &Painter, const TScaleMap &X, const TScaleMap &Y, const QRect &PlotArea)
+{
+    if (!FHaveCurve)
+        return;
+    // A margin keeps the cut ends outside the frame, where the clip hides them.
+    const QRectF Box = QRectF(PlotArea).adjusted(-3, -3, 3, 3);
+    Painter.setRenderHint(QPainter::Antialiasing, false);
+    if (FHarmonicsShown) {
+        const int Highlight = HighlightedHarmonic();
+        // The wide one last, so that the faded ones never cross it.
+        for (int Pass = 0; Pass < 2; ++Pass)
+            for (int k = 0; k < Harmonics::Count; ++k) {
+                if ((k == Highlight) != (Pass == 1) || Harmonics::IsZero(FPositions, k))
+                    continue;
+                QColor Color = HarmonicColor(k);
+                if (Highlight >= 0 && k != Highlight)
+                    Color.setAlpha(FadedAlpha);
+                Painter.setPen(QPen(Color, k == Highlight ? 2 : 1, Qt::SolidLine, Qt::FlatCap,
+                    Qt::RoundJoin));
+                FPoints.clear();
+                for (int x = 1; x <= DrawnSamples; ++x)
+                    FPoints.emplace_back(X.Transform(x), Y.Transform(Harmonics::Term(FPositions, k, x - 1)));
+                DrawClipped(Painter, Box);
+            }
+    }
+    if (FIdealShown && FWaveform != iwNone) {
+        // One point per pixel column between x = 1 and 512, so that jumps stand upright.
+        const double P1 = X.Transform(1.0);
+        const double P2 = X.Transform(double(DrawnSamples));
+        const double From = std::max(std::min(P1, P2), Box.left());
+        const double To = std::min(std::max(P1, P2), Box.right());
+        FPoints.clear();
+        for (double P = std::ceil(From); P <= To; P += 1.0)
+            FPoints.emplace_back(P, Y.Transform(IdealValue(FWaveform, SamplePhase(X.InvTransform(P)))));
+        Painter.setPen(QPen(IdealColor(), 1, Qt::DashLine, Qt::FlatCap, Qt::MiterJoin));
+        DrawClipped(Painter, Box);
+    }
+}
+
+QRect TTeachingAids::BoxRect(const QStringList &Lines, const QRect &PlotArea) const
+{
+    if (Lines.isEmpty())
+        return QRect();
+    const QFontMetrics Metrics = FForm->PlotChart1->fontMetrics();
+    int Width = 0;
+    for (const QString &Line : Lines)
+        Width = std::max(Width, Metrics.horizontalAdvance(Line));
+    const int Height = int(Lines.size()) * Metrics.lineSpacing();
+    const QSize Size(Width + 2 * BoxPadding, Height + 2 * BoxPadding);
+    return QRect(QPoint(PlotArea.right() - BoxInset - Size.width() + 1, PlotArea.top() + BoxInset),
+        Size);
+}
+
+void TTeachingAids::PaintOverlay(QPainter &Painter, const QRect &PlotArea)
+{
+    if (FPointerInside) {
+        Painter.setPen(QPen(QColor(0x80, 0x80, 0x80), 1));
+        Painter.drawLine(FPointer.x(), PlotArea.top() + 1, FPointer.x(), PlotArea.bottom() - 1);
+    }
+    const QStringList Lines = ReadoutLines();
+    const QRect Box = BoxRect(Lines, PlotArea);
+    if (Box.isEmpty())
+        return;
+    Painter.setPen(QColor(0xA0, 0xA0, 0xA0));
+    Painter.setBrush(QColor(255, 255, 255, 225));
+    Painter.drawRect(Box.adjusted(0, 0, -1, -1));
+    Painter.setPen(Qt::black);
+    Painter.setFont(FForm->PlotChart1->font());
+    const QFontMetrics Metrics(Painter.font());
+    int Baseline = Box.top() + BoxPadding + Metrics.ascent();
+    for (const QString &Line : Lines) {
+        Painter.drawText(Box.left() + BoxPadding, Baseline, Line);
+        Baseline += Metrics.lineSpacing();
+    }
+}
