@@ -2,6 +2,7 @@
 
 #include <QAction>
 #include <QHeaderView>
+#include <QKeyEvent>
 #include <QKeySequence>
 #include <QTableWidget>
 #include <QVBoxLayout>
@@ -50,12 +51,6 @@ TKeyboardHelp::TKeyboardHelp(QWidget *Parent)
     FTable->horizontalHeader()->setStretchLastSection(true);
     auto *Layout = new QVBoxLayout(this);
     Layout->addWidget(FTable);
-
-    auto *Close = new QAction(this);
-    Close->setShortcut(QKeySequence(Qt::Key_Escape));
-    Close->setShortcutContext(Qt::WidgetWithChildrenShortcut);
-    connect(Close, &QAction::triggered, this, &QWidget::close);
-    addAction(Close);
     resize(620, 480);
 }
 
@@ -86,6 +81,16 @@ void TKeyboardHelp::SetCommands(const QList<QAction *> &Commands)
     }
     FTable->resizeColumnToContents(0);
     FTable->resizeRowsToContents();
+}
+
+void TKeyboardHelp::keyPressEvent(QKeyEvent *Event)
+{
+    // The table leaves Escape to its parent while it edits nothing, which it never does.
+    if (Event->key() == Qt::Key_Escape && Event->modifiers() == Qt::NoModifier) {
+        close();
+        return;
+    }
+    QWidget::keyPressEvent(Event);
 }
 
 QStringList TKeyboardHelp::Rows() const

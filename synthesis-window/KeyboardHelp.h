@@ -4,6 +4,7 @@
 #include <QWidget>
 
 class QAction;
+class QKeyEvent;
 class QTableWidget;
 
 // The non-modal "Keyboard and Mouse" window: every key and mouse action of the program in a
@@ -21,6 +22,9 @@ public:
 
     // Rows as "keys<TAB>action", for tests and screen readers alike.
     QStringList Rows() const;
+
+protected:
+    void keyPressEvent(QKeyEvent *Event) override;
 
 private:
     QTableWidget *FTable;

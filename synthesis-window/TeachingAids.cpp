@@ -40,6 +40,7 @@ const QString IdealDisabledTip = QStringLiteral(
 TTeachingAids::TTeachingAids(TForm1 *Form, const std::array<TScrollBar *, 16> &ScrollBars)
     : QObject(Form)
     , FForm(Form)
+    , FChart(Form->PlotChart1)
     , FScrollBars(ScrollBars)
     , FUnderlay(*this, true)
     , FOverlay(*this, false)
@@ -60,8 +61,10 @@ TTeachingAids::TTeachingAids(TForm1 *Form, const std::array<TScrollBar *, 16> &S
 
 TTeachingAids::~TTeachingAids()
 {
-    FForm->PlotChart1->SetUnderlay(nullptr);
-    FForm->PlotChart1->SetOverlay(nullptr);
+    if (!FChart)
+        return;
+    FChart->SetUnderlay(nullptr);
+    FChart->SetOverlay(nullptr);
 }
 
 QColor TTeachingAids::HarmonicColor(int Harmonic)

@@ -8,6 +8,7 @@
 #include <QObject>
 #include <QPoint>
 #include <QPointF>
+#include <QPointer>
 #include <QRect>
 #include <QStringList>
 
@@ -17,13 +18,14 @@
 class QAction;
 class TForm1;
 class TKeyboardHelp;
+class TPlotChart;
 class TScrollBar;
 
 // The chart's teaching aids: each harmonic under the curve, the ideal waveform of a stored
 // preset, a readout that follows the pointer, fitting the y range to the curve, and the keyboard
 // and mouse help. Every aid starts off; while all are off the chart has no layer and looks and
 // repaints exactly as without them. Owned by the window (Qt parent), which must outlive nothing
-// of it: the layers are removed from the chart in the destructor.
+// of it: the layers leave the chart in the destructor, if the chart is still there.
 class TTeachingAids : public QObject
 {
     Q_OBJECT
@@ -101,6 +103,8 @@ private:
     void DrawClipped(QPainter &Painter, const QRectF &Box);
 
     TForm1 *FForm;
+    // The window may delete its chart before this object: then no layer needs removing.
+    QPointer<TPlotChart> FChart;
     std::array<TScrollBar *, 16> FScrollBars;
     TLayer FUnderlay;
     TLayer FOverlay;
