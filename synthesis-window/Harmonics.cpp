@@ -51,3 +51,13 @@ double Term(const TSliderPositions &Positions, int Harmonic, int Sample)
 }
 
 } // namespace Harmonics
+
+namespace Harmonics {
+
+void PeriodOf(const TSliderPositions &Positions, int Harmonic, double (&Out)[Period])
+{
+    for (int s = 0; s < Period; ++s)
+        Out[s] = Term(Positions, Harmonic, s);
+}
+
+} // namespace Harmonics

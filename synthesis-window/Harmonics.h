@@ -27,4 +27,7 @@ bool IsZero(const TSliderPositions &Positions, int Harmonic);
 // (negative too) is accepted. Uses cosine and sine tables computed once on first use.
 double Term(const TSliderPositions &Positions, int Harmonic, int Sample);
 
+// The terms of Harmonic at samples 0 .. Period - 1, as Term gives them, into Out.
+void PeriodOf(const TSliderPositions &Positions, int Harmonic, double (&Out)[Period]);
+
 } // namespace Harmonics

@@ -3,6 +3,7 @@
 #include "Fourier.h"
 #include "Harmonics.h"
 #include "KeyboardHelp.h"
+#include "LayerRaster.h"
 #include "PlotChart.h"
 #include "ScrollBar.h"
 #include "umainfrm.h"
@@ -10,7 +11,9 @@
 #include <QAction>
 #include <QEvent>
 #include <QMouseEvent>
+#include <QGlyphRun>
 #include <QPainter>
+#include <QRawFont>
 
 #include <algorithm>
 #include <cmath>
@@ -18,7 +21,7 @@
 namespace {
 
 constexpr int DrawnSamples = 512;
-constexpr int FadedAlpha = 70;
+constexpr double FadedShare = 0.3; // of the harmonic's colour, the rest white
 constexpr int BoxInset = 4; // pixels between the plot area's frame and the readout box
 constexpr int BoxPadding = 4;
 
@@ -30,6 +33,107 @@ constexpr std::array<QRgb, Harmonics::Count> HarmonicRgb {
     0x0072B2, 0xD55E00, 0xCC79A7,
 };
 // clang-format on
+
+// Nearest integer of a value well inside the int range (a pixel inside the plot area), halves
+// upwards; std::lround is a library call, and this runs for every point of every harmonic.
+int RoundInside(double Value)
+{
+    const double Up = Value + 0.5;
+    const int Truncated = int(Up);
+    return Truncated - (Up < Truncated ? 1 : 0);
+}
+
+} // namespace
+
+// Text without shaping: the readout's lines change on every slider step, and laying them out
+// anew each time costs more than all the harmonics. Printable ASCII only (everything the readout
+// writes), each character's glyph and advance looked up once per font; any other character, or a
+// font without a raw font, goes through QPainter's text layout.
+class TTeachingAids::TGlyphText
+{
+public:
+    void Prepare(const QFont &Font)
+    {
+        if (FPrepared && Font == FFont)
+            return;
+        FPrepared = true;
+        FFont = Font;
+        FRaw = QRawFont::fromFont(Font);
+        FUsable = FRaw.isValid();
+        if (!FUsable)
+            return;
+        QString All;
+        for (char16_t C = First; C <= Last; ++C)
+            All += QChar(C);
+        const QList<quint32> Indexes = FRaw.glyphIndexesForString(All);
+        const QList<QPointF> Advances = FRaw.advancesForGlyphIndexes(Indexes);
+        FUsable = Indexes.size() == Count && Advances.size() == Count;
+        for (int I = 0; FUsable && I < Count; ++I) {
+            FGlyphs[std::size_t(I)] = Indexes[I];
+            FAdvances[std::size_t(I)] = Advances[I].x();
+        }
+        FIndexes.reserve(64);
+        FPositions.reserve(64);
+    }
+
+    double Width(const QString &Text) const
+    {
+        if (!Covered(Text))
+            return QFontMetricsF(FFont).horizontalAdvance(Text);
+        double Sum = 0.0;
+        for (const QChar C : Text)
+            Sum += FAdvances[std::size_t(C.unicode() - First)];
+        return Sum;
+    }
+
+    void Draw(QPainter &Painter, const QPointF &Baseline, const QString &Text)
+    {
+        if (!Covered(Text)) {
+            Painter.drawText(Baseline, Text);
+            return;
+        }
+        FIndexes.clear();
+        FPositions.clear();
+        double X = 0.0;
+        for (const QChar C : Text) {
+            const auto I = std::size_t(C.unicode() - First);
+            FIndexes.append(FGlyphs[I]);
+            FPositions.append(QPointF(X, 0.0));
+            X += FAdvances[I];
+        }
+        QGlyphRun Run;
+        Run.setRawFont(FRaw);
+        Run.setGlyphIndexes(FIndexes);
+        Run.setPositions(FPositions);
+        Painter.drawGlyphRun(Baseline, Run);
+    }
+
+private:
+    static constexpr char16_t First = 32;
+    static constexpr char16_t Last = 126;
+    static constexpr int Count = Last - First + 1;
+
+    bool Covered(const QString &Text) const
+    {
+        if (!FUsable)
+            return false;
+        for (const QChar C : Text)
+            if (C.unicode() < First || C.unicode() > Last)
+                return false;
+        return true;
+    }
+
+    bool FPrepared = false;
+    bool FUsable = false;
+    QFont FFont;
+    QRawFont FRaw;
+    std::array<quint32, Count> FGlyphs {};
+    std::array<double, Count> FAdvances {};
+    QList<quint32> FIndexes;
+    QList<QPointF> FPositions;
+};
+
+namespace {
 
 const QString IdealDisabledTip = QStringLiteral(
     "Works when the sliders hold one of the four stored waveforms: Square, Saw Tooth, Half Sine "
@@ -44,10 +148,12 @@ TTeachingAids::TTeachingAids(TForm1 *Form, const std::array<TScrollBar *, 16> &S
     , FScrollBars(ScrollBars)
     , FUnderlay(*this, true)
     , FOverlay(*this, false)
+    , FText(std::make_unique<TGlyphText>())
 {
     setObjectName(QStringLiteral("TeachingAids"));
     FPoints.reserve(1024);
     FRun.reserve(1024);
+    FPixels.reserve(1024);
     connect(Form, &TForm1::Synthesised, this, &TTeachingAids::FormSynthesised);
     // The chart already tracks the pointer; the filter only watches and never takes an event,
     // so drag and double-click keep zooming.
@@ -70,6 +176,14 @@ TTeachingAids::~TTeachingAids()
 QColor TTeachingAids::HarmonicColor(int Harmonic)
 {
     return QColor(HarmonicRgb[std::size_t(Harmonic)]);
+}
+
+QColor TTeachingAids::FadedColor(int Harmonic)
+{
+    // Opaque, as if over white: blending each pixel would cost more than the line itself.
+    const QColor C = HarmonicColor(Harmonic);
+    const auto Mix = [](int Channel) { return int(std::lround(FadedShare * Channel + (1.0 - FadedShare) * 255)); };
+    return QColor(Mix(C.red()), Mix(C.green()), Mix(C.blue()));
 }
 
 QColor TTeachingAids::IdealColor()
@@ -157,7 +271,8 @@ void TTeachingAids::FormSynthesised()
     FHaveCurve = true;
     FStatistics = CurveStatistics(FSamples.data(), FSamples.size());
     FWaveform = StoredWaveform(FPositions);
-    FDifference = RmsDifference(FSamples.data(), FSamples.size(), FWaveform);
+    FDifference
+        = FWaveform == iwNone ? 0.0 : RmsDifference(FSamples.data(), FSamples.size(), FWaveform);
     UpdateIdealCommand();
     if (FReadoutShown) {
         UpdateDescription();
@@ -327,28 +442,42 @@ void TTeachingAids::TLayer::PaintLayer(
         FAids.PaintOverlay(Painter, PlotArea);
 }
 
-void TTeachingAids::DrawClipped(QPainter &Painter, const QRectF &Box)
+void TTeachingAids::DrawClipped(QPainter &Painter, const QRectF &Box, const TLayerRaster *Raster,
+    QRgb Rgb, QPoint Shift)
 {
+    const auto Flush = [&] {
+        if (FRun.size() < 2)
+            return;
+        if (!Raster) {
+            Painter.drawPolyline(FRun.data(), int(FRun.size()));
+            return;
+        }
+        FPixels.clear();
+        for (const QPointF &Point : FRun)
+            FPixels.emplace_back(
+                RoundInside(Point.x()) + Shift.x(), RoundInside(Point.y()) + Shift.y());
+        Raster->Polyline(FPixels.data(), FPixels.size(), Rgb);
+    };
     FRun.clear();
     for (std::size_t i = 1; i < FPoints.size(); ++i) {
         double X1 = FPoints[i - 1].x();
         double Y1 = FPoints[i - 1].y();
         double X2 = FPoints[i].x();
         double Y2 = FPoints[i].y();
-        const bool Kept = ClipSegment(Box.left(), Box.right(), Box.top(), Box.bottom(), X1, Y1, X2, Y2);
+        const bool Kept
+            = ClipSegment(Box.left(), Box.right(), Box.top(), Box.bottom(), X1, Y1, X2, Y2);
         const bool Joins = Kept && !FRun.empty() && FRun.back() == QPointF(X1, Y1);
-        if (!Joins && FRun.size() > 1)
-            Painter.drawPolyline(FRun.data(), int(FRun.size()));
-        if (!Joins)
+        if (!Joins) {
+            Flush();
             FRun.clear();
+        }
         if (!Kept)
             continue;
         if (FRun.empty())
             FRun.emplace_back(X1, Y1);
         FRun.emplace_back(X2, Y2);
     }
-    if (FRun.size() > 1)
-        Painter.drawPolyline(FRun.data(), int(FRun.size()));
+    Flush();
 }
 
 void TTeachingAids::PaintUnderlay(
@@ -359,24 +488,8 @@ void TTeachingAids::PaintUnderlay(
     // A margin keeps the cut ends outside the frame, where the clip hides them.
     const QRectF Box = QRectF(PlotArea).adjusted(-3, -3, 3, 3);
     Painter.setRenderHint(QPainter::Antialiasing, false);
-    if (FHarmonicsShown) {
-        const int Highlight = HighlightedHarmonic();
-        // The wide one last, so that the faded ones never cross it.
-        for (int Pass = 0; Pass < 2; ++Pass)
-            for (int k = 0; k < Harmonics::Count; ++k) {
-                if ((k == Highlight) != (Pass == 1) || Harmonics::IsZero(FPositions, k))
-                    continue;
-                QColor Color = HarmonicColor(k);
-                if (Highlight >= 0 && k != Highlight)
-                    Color.setAlpha(FadedAlpha);
-                Painter.setPen(QPen(Color, k == Highlight ? 2 : 1, Qt::SolidLine, Qt::FlatCap,
-                    Qt::RoundJoin));
-                FPoints.clear();
-                for (int x = 1; x <= DrawnSamples; ++x)
-                    FPoints.emplace_back(X.Transform(x), Y.Transform(Harmonics::Term(FPositions, k, x - 1)));
-                DrawClipped(Painter, Box);
-            }
-    }
+    if (FHarmonicsShown)
+        PaintHarmonics(Painter, X, Y, Box);
     if (FIdealShown && FWaveform != iwNone) {
         // One point per pixel column between x = 1 and 512, so that jumps stand upright.
         const double P1 = X.Transform(1.0);
@@ -385,10 +498,60 @@ void TTeachingAids::PaintUnderlay(
         const double To = std::min(std::max(P1, P2), Box.right());
         FPoints.clear();
         for (double P = std::ceil(From); P <= To; P += 1.0)
-            FPoints.emplace_back(P, Y.Transform(IdealValue(FWaveform, SamplePhase(X.InvTransform(P)))));
+            FPoints.emplace_back(
+                P, Y.Transform(IdealValue(FWaveform, SamplePhase(X.InvTransform(P)))));
         Painter.setPen(QPen(IdealColor(), 1, Qt::DashLine, Qt::FlatCap, Qt::MiterJoin));
-        DrawClipped(Painter, Box);
+        DrawClipped(Painter, Box, nullptr, 0, QPoint());
     }
+}
+
+void TTeachingAids::PaintHarmonics(
+    QPainter &Painter, const TScaleMap &X, const TScaleMap &Y, const QRectF &Box)
+{
+    const TLayerRaster Raster(Painter);
+    const TLayerRaster *Direct = Raster.Found() ? &Raster : nullptr;
+    for (int x = 1; x <= DrawnSamples; ++x)
+        FColumns[std::size_t(x - 1)] = X.Transform(x);
+    const bool ColumnsInside = Box.left() <= std::min(FColumns.front(), FColumns.back())
+        && std::max(FColumns.front(), FColumns.back()) <= Box.right();
+    const int Highlight = HighlightedHarmonic();
+    // The wide one last, so that the faded ones never cross it.
+    for (int Pass = 0; Pass < 2; ++Pass)
+        for (int k = 0; k < Harmonics::Count; ++k) {
+            if ((k == Highlight) != (Pass == 1) || Harmonics::IsZero(FPositions, k))
+                continue;
+            const bool Faded = Highlight >= 0 && k != Highlight;
+            const QColor Color = Faded ? FadedColor(k) : HarmonicColor(k);
+            Painter.setPen(QPen(Color, 1));
+            Harmonics::PeriodOf(FPositions, k, FTerms);
+            // |a cos + b sin| <= |a| + |b|: inside the box, no segment needs cutting.
+            const double Bound = std::abs(FPositions[std::size_t(k)] / 100.0)
+                + (k == 0 ? 0.0 : std::abs(FPositions[std::size_t(k + 8)] / 100.0));
+            const double YA = Y.Transform(Bound);
+            const double YB = Y.Transform(-Bound);
+            const bool Inside = ColumnsInside && Box.top() <= std::min(YA, YB)
+                && std::max(YA, YB) <= Box.bottom();
+            const int Passes = k == Highlight && Direct ? 3 : 1;
+            if (k == Highlight && !Direct)
+                Painter.setPen(QPen(Color, 2, Qt::SolidLine, Qt::FlatCap, Qt::RoundJoin));
+            // Two pixels wide as three one-pixel passes: a wide pen costs far more.
+            for (int Shift = 0; Shift < Passes; ++Shift) {
+                const QPoint By(Shift == 1 ? 1 : 0, Shift == 2 ? 1 : 0);
+                if (Inside && Direct) {
+                    FPixels.clear();
+                    for (std::size_t i = 0; i < FColumns.size(); ++i)
+                        FPixels.emplace_back(
+                            RoundInside(FColumns[i]) + By.x(),
+                            RoundInside(Y.Transform(FTerms[i % Harmonics::Period])) + By.y());
+                    Direct->Polyline(FPixels.data(), FPixels.size(), Color.rgb());
+                    continue;
+                }
+                FPoints.clear();
+                for (std::size_t i = 0; i < FColumns.size(); ++i)
+                    FPoints.emplace_back(FColumns[i], Y.Transform(FTerms[i % Harmonics::Period]));
+                DrawClipped(Painter, Box, Direct, Color.rgb(), By);
+            }
+        }
 }
 
 QRect TTeachingAids::BoxRect(const QStringList &Lines, const QRect &PlotArea) const
@@ -396,9 +559,10 @@ QRect TTeachingAids::BoxRect(const QStringList &Lines, const QRect &PlotArea) co
     if (Lines.isEmpty())
         return QRect();
     const QFontMetrics Metrics = FForm->PlotChart1->fontMetrics();
+    FText->Prepare(FForm->PlotChart1->font());
     int Width = 0;
     for (const QString &Line : Lines)
-        Width = std::max(Width, Metrics.horizontalAdvance(Line));
+        Width = std::max(Width, int(std::ceil(FText->Width(Line))));
     const int Height = int(Lines.size()) * Metrics.lineSpacing();
     const QSize Size(Width + 2 * BoxPadding, Height + 2 * BoxPadding);
     return QRect(QPoint(PlotArea.right() - BoxInset - Size.width() + 1, PlotArea.top() + BoxInset),
@@ -423,7 +587,7 @@ void TTeachingAids::PaintOverlay(QPainter &Painter, const QRect &PlotArea)
     const QFontMetrics Metrics(Painter.font());
     int Baseline = Box.top() + BoxPadding + Metrics.ascent();
     for (const QString &Line : Lines) {
-        Painter.drawText(Box.left() + BoxPadding, Baseline, Line);
+        FText->Draw(Painter, QPointF(Box.left() + BoxPadding, Baseline), Line);
         Baseline += Metrics.lineSpacing();
     }
 }

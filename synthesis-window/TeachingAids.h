@@ -1,6 +1,7 @@
 #pragma once
 
 #include "CurveStatistics.h"
+#include "Harmonics.h"
 #include "IdealWaveform.h"
 #include "PlotLayer.h"
 #include "SynthesisCycle.h"
@@ -10,14 +11,17 @@
 #include <QPointF>
 #include <QPointer>
 #include <QRect>
+#include <QRgb>
 #include <QStringList>
 
 #include <array>
+#include <memory>
 #include <vector>
 
 class QAction;
 class TForm1;
 class TKeyboardHelp;
+class TLayerRaster;
 class TPlotChart;
 class TScrollBar;
 
@@ -66,6 +70,8 @@ public:
 
     // Okabe-Ito colours for x1..x7 (yellow darkened to show on white), grey for x0.
     static QColor HarmonicColor(int Harmonic);
+    // A harmonic's colour while another one is highlighted.
+    static QColor FadedColor(int Harmonic);
     static QColor IdealColor();
 
 protected:
@@ -99,8 +105,13 @@ private:
     void PaintUnderlay(QPainter &Painter, const TScaleMap &X, const TScaleMap &Y,
         const QRect &PlotArea);
     void PaintOverlay(QPainter &Painter, const QRect &PlotArea);
-    // Draws FPoints (pixels) cut to Box, lifting the pen where a segment leaves it.
-    void DrawClipped(QPainter &Painter, const QRectF &Box);
+    void PaintHarmonics(QPainter &Painter, const TScaleMap &X, const TScaleMap &Y, const QRectF &Box);
+    // Draws FPoints (pixels) cut to Box, lifting the pen where a segment leaves it: with Raster
+    // straight into the image in Rgb, moved by Shift; otherwise with the painter's pen.
+    void DrawClipped(QPainter &Painter, const QRectF &Box, const TLayerRaster *Raster, QRgb Rgb,
+        QPoint Shift);
+
+    class TGlyphText;
 
     TForm1 *FForm;
     // The window may delete its chart before this object: then no layer needs removing.
@@ -108,6 +119,7 @@ private:
     std::array<TScrollBar *, 16> FScrollBars;
     TLayer FUnderlay;
     TLayer FOverlay;
+    std::unique_ptr<TGlyphText> FText; // mutable through the pointer: BoxRect prepares it
     QAction *FHarmonicsCommand = nullptr;
     QAction *FIdealCommand = nullptr;
     QAction *FReadoutCommand = nullptr;
@@ -133,4 +145,7 @@ private:
     // Reused by every paint, so that painting does not allocate.
     std::vector<QPointF> FPoints;
     std::vector<QPointF> FRun;
+    std::vector<QPoint> FPixels;
+    std::array<double, 512> FColumns {}; // pixel column of each drawn x
+    double FTerms[256] {};
 };
