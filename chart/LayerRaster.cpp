@@ -46,7 +46,7 @@ TLayerRaster::TLayerRaster(QPainter &Painter)
 }
 
 void TLayerRaster::Segment(
-    int U0, int V0, int U1, int V1, bool Steep, const QRect &Clip, quint32 Rgb) const
+    int U0, int V0, int U1, int V1, bool Steep, bool Wide, const QRect &Clip, quint32 Rgb) const
 {
     if (U1 < U0) {
         std::swap(U0, U1);
@@ -61,11 +61,21 @@ void TLayerRaster::Segment(
     const int Step = 2 * (V1 - V0);
     const int Period = 2 * Du;
     int Remainder = Du;
-    for (int U = U0, V = V0;; ++U) {
-        const int X = Steep ? V : U;
-        const int Y = Steep ? U : V;
+    const auto Put = [&](int X, int Y) {
         if (unsigned(X - Left) < Width && unsigned(Y - Top) < Height)
             reinterpret_cast<quint32 *>(FBits + Y * FStride)[X] = Rgb;
+    };
+    for (int U = U0, V = V0;; ++U) {
+        if (Steep)
+            Put(V, U);
+        else
+            Put(U, V);
+        if (Wide) {
+            if (Steep)
+                Put(V + 1, U);
+            else
+                Put(U, V + 1);
+        }
         if (U == U1)
             break;
         Remainder += Step;
@@ -79,7 +89,7 @@ void TLayerRaster::Segment(
     }
 }
 
-void TLayerRaster::Polyline(const QPoint *Points, std::size_t Count, QRgb Rgb) const
+void TLayerRaster::Polyline(const QPoint *Points, std::size_t Count, QRgb Rgb, bool Wide) const
 {
     if (!FBits || Count == 0)
         return;
@@ -89,13 +99,13 @@ void TLayerRaster::Polyline(const QPoint *Points, std::size_t Count, QRgb Rgb) c
             return;
         QPoint A = Points[0] + FOffset;
         if (Count == 1)
-            Segment(A.x(), A.y(), A.x(), A.y(), false, Clip, Pixel);
+            Segment(A.x(), A.y(), A.x(), A.y(), false, Wide, Clip, Pixel);
         for (std::size_t I = 1; I < Count; ++I) {
             const QPoint B = Points[I] + FOffset;
             if (std::abs(B.y() - A.y()) > std::abs(B.x() - A.x()))
-                Segment(A.y(), A.x(), B.y(), B.x(), true, Clip, Pixel);
+                Segment(A.y(), A.x(), B.y(), B.x(), true, Wide, Clip, Pixel);
             else
-                Segment(A.x(), A.y(), B.x(), B.y(), false, Clip, Pixel);
+                Segment(A.x(), A.y(), B.x(), B.y(), false, Wide, Clip, Pixel);
             A = B;
         }
     };

@@ -23,11 +23,12 @@ public:
 
     bool Found() const { return FBits != nullptr; }
     // Sets the pixels of the polyline Points (widget coordinates, each within a few pixels of the
-    // painter's clip; farther ones must be cut first) that lie inside the painter's clip.
-    void Polyline(const QPoint *Points, std::size_t Count, QRgb Rgb) const;
+    // painter's clip; farther ones must be cut first) that lie inside the painter's clip. Wide:
+    // two pixels wide, the next pixel across each segment's major axis set too.
+    void Polyline(const QPoint *Points, std::size_t Count, QRgb Rgb, bool Wide = false) const;
 
 private:
-    void Segment(int U0, int V0, int U1, int V1, bool Steep, const QRect &Clip,
+    void Segment(int U0, int V0, int U1, int V1, bool Steep, bool Wide, const QRect &Clip,
         quint32 Rgb) const;
 
     uchar *FBits = nullptr;

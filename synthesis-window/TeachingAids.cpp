@@ -24,6 +24,7 @@ constexpr int DrawnSamples = 512;
 constexpr double FadedShare = 0.3; // of the harmonic's colour, the rest white
 constexpr int BoxInset = 4; // pixels between the plot area's frame and the readout box
 constexpr int BoxPadding = 4;
+constexpr int DescriptionDelayMs = 150;
 
 // clang-format off
 constexpr std::array<QRgb, Harmonics::Count> HarmonicRgb {
@@ -58,6 +59,9 @@ public:
             return;
         FPrepared = true;
         FFont = Font;
+        const QFontMetrics Metrics(Font);
+        FAscent = Metrics.ascent();
+        FLineSpacing = Metrics.lineSpacing();
         FRaw = QRawFont::fromFont(Font);
         FUsable = FRaw.isValid();
         if (!FUsable)
@@ -75,6 +79,9 @@ public:
         FIndexes.reserve(64);
         FPositions.reserve(64);
     }
+
+    int Ascent() const { return FAscent; }
+    int LineSpacing() const { return FLineSpacing; }
 
     double Width(const QString &Text) const
     {
@@ -124,6 +131,8 @@ private:
     }
 
     bool FPrepared = false;
+    int FAscent = 0;
+    int FLineSpacing = 0;
     bool FUsable = false;
     QFont FFont;
     QRawFont FRaw;
@@ -151,6 +160,9 @@ TTeachingAids::TTeachingAids(TForm1 *Form, const std::array<TScrollBar *, 16> &S
     , FText(std::make_unique<TGlyphText>())
 {
     setObjectName(QStringLiteral("TeachingAids"));
+    FDescriptionTimer.setSingleShot(true);
+    FDescriptionTimer.setInterval(DescriptionDelayMs);
+    connect(&FDescriptionTimer, &QTimer::timeout, this, &TTeachingAids::UpdateDescription);
     FPoints.reserve(1024);
     FRun.reserve(1024);
     FPixels.reserve(1024);
@@ -200,6 +212,7 @@ void TTeachingAids::SetHarmonicsShown(bool Value)
 void TTeachingAids::SetIdealShown(bool Value)
 {
     FIdealShown = Value;
+    RefreshReadout();
     UpdateLayers();
 }
 
@@ -212,6 +225,7 @@ void TTeachingAids::SetReadoutShown(bool Value)
             && FForm->PlotChart1->PlotArea().contains(Pos);
         FPointer = Pos;
     }
+    RefreshReadout();
     UpdateLayers();
     UpdateDescription();
 }
@@ -275,8 +289,9 @@ void TTeachingAids::FormSynthesised()
         = FWaveform == iwNone ? 0.0 : RmsDifference(FSamples.data(), FSamples.size(), FWaveform);
     UpdateIdealCommand();
     if (FReadoutShown) {
-        UpdateDescription();
-        // The show repaints the whole plot area while a layer is set.
+        RefreshReadout();
+        // A screen reader needs the figures once the sliders rest, not at every step.
+        FDescriptionTimer.start();
     }
 }
 
@@ -329,9 +344,14 @@ int TTeachingAids::HighlightedHarmonic() const
 
 QStringList TTeachingAids::ReadoutLines() const
 {
-    QStringList Lines;
+    return FLines;
+}
+
+void TTeachingAids::RefreshReadout()
+{
+    FLines.clear();
     if (!FReadoutShown)
-        return Lines;
+        return;
     if (FPointerInside) {
         const double X = FForm->PlotChart1->MapX().InvTransform(FPointer.x());
         const int Sample = int(std::clamp(std::lround(X), 1L, long(DrawnSamples)));
@@ -339,13 +359,12 @@ QStringList TTeachingAids::ReadoutLines() const
         if (FHaveCurve)
             Line += QStringLiteral("   y = %1")
                         .arg(ReadoutNumber(FSamples[std::size_t((Sample - 1) % 256)]));
-        Lines << Line;
+        FLines << Line;
     }
     if (FHaveCurve)
-        Lines << StatisticsLine1(FStatistics) << StatisticsLine2(FStatistics);
+        FLines << StatisticsLine1(FStatistics) << StatisticsLine2(FStatistics);
     if (FHaveCurve && FIdealShown && FWaveform != iwNone)
-        Lines << DifferenceLine(FDifference);
-    return Lines;
+        FLines << DifferenceLine(FDifference);
 }
 
 // --- events ---------------------------------------------------------------------------------
@@ -395,12 +414,13 @@ void TTeachingAids::SetPointer(const QPoint &Pos, bool Inside)
     }
     TPlotChart *Chart = FForm->PlotChart1;
     const QRect Area = Chart->PlotArea();
-    const QRect Before = BoxRect(ReadoutLines(), Area) | PointerLineRect();
+    const QRect Before = BoxRect(FLines, Area) | PointerLineRect();
     FPointer = Pos;
     FPointerInside = Inside;
+    RefreshReadout();
     // Only the old and new line and box: a full plot-area repaint per pointer move is wasted.
     Chart->update(Before);
-    Chart->update(BoxRect(ReadoutLines(), Area) | PointerLineRect());
+    Chart->update(BoxRect(FLines, Area) | PointerLineRect());
 }
 
 QRect TTeachingAids::PointerLineRect() const
@@ -442,8 +462,8 @@ void TTeachingAids::TLayer::PaintLayer(
         FAids.PaintOverlay(Painter, PlotArea);
 }
 
-void TTeachingAids::DrawClipped(QPainter &Painter, const QRectF &Box, const TLayerRaster *Raster,
-    QRgb Rgb, QPoint Shift)
+void TTeachingAids::DrawClipped(
+    QPainter &Painter, const QRectF &Box, const TLayerRaster *Raster, QRgb Rgb, bool Wide)
 {
     const auto Flush = [&] {
         if (FRun.size() < 2)
@@ -454,9 +474,8 @@ void TTeachingAids::DrawClipped(QPainter &Painter, const QRectF &Box, const TLay
         }
         FPixels.clear();
         for (const QPointF &Point : FRun)
-            FPixels.emplace_back(
-                RoundInside(Point.x()) + Shift.x(), RoundInside(Point.y()) + Shift.y());
-        Raster->Polyline(FPixels.data(), FPixels.size(), Rgb);
+            FPixels.emplace_back(RoundInside(Point.x()), RoundInside(Point.y()));
+        Raster->Polyline(FPixels.data(), FPixels.size(), Rgb, Wide);
     };
     FRun.clear();
     for (std::size_t i = 1; i < FPoints.size(); ++i) {
@@ -501,7 +520,7 @@ void TTeachingAids::PaintUnderlay(
             FPoints.emplace_back(
                 P, Y.Transform(IdealValue(FWaveform, SamplePhase(X.InvTransform(P)))));
         Painter.setPen(QPen(IdealColor(), 1, Qt::DashLine, Qt::FlatCap, Qt::MiterJoin));
-        DrawClipped(Painter, Box, nullptr, 0, QPoint());
+        DrawClipped(Painter, Box, nullptr, 0, false);
     }
 }
 
@@ -510,6 +529,13 @@ void TTeachingAids::PaintHarmonics(
 {
     const TLayerRaster Raster(Painter);
     const TLayerRaster *Direct = Raster.Found() ? &Raster : nullptr;
+    const std::array<double, 8> Maps { X.S1(), X.S2(), X.P1(), X.P2(), Y.S1(), Y.S2(), Y.P1(),
+        Y.P2() };
+    if (Maps != FPixelMaps) {
+        FPixelMaps = Maps;
+        for (THarmonicPixels &Cache : FHarmonicPixels)
+            Cache.Valid = false;
+    }
     for (int x = 1; x <= DrawnSamples; ++x)
         FColumns[std::size_t(x - 1)] = X.Transform(x);
     const bool ColumnsInside = Box.left() <= std::min(FColumns.front(), FColumns.back())
@@ -523,7 +549,6 @@ void TTeachingAids::PaintHarmonics(
             const bool Faded = Highlight >= 0 && k != Highlight;
             const QColor Color = Faded ? FadedColor(k) : HarmonicColor(k);
             Painter.setPen(QPen(Color, 1));
-            Harmonics::PeriodOf(FPositions, k, FTerms);
             // |a cos + b sin| <= |a| + |b|: inside the box, no segment needs cutting.
             const double Bound = std::abs(FPositions[std::size_t(k)] / 100.0)
                 + (k == 0 ? 0.0 : std::abs(FPositions[std::size_t(k + 8)] / 100.0));
@@ -531,26 +556,36 @@ void TTeachingAids::PaintHarmonics(
             const double YB = Y.Transform(-Bound);
             const bool Inside = ColumnsInside && Box.top() <= std::min(YA, YB)
                 && std::max(YA, YB) <= Box.bottom();
-            const int Passes = k == Highlight && Direct ? 3 : 1;
-            if (k == Highlight && !Direct)
-                Painter.setPen(QPen(Color, 2, Qt::SolidLine, Qt::FlatCap, Qt::RoundJoin));
-            // Two pixels wide as three one-pixel passes: a wide pen costs far more.
-            for (int Shift = 0; Shift < Passes; ++Shift) {
-                const QPoint By(Shift == 1 ? 1 : 0, Shift == 2 ? 1 : 0);
-                if (Inside && Direct) {
-                    FPixels.clear();
-                    for (std::size_t i = 0; i < FColumns.size(); ++i)
-                        FPixels.emplace_back(
-                            RoundInside(FColumns[i]) + By.x(),
-                            RoundInside(Y.Transform(FTerms[i % Harmonics::Period])) + By.y());
-                    Direct->Polyline(FPixels.data(), FPixels.size(), Color.rgb());
-                    continue;
+            const bool Wide = k == Highlight;
+            if (Inside && Direct) {
+                // A harmonic whose sliders and maps have not changed keeps its pixels.
+                THarmonicPixels &Cache = FHarmonicPixels[std::size_t(k)];
+                const std::int16_t A = FPositions[std::size_t(k)];
+                const std::int16_t B = k == 0 ? 0 : FPositions[std::size_t(k + 8)];
+                if (!Cache.Valid || Cache.A != A || Cache.B != B) {
+                    Harmonics::PeriodOf(FPositions, k, FTerms);
+                    Cache.Pixels.clear();
+                    for (std::size_t i = 0; i < FColumns.size(); ++i) {
+                        const QPoint Pixel(RoundInside(FColumns[i]),
+                            RoundInside(Y.Transform(FTerms[i % Harmonics::Period])));
+                        // Samples closer than a pixel: the repeat would only set it again.
+                        if (Cache.Pixels.empty() || Cache.Pixels.back() != Pixel)
+                            Cache.Pixels.push_back(Pixel);
+                    }
+                    Cache.Valid = true;
+                    Cache.A = A;
+                    Cache.B = B;
                 }
-                FPoints.clear();
-                for (std::size_t i = 0; i < FColumns.size(); ++i)
-                    FPoints.emplace_back(FColumns[i], Y.Transform(FTerms[i % Harmonics::Period]));
-                DrawClipped(Painter, Box, Direct, Color.rgb(), By);
+                Direct->Polyline(Cache.Pixels.data(), Cache.Pixels.size(), Color.rgb(), Wide);
+                continue;
             }
+            if (Wide && !Direct)
+                Painter.setPen(QPen(Color, 2, Qt::SolidLine, Qt::FlatCap, Qt::RoundJoin));
+            Harmonics::PeriodOf(FPositions, k, FTerms);
+            FPoints.clear();
+            for (std::size_t i = 0; i < FColumns.size(); ++i)
+                FPoints.emplace_back(FColumns[i], Y.Transform(FTerms[i % Harmonics::Period]));
+            DrawClipped(Painter, Box, Direct, Color.rgb(), Wide);
         }
 }
 
@@ -558,12 +593,11 @@ QRect TTeachingAids::BoxRect(const QStringList &Lines, const QRect &PlotArea) co
 {
     if (Lines.isEmpty())
         return QRect();
-    const QFontMetrics Metrics = FForm->PlotChart1->fontMetrics();
     FText->Prepare(FForm->PlotChart1->font());
     int Width = 0;
     for (const QString &Line : Lines)
         Width = std::max(Width, int(std::ceil(FText->Width(Line))));
-    const int Height = int(Lines.size()) * Metrics.lineSpacing();
+    const int Height = int(Lines.size()) * FText->LineSpacing();
     const QSize Size(Width + 2 * BoxPadding, Height + 2 * BoxPadding);
     return QRect(QPoint(PlotArea.right() - BoxInset - Size.width() + 1, PlotArea.top() + BoxInset),
         Size);
@@ -575,7 +609,7 @@ void TTeachingAids::PaintOverlay(QPainter &Painter, const QRect &PlotArea)
         Painter.setPen(QPen(QColor(0x80, 0x80, 0x80), 1));
         Painter.drawLine(FPointer.x(), PlotArea.top() + 1, FPointer.x(), PlotArea.bottom() - 1);
     }
-    const QStringList Lines = ReadoutLines();
+    const QStringList &Lines = FLines;
     const QRect Box = BoxRect(Lines, PlotArea);
     if (Box.isEmpty())
         return;
@@ -584,10 +618,9 @@ void TTeachingAids::PaintOverlay(QPainter &Painter, const QRect &PlotArea)
     Painter.drawRect(Box.adjusted(0, 0, -1, -1));
     Painter.setPen(Qt::black);
     Painter.setFont(FForm->PlotChart1->font());
-    const QFontMetrics Metrics(Painter.font());
-    int Baseline = Box.top() + BoxPadding + Metrics.ascent();
+    int Baseline = Box.top() + BoxPadding + FText->Ascent();
     for (const QString &Line : Lines) {
         FText->Draw(Painter, QPointF(Box.left() + BoxPadding, Baseline), Line);
-        Baseline += Metrics.lineSpacing();
+        Baseline += FText->LineSpacing();
     }
 }

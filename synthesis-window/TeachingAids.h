@@ -13,6 +13,7 @@
 #include <QRect>
 #include <QRgb>
 #include <QStringList>
+#include <QTimer>
 
 #include <array>
 #include <memory>
@@ -95,6 +96,8 @@ private:
     void UpdateLayers();
     void UpdateIdealCommand();
     void UpdateDescription();
+    // The readout box's lines from the pointer and the last curve.
+    void RefreshReadout();
     void SetPointer(const QPoint &Pos, bool Inside);
     void SetHoveredSlider(int Index);
     void SetFocusedSlider(int Index);
@@ -107,9 +110,9 @@ private:
     void PaintOverlay(QPainter &Painter, const QRect &PlotArea);
     void PaintHarmonics(QPainter &Painter, const TScaleMap &X, const TScaleMap &Y, const QRectF &Box);
     // Draws FPoints (pixels) cut to Box, lifting the pen where a segment leaves it: with Raster
-    // straight into the image in Rgb, moved by Shift; otherwise with the painter's pen.
-    void DrawClipped(QPainter &Painter, const QRectF &Box, const TLayerRaster *Raster, QRgb Rgb,
-        QPoint Shift);
+    // straight into the image in Rgb (two pixels wide if Wide); otherwise with the painter's pen.
+    void DrawClipped(
+        QPainter &Painter, const QRectF &Box, const TLayerRaster *Raster, QRgb Rgb, bool Wide);
 
     class TGlyphText;
 
@@ -142,10 +145,23 @@ private:
     bool FPointerInside = false;
     QPoint FPointer;
 
+    QStringList FLines;
+    QTimer FDescriptionTimer;
+
     // Reused by every paint, so that painting does not allocate.
     std::vector<QPointF> FPoints;
     std::vector<QPointF> FRun;
     std::vector<QPoint> FPixels;
     std::array<double, 512> FColumns {}; // pixel column of each drawn x
     double FTerms[256] {};
+    // Each harmonic's pixels under FPixelMaps, for the sliders they were computed from.
+    struct THarmonicPixels
+    {
+        bool Valid = false;
+        std::int16_t A = 0;
+        std::int16_t B = 0;
+        std::vector<QPoint> Pixels;
+    };
+    std::array<THarmonicPixels, Harmonics::Count> FHarmonicPixels;
+    std::array<double, 8> FPixelMaps {};
 };
