@@ -25,7 +25,7 @@ constexpr TFixedRow FixedRows[] = {
     { "Home, End", "Focused slider to -100 (top) or +100 (bottom)" },
     { "0", "Focused slider to 0" },
     { "Mouse on a slider", "Drag the thumb; click above or below it for one step" },
-    { "Space", "Press the focused button" },
+    { "Space, Enter", "Press the focused button" },
     { "Drag over the plot area", "Zoom into the dragged rectangle" },
     { "Double-click on the plot area", "Back to the whole view" },
     { "Right-click on the chart, Shift+F10, Menu", "Open the chart's menu" },
