@@ -2,8 +2,8 @@
 
 #include <QPoint>
 #include <QRect>
-#include <QRgb>
 #include <QRegion>
+#include <QRgb>
 
 #include <cstddef>
 

@@ -69,8 +69,8 @@ void TKeyboardHelp::SetCommands(const QList<QAction *> &Commands)
         Text.remove(QLatin1Char('&'));
         if (Command->isCheckable())
             Text = tr("%1 (on or off)").arg(Text);
-        Entries.append({ Keys.isEmpty() ? tr("Chart's menu") : Keys.join(QLatin1String(", ")),
-            Text });
+        Entries.append(
+            { Keys.isEmpty() ? tr("Chart's menu") : Keys.join(QLatin1String(", ")), Text });
     }
     Entries.append({ tr("Escape"), tr("Close this window") });
 

@@ -10,8 +10,8 @@
 
 #include <QAction>
 #include <QEvent>
-#include <QMouseEvent>
 #include <QGlyphRun>
+#include <QMouseEvent>
 #include <QPainter>
 #include <QRawFont>
 
@@ -169,7 +169,7 @@ TTeachingAids::TTeachingAids(TForm1 *Form, const std::array<TScrollBar *, 16> &S
     connect(Form, &TForm1::Synthesised, this, &TTeachingAids::FormSynthesised);
     // The chart already tracks the pointer; the filter only watches and never takes an event,
     // so drag and double-click keep zooming.
-    Form->PlotChart1->installEventFilter(this);
+    FChart->installEventFilter(this);
     for (std::size_t Index = 0; Index < FScrollBars.size(); ++Index) {
         FScrollBars[Index]->installEventFilter(this);
         if (FScrollBars[Index]->hasFocus())
@@ -194,7 +194,9 @@ QColor TTeachingAids::FadedColor(int Harmonic)
 {
     // Opaque, as if over white: blending each pixel would cost more than the line itself.
     const QColor C = HarmonicColor(Harmonic);
-    const auto Mix = [](int Channel) { return int(std::lround(FadedShare * Channel + (1.0 - FadedShare) * 255)); };
+    const auto Mix = [](int Channel) {
+        return int(std::lround(FadedShare * Channel + (1.0 - FadedShare) * 255));
+    };
     return QColor(Mix(C.red()), Mix(C.green()), Mix(C.blue()));
 }
 
@@ -220,9 +222,9 @@ void TTeachingAids::SetReadoutShown(bool Value)
 {
     FReadoutShown = Value;
     if (Value) {
-        const QPoint Pos = FForm->PlotChart1->mapFromGlobal(QCursor::pos());
-        FPointerInside = FForm->PlotChart1->underMouse()
-            && FForm->PlotChart1->PlotArea().contains(Pos);
+        const QPoint Pos = FChart->mapFromGlobal(QCursor::pos());
+        FPointerInside
+            = FChart->underMouse() && FChart->PlotArea().contains(Pos);
         FPointer = Pos;
     }
     RefreshReadout();
@@ -252,7 +254,7 @@ void TTeachingAids::TogglesChanged()
 
 void TTeachingAids::UpdateLayers()
 {
-    TPlotChart *Chart = FForm->PlotChart1;
+    TPlotChart *Chart = FChart;
     // Setting a layer that is already set repaints nothing, so repaint for the change itself.
     Chart->SetUnderlay(FHarmonicsShown || FIdealShown ? &FUnderlay : nullptr);
     Chart->SetOverlay(FReadoutShown ? &FOverlay : nullptr);
@@ -265,16 +267,16 @@ void TTeachingAids::UpdateIdealCommand()
         return;
     const bool Available = FWaveform != iwNone;
     FIdealCommand->setEnabled(Available);
-    FIdealCommand->setToolTip(Available ? FIdealCommand->text().remove(QLatin1Char('&'))
-                                        : IdealDisabledTip);
+    FIdealCommand->setToolTip(
+        Available ? FIdealCommand->text().remove(QLatin1Char('&')) : IdealDisabledTip);
 }
 
 void TTeachingAids::UpdateDescription()
 {
     const QString Detail
         = FReadoutShown && FHaveCurve ? StatisticsDescription(FStatistics) : QString();
-    // MERGE: becomes FForm->PlotChart1->SetDescriptionDetail(Detail) once the chart has it.
-    FForm->PlotChart1->setAccessibleDescription(Detail);
+    // MERGE: becomes FChart->SetDescriptionDetail(Detail) once the chart has it.
+    FChart->setAccessibleDescription(Detail);
 }
 
 void TTeachingAids::FormSynthesised()
@@ -299,7 +301,7 @@ void TTeachingAids::FitCurve()
 {
     if (!FHaveCurve)
         return;
-    TPlotChart *Chart = FForm->PlotChart1;
+    TPlotChart *Chart = FChart;
     const TPlotRanges Now = Chart->Ranges();
     double Lo = 0.0;
     double Hi = 0.0;
@@ -311,7 +313,7 @@ void TTeachingAids::FitCurve()
 
 void TTeachingAids::ResetZoom()
 {
-    FForm->PlotChart1->RestoreZoom();
+    FChart->RestoreZoom();
 }
 
 void TTeachingAids::ZeroFocusedSlider()
@@ -353,7 +355,7 @@ void TTeachingAids::RefreshReadout()
     if (!FReadoutShown)
         return;
     if (FPointerInside) {
-        const double X = FForm->PlotChart1->MapX().InvTransform(FPointer.x());
+        const double X = FChart->MapX().InvTransform(FPointer.x());
         const int Sample = int(std::clamp(std::lround(X), 1L, long(DrawnSamples)));
         QString Line = QStringLiteral("x = %1").arg(Sample);
         if (FHaveCurve)
@@ -371,10 +373,10 @@ void TTeachingAids::RefreshReadout()
 
 bool TTeachingAids::eventFilter(QObject *Watched, QEvent *Event)
 {
-    if (Watched == FForm->PlotChart1) {
+    if (Watched == FChart) {
         if (Event->type() == QEvent::MouseMove) {
             const QPoint Pos = static_cast<QMouseEvent *>(Event)->position().toPoint();
-            SetPointer(Pos, FForm->PlotChart1->PlotArea().contains(Pos));
+            SetPointer(Pos, FChart->PlotArea().contains(Pos));
         } else if (Event->type() == QEvent::Leave) {
             SetPointer(FPointer, false);
         }
@@ -412,7 +414,7 @@ void TTeachingAids::SetPointer(const QPoint &Pos, bool Inside)
         FPointerInside = Inside;
         return;
     }
-    TPlotChart *Chart = FForm->PlotChart1;
+    TPlotChart *Chart = FChart;
     const QRect Area = Chart->PlotArea();
     const QRect Before = BoxRect(FLines, Area) | PointerLineRect();
     FPointer = Pos;
@@ -427,7 +429,7 @@ QRect TTeachingAids::PointerLineRect() const
 {
     if (!FPointerInside)
         return QRect();
-    const QRect Area = FForm->PlotChart1->PlotArea();
+    const QRect Area = FChart->PlotArea();
     return QRect(FPointer.x() - 1, Area.top(), 3, Area.height());
 }
 
@@ -447,8 +449,8 @@ void TTeachingAids::SetFocusedSlider(int Index)
 
 void TTeachingAids::HighlightChanged(int Before)
 {
-    if (FHarmonicsShown && HighlightedHarmonic() != Before)
-        FForm->PlotChart1->LayersChanged();
+    if (FChart && FHarmonicsShown && HighlightedHarmonic() != Before)
+        FChart->LayersChanged();
 }
 
 // --- painting -------------------------------------------------------------------------------
@@ -593,14 +595,14 @@ QRect TTeachingAids::BoxRect(const QStringList &Lines, const QRect &PlotArea) co
 {
     if (Lines.isEmpty())
         return QRect();
-    FText->Prepare(FForm->PlotChart1->font());
+    FText->Prepare(FChart->font());
     int Width = 0;
     for (const QString &Line : Lines)
         Width = std::max(Width, int(std::ceil(FText->Width(Line))));
     const int Height = int(Lines.size()) * FText->LineSpacing();
     const QSize Size(Width + 2 * BoxPadding, Height + 2 * BoxPadding);
-    return QRect(QPoint(PlotArea.right() - BoxInset - Size.width() + 1, PlotArea.top() + BoxInset),
-        Size);
+    return QRect(
+        QPoint(PlotArea.right() - BoxInset - Size.width() + 1, PlotArea.top() + BoxInset), Size);
 }
 
 void TTeachingAids::PaintOverlay(QPainter &Painter, const QRect &PlotArea)
@@ -617,7 +619,7 @@ void TTeachingAids::PaintOverlay(QPainter &Painter, const QRect &PlotArea)
     Painter.setBrush(QColor(255, 255, 255, 225));
     Painter.drawRect(Box.adjusted(0, 0, -1, -1));
     Painter.setPen(Qt::black);
-    Painter.setFont(FForm->PlotChart1->font());
+    Painter.setFont(FChart->font());
     int Baseline = Box.top() + BoxPadding + FText->Ascent();
     for (const QString &Line : Lines) {
         FText->Draw(Painter, QPointF(Box.left() + BoxPadding, Baseline), Line);

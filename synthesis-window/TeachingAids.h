@@ -29,8 +29,8 @@ class TScrollBar;
 // The chart's teaching aids: each harmonic under the curve, the ideal waveform of a stored
 // preset, a readout that follows the pointer, fitting the y range to the curve, and the keyboard
 // and mouse help. Every aid starts off; while all are off the chart has no layer and looks and
-// repaints exactly as without them. Owned by the window (Qt parent), which must outlive nothing
-// of it: the layers leave the chart in the destructor, if the chart is still there.
+// repaints exactly as without them. Owned by the window (Qt parent), which deletes it before its
+// controls; the layers leave the chart in the destructor, if the chart is still there.
 class TTeachingAids : public QObject
 {
     Q_OBJECT
@@ -83,7 +83,10 @@ private:
     class TLayer : public TPlotLayer
     {
     public:
-        TLayer(TTeachingAids &Aids, bool Under) : FAids(Aids), FUnder(Under) { }
+        TLayer(TTeachingAids &Aids, bool Under)
+            : FAids(Aids)
+            , FUnder(Under)
+        { }
         void PaintLayer(QPainter &Painter, const TScaleMap &X, const TScaleMap &Y,
             const QRect &PlotArea) override;
 
@@ -105,10 +108,11 @@ private:
     QRect BoxRect(const QStringList &Lines, const QRect &PlotArea) const;
     QRect PointerLineRect() const;
 
-    void PaintUnderlay(QPainter &Painter, const TScaleMap &X, const TScaleMap &Y,
-        const QRect &PlotArea);
+    void PaintUnderlay(
+        QPainter &Painter, const TScaleMap &X, const TScaleMap &Y, const QRect &PlotArea);
     void PaintOverlay(QPainter &Painter, const QRect &PlotArea);
-    void PaintHarmonics(QPainter &Painter, const TScaleMap &X, const TScaleMap &Y, const QRectF &Box);
+    void PaintHarmonics(
+        QPainter &Painter, const TScaleMap &X, const TScaleMap &Y, const QRectF &Box);
     // Draws FPoints (pixels) cut to Box, lifting the pen where a segment leaves it: with Raster
     // straight into the image in Rgb (two pixels wide if Wide); otherwise with the painter's pen.
     void DrawClipped(

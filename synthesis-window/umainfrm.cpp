@@ -66,6 +66,13 @@ TForm1::TForm1(QWidget *AOwner, TPlotSink *PlotSink)
     ScrollBar1->setFocus();
 }
 
+TForm1::~TForm1()
+{
+    // Before the controls go: the aids watch them, and a control being destroyed still sends
+    // focus and hover events.
+    delete FTeachingAids;
+}
+
 void TForm1::CreateComponents()
 {
     FastFourier1 = new TFastFourier(this);

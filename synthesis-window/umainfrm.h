@@ -35,6 +35,7 @@ public:
     // PlotSink receives the synthesis cycle's drawing; nullptr means PlotChart1. Tests pass a
     // recorder. The sink must outlive the window.
     explicit TForm1(QWidget *AOwner = nullptr, TPlotSink *PlotSink = nullptr);
+    ~TForm1() override;
 
     TScrollBar *ScrollBar1;
     TScrollBar *ScrollBar2;

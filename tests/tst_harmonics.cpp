@@ -286,7 +286,8 @@ void TstHarmonics::seriesStartsAsThePresetDoes()
     QVERIFY(Near(P[0], 100 * Series.Constant, 1.0));
     for (int k = 1; k < Harmonics::Count; ++k) {
         QVERIFY2(Near(P[std::size_t(k)], 100 * Series.Cos(k), 2.0), qPrintable(QString::number(k)));
-        QVERIFY2(Near(P[std::size_t(k + 8)], 100 * Series.Sin(k), 2.0), qPrintable(QString::number(k)));
+        QVERIFY2(
+            Near(P[std::size_t(k + 8)], 100 * Series.Sin(k), 2.0), qPrintable(QString::number(k)));
     }
 }
 
@@ -371,7 +372,8 @@ void TstHarmonics::presetNearestItsOwnIdeal()
         if (Other != Expected) {
             const double Difference = RmsDifference(Curve.data(), 256, Other);
             QVERIFY2(Own < Difference,
-                qPrintable(QStringLiteral("own %1, waveform %2: %3").arg(Own).arg(Other).arg(Difference)));
+                qPrintable(
+                    QStringLiteral("own %1, waveform %2: %3").arg(Own).arg(Other).arg(Difference)));
         }
 }
 
@@ -392,9 +394,9 @@ void TstHarmonics::statistics_data()
         Sine[s] = std::sin(2 * Pi * s / 256);
     QTest::newRow("sine") << Sine << 1.0 << -1.0 << 0.0 << 1 / std::sqrt(2.0);
     const std::vector<double> Square = DrawnCurve(Presets[prSquare]);
-    QTest::newRow("square preset") << QVector<double>(Square.begin(), Square.begin() + 256)
-                                   << 0.9336 << -0.9336 << 0.0
-                                   << std::sqrt((1 + 0.33 * 0.33 + 0.2 * 0.2 + 0.16 * 0.16) / 2);
+    QTest::newRow("square preset")
+        << QVector<double>(Square.begin(), Square.begin() + 256) << 0.9336 << -0.9336 << 0.0
+        << std::sqrt((1 + 0.33 * 0.33 + 0.2 * 0.2 + 0.16 * 0.16) / 2);
     const std::vector<double> HalfSine = DrawnCurve(Presets[prHalfSine]);
     QTest::newRow("half sine preset")
         << QVector<double>(HalfSine.begin(), HalfSine.begin() + 256) << 2.01 << -0.0327 << 0.63

@@ -64,7 +64,10 @@ private:
     QAction *Command(const QString &Text) const;
     void Toggle(const QString &Text);
     QRect PlotArea() const { return FForm->PlotChart1->PlotArea(); }
-    TTeachingAids *Aids() const { return FForm->findChild<TTeachingAids *>(QStringLiteral("TeachingAids")); }
+    TTeachingAids *Aids() const
+    {
+        return FForm->findChild<TTeachingAids *>(QStringLiteral("TeachingAids"));
+    }
 
     TForm1 *FForm = nullptr;
 };
@@ -104,8 +107,8 @@ void TstTeachingAids::menuListsTheAidsInOrder()
 {
     QStringList Listed;
     for (const QAction *Action : FForm->Commands()) {
-        QString Entry = Action->isSeparator() ? QStringLiteral("-")
-                                               : Action->text().remove(QLatin1Char('&'));
+        QString Entry
+            = Action->isSeparator() ? QStringLiteral("-") : Action->text().remove(QLatin1Char('&'));
         if (!Action->isSeparator())
             Entry += QLatin1Char(' ') + Action->shortcut().toString()
                 + (Action->isCheckable() ? QStringLiteral(" checkable") : QString())
@@ -181,7 +184,8 @@ void TstTeachingAids::zeroKeySetsFocusedSlider_data()
     QTest::addColumn<int>("Cycles");
     QTest::addColumn<int>("Square"); // the x1 real slider after the key
     QTest::newRow("slider off zero") << QStringLiteral("ScrollBar2") << 1 << 0;
-    QTest::newRow("slider at zero: no change, no cycle") << QStringLiteral("ScrollBar3") << 0 << 100;
+    QTest::newRow("slider at zero: no change, no cycle")
+        << QStringLiteral("ScrollBar3") << 0 << 100;
     QTest::newRow("button focused") << QStringLiteral("BButReset") << 0 << 100;
 }
 
@@ -205,7 +209,8 @@ void TstTeachingAids::idealOnlyForStoredWaveforms()
 {
     QAction *Ideal = Command(QStringLiteral("Show Ideal Waveform"));
     QVERIFY(!Ideal->isEnabled()); // nothing drawn yet
-    const struct {
+    const struct
+    {
         QPushButton *Button;
         TIdealWaveform Waveform;
     } Steps[] = { { FForm->BButSquare, iwSquare }, { FForm->BButSaw, iwSaw },
@@ -270,12 +275,12 @@ void TstTeachingAids::helpListsEveryCommandAndEscapeCloses()
     QVERIFY(Help->isWindow());
     const QString Rows = Help->Rows().join(QLatin1Char('\n'));
     for (const char *Expected : { "Tab, Shift+Tab", "Home, End", "Up, Page Up", "0\t",
-             "Drag over the plot area", "Double-click", "Shift+F10", "Space",
-             "H\tShow Harmonics", "I\tShow Ideal Waveform", "R\tShow Readout", "F\tFit Curve",
-             "Z\tReset Zoom", "F1\tKeyboard and Mouse Help", "Escape" })
+             "Drag over the plot area", "Double-click", "Shift+F10", "Space", "H\tShow Harmonics",
+             "I\tShow Ideal Waveform", "R\tShow Readout", "F\tFit Curve", "Z\tReset Zoom",
+             "F1\tKeyboard and Mouse Help", "Escape" })
         QVERIFY2(Rows.contains(QLatin1String(Expected)), Expected);
     // A later command appears by itself.
-    FForm->AddCommand(QStringLiteral("Later Feature"), { QKeySequence(Qt::Key_L) }, [] { });
+    FForm->AddCommand(QStringLiteral("Later Feature"), { QKeySequence(Qt::Key_L) }, [] {});
     QTest::keyClick(FForm->ScrollBar5, Qt::Key_F1);
     QVERIFY(Help->Rows().join(QLatin1Char('\n')).contains(QLatin1String("L\tLater Feature")));
     // The window stays usable meanwhile.
@@ -313,7 +318,8 @@ void TstTeachingAids::focusedSliderWidensItsHarmonic()
     QTRY_COMPARE(Aids()->HighlightedHarmonic(), 3);
     const QImage Wide = Grab(FForm->PlotChart1);
     QVERIFY2(CountColor(Wide, PlotArea(), X3) > Thin * 3 / 2,
-        qPrintable(QStringLiteral("%1 against %2").arg(CountColor(Wide, PlotArea(), X3)).arg(Thin)));
+        qPrintable(
+            QStringLiteral("%1 against %2").arg(CountColor(Wide, PlotArea(), X3)).arg(Thin)));
     QCOMPARE(CountColor(Wide, PlotArea(), X1), 0); // faded
     // A slider whose harmonic is zero highlights nothing.
     FForm->ScrollBar3->setFocus();

@@ -29,8 +29,8 @@ constexpr double SquarePeak = 0.933569; // the "Square" curve's maximum
 constexpr QRgb IdealGrey = qRgb(0x40, 0x40, 0x40);
 // Okabe-Ito for x1..x7, the yellow darkened.
 constexpr std::array<QRgb, 7> HarmonicRgb { qRgb(0xE6, 0x9F, 0x00), qRgb(0x56, 0xB4, 0xE9),
-    qRgb(0x00, 0x9E, 0x73), qRgb(0xB8, 0xA0, 0x00), qRgb(0x00, 0x72, 0xB2),
-    qRgb(0xD5, 0x5E, 0x00), qRgb(0xCC, 0x79, 0xA7) };
+    qRgb(0x00, 0x9E, 0x73), qRgb(0xB8, 0xA0, 0x00), qRgb(0x00, 0x72, 0xB2), qRgb(0xD5, 0x5E, 0x00),
+    qRgb(0xCC, 0x79, 0xA7) };
 
 TColorExtent FindCurve(const QImage &Client)
 {
@@ -132,7 +132,11 @@ private:
     QImage GrabSquare(bool *Met) const;
     // Moves slider Number (1..16; focus starts at ScrollBar1) to Position by keys.
     void SetSliderByKeys(int Number, int Position);
-    void PointerAway() const { TXSession::PointerTo(FClientOrigin + QPoint(FClientSize.width() + 60, FClientSize.height() + 60)); }
+    void PointerAway() const
+    {
+        TXSession::PointerTo(
+            FClientOrigin + QPoint(FClientSize.width() + 60, FClientSize.height() + 60));
+    }
     QString Shot(const QImage &Image) const;
 
     TXSession FSession;
@@ -208,7 +212,8 @@ QImage TstEndToEndAids::GrabSquare(bool *Met) const
     return GrabClientWhen(
         [](const QImage &Image) {
             const TColorExtent Curve = FindCurve(Image);
-            return Curve.Count > 0 && std::abs(Curve.Box.top() - PixelRow(SquarePeak)) <= RowTolerance;
+            return Curve.Count > 0
+                && std::abs(Curve.Box.top() - PixelRow(SquarePeak)) <= RowTolerance;
         },
         Met);
 }
@@ -242,7 +247,8 @@ void TstEndToEndAids::noAidLooksLikeThePlainProgram()
         Launch(Run == 0 ? qEnvironmentVariable("FS_E2E_PLAIN_PROGRAM", Program) : Program);
         bool Met = false;
         QImage Client = GrabSquare(&Met);
-        E2E_VERIFY(Met, Client, QStringLiteral("\"Square\" drew %1").arg(ExtentText(FindCurve(Client))));
+        E2E_VERIFY(
+            Met, Client, QStringLiteral("\"Square\" drew %1").arg(ExtentText(FindCurve(Client))));
         TXSession::Keys(QStringLiteral("shift+Tab"), 5); // back to ScrollBar16
         if (Run == 1) {
             for (const char *Key : { "h", "i", "r", "f" })
@@ -328,7 +334,8 @@ void TstEndToEndAids::idealSquareDashedAtQuarterPi()
 {
     bool Met = false;
     QImage Client = GrabSquare(&Met);
-    E2E_VERIFY(Met, Client, QStringLiteral("\"Square\" drew %1").arg(ExtentText(FindCurve(Client))));
+    E2E_VERIFY(
+        Met, Client, QStringLiteral("\"Square\" drew %1").arg(ExtentText(FindCurve(Client))));
     TXSession::Keys(QStringLiteral("i"));
     // Where the square wave is high, x = 8..56, on the row of pi/4 (one row either side).
     const int Row = int(std::lround(PixelRow(M_PI / 4)));
@@ -353,7 +360,8 @@ void TstEndToEndAids::idealSquareDashedAtQuarterPi()
             .arg(Below.Count));
     // And at -pi/4 where it is low.
     const int LowRow = int(std::lround(PixelRow(-M_PI / 4)));
-    const QRect Low(QPoint(int(PixelColumn(72)), LowRow - 1), QPoint(int(PixelColumn(184)), LowRow + 1));
+    const QRect Low(
+        QPoint(int(PixelColumn(72)), LowRow - 1), QPoint(int(PixelColumn(184)), LowRow + 1));
     E2E_VERIFY(TXSession::FindColor(Client, Low, IdealGrey).Count > Low.width() / 4, Client,
         QStringLiteral("no dashed line at y = -pi/4"));
 }
@@ -367,7 +375,8 @@ void TstEndToEndAids::readoutShowsValueUnderPointer()
             return std::abs(FindCurve(Image).Box.bottom() - PixelRow(-1.0)) <= RowTolerance;
         },
         &Met);
-    E2E_VERIFY(Met, Client, QStringLiteral("x1 real at +100 drew %1").arg(ExtentText(FindCurve(Client))));
+    E2E_VERIFY(
+        Met, Client, QStringLiteral("x1 real at +100 drew %1").arg(ExtentText(FindCurve(Client))));
     TXSession::Keys(QStringLiteral("r"));
     TXSession::PointerTo(OnScreen(QPoint(int(std::lround(PixelColumn(129))), int(PixelRow(2.5)))));
     // The box sits in the plot area's upper right corner.
@@ -402,9 +411,12 @@ void TstEndToEndAids::readoutShowsValueUnderPointer()
         TXSession::PointerTo(OnScreen(From + (To - From) * Step / 8));
     TXSession::ButtonUp();
     Client = GrabClientWhen(
-        [](const QImage &Image) { return FindCurve(Image).Box.height() > 2 * (PixelRow(-1) - PixelRow(1)); },
+        [](const QImage &Image) {
+            return FindCurve(Image).Box.height() > 2 * (PixelRow(-1) - PixelRow(1));
+        },
         &Met);
-    E2E_VERIFY(Met, Client, QStringLiteral("no zoom with the readout on: %1").arg(ExtentText(FindCurve(Client))));
+    E2E_VERIFY(Met, Client,
+        QStringLiteral("no zoom with the readout on: %1").arg(ExtentText(FindCurve(Client))));
 }
 
 void TstEndToEndAids::fitSpansPlotHeightAndResetRestores()
@@ -440,13 +452,15 @@ void TstEndToEndAids::fitSpansPlotHeightAndResetRestores()
     TXSession::DoubleClick(OnScreen(PlotArea));
     Client = GrabClientWhen(
         [&](const QImage &Image) { return FindCurve(Image).Box == Unzoomed.Box; }, &Met);
-    E2E_VERIFY(Met, Client, QStringLiteral("after a double-click: %1").arg(ExtentText(FindCurve(Client))));
+    E2E_VERIFY(
+        Met, Client, QStringLiteral("after a double-click: %1").arg(ExtentText(FindCurve(Client))));
 }
 
 void TstEndToEndAids::helpWindowOpensAndEscapeCloses()
 {
     TXSession::Keys(QStringLiteral("F1"));
-    const quint64 Help = FSession.WaitForWindow(QStringLiteral("Keyboard and Mouse"), DrawTimeoutMs);
+    const quint64 Help
+        = FSession.WaitForWindow(QStringLiteral("Keyboard and Mouse"), DrawTimeoutMs);
     QVERIFY2(Help != 0, "no window titled \"Keyboard and Mouse\" after F1");
     // Non-modal: the main window still takes keys once active again.
     QVERIFY(TXSession::Activate(Help, DrawTimeoutMs));
@@ -468,7 +482,8 @@ void TstEndToEndAids::rightClickOpensTheMenu()
 {
     bool Met = false;
     QImage Client = GrabSquare(&Met);
-    E2E_VERIFY(Met, Client, QStringLiteral("\"Square\" drew %1").arg(ExtentText(FindCurve(Client))));
+    E2E_VERIFY(
+        Met, Client, QStringLiteral("\"Square\" drew %1").arg(ExtentText(FindCurve(Client))));
     const QPoint At = PlotArea.center() + QPoint(-120, -150);
     TXSession::PointerTo(OnScreen(At));
     TXSession::Run(QStringLiteral("xdotool"), { QStringLiteral("click"), QStringLiteral("3") });
@@ -482,14 +497,16 @@ void TstEndToEndAids::rightClickOpensTheMenu()
         return N;
     };
     const int Before = DarkPixels(Client);
-    Client = GrabClientWhen([&](const QImage &Image) { return DarkPixels(Image) > Before + 100; },
-        &Met);
+    Client = GrabClientWhen(
+        [&](const QImage &Image) { return DarkPixels(Image) > Before + 100; }, &Met);
     E2E_VERIFY(Met, Client, QStringLiteral("no menu below the pointer after a right-click"));
     // Its first item is "Show Harmonics".
     TXSession::Keys(QStringLiteral("Down"));
     TXSession::Keys(QStringLiteral("Return"));
     Client = GrabClientWhen(
-        [](const QImage &Image) { return TXSession::FindColor(Image, PlotArea, HarmonicRgb[0]).Count > 30; },
+        [](const QImage &Image) {
+            return TXSession::FindColor(Image, PlotArea, HarmonicRgb[0]).Count > 30;
+        },
         &Met);
     E2E_VERIFY(Met, Client, QStringLiteral("the menu's first item did not show the harmonics"));
 }
