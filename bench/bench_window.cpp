@@ -306,8 +306,14 @@ bool MeasureCycleWithAids()
     TSweepRig Rig;
     TForm1 &Form = Rig.Form();
     for (QAction *Command : Form.Commands())
-        if (Command->isCheckable())
+        if (Command->isCheckable()) {
             Command->trigger();
+            if (!Command->isChecked()) {
+                std::fprintf(stderr, "bench_window: \"%s\" did not turn on\n",
+                    qPrintable(Command->text()));
+                return false;
+            }
+        }
     QMouseEvent Move(QEvent::MouseMove, QPointF(Form.PlotChart1->PlotArea().center()),
         QPointF(Form.PlotChart1->mapToGlobal(Form.PlotChart1->PlotArea().center())),
         Qt::NoButton, Qt::NoButton, Qt::NoModifier);
