@@ -559,7 +559,9 @@ void TTeachingAids::PaintHarmonics(
             const bool Inside = ColumnsInside && Box.top() <= std::min(YA, YB)
                 && std::max(YA, YB) <= Box.bottom();
             const bool Wide = k == Highlight;
-            if (Inside && Direct) {
+            if (Wide && !Direct)
+                Painter.setPen(QPen(Color, 2, Qt::SolidLine, Qt::FlatCap, Qt::RoundJoin));
+            if (Inside) {
                 // A harmonic whose sliders and maps have not changed keeps its pixels.
                 THarmonicPixels &Cache = FHarmonicPixels[std::size_t(k)];
                 const std::int16_t A = FPositions[std::size_t(k)];
@@ -578,11 +580,14 @@ void TTeachingAids::PaintHarmonics(
                     Cache.A = A;
                     Cache.B = B;
                 }
-                Direct->Polyline(Cache.Pixels.data(), Cache.Pixels.size(), Color.rgb(), Wide);
+                // Elsewhere (a pixmap on another platform, a printer) QPainter draws the same
+                // points; its line may step a pixel apart from the raster writer's.
+                if (Direct)
+                    Direct->Polyline(Cache.Pixels.data(), Cache.Pixels.size(), Color.rgb(), Wide);
+                else
+                    Painter.drawPolyline(Cache.Pixels.data(), int(Cache.Pixels.size()));
                 continue;
             }
-            if (Wide && !Direct)
-                Painter.setPen(QPen(Color, 2, Qt::SolidLine, Qt::FlatCap, Qt::RoundJoin));
             Harmonics::PeriodOf(FPositions, k, FTerms);
             FPoints.clear();
             for (std::size_t i = 0; i < FColumns.size(); ++i)
