@@ -46,7 +46,7 @@ TKeyboardHelp::TKeyboardHelp(QWidget *Parent)
     FTable->setHorizontalHeaderLabels({ tr("Key or mouse"), tr("Action") });
     FTable->verticalHeader()->hide();
     FTable->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    FTable->setSelectionBehavior(QAbstractItemView::SelectRows);
+    FTable->setSelectionMode(QAbstractItemView::NoSelection);
     FTable->setWordWrap(true);
     FTable->horizontalHeader()->setStretchLastSection(true);
     auto *Layout = new QVBoxLayout(this);
@@ -80,7 +80,26 @@ void TKeyboardHelp::SetCommands(const QList<QAction *> &Commands)
         FTable->setItem(Row, 1, new QTableWidgetItem(Entries[Row].second));
     }
     FTable->resizeColumnToContents(0);
+    FTable->setCurrentItem(nullptr);
+    FitRows();
+}
+
+void TKeyboardHelp::FitRows()
+{
+    // Wrapped rows take their height from the column widths, known only once laid out.
     FTable->resizeRowsToContents();
+}
+
+void TKeyboardHelp::showEvent(QShowEvent *Event)
+{
+    QWidget::showEvent(Event);
+    FitRows();
+}
+
+void TKeyboardHelp::resizeEvent(QResizeEvent *Event)
+{
+    QWidget::resizeEvent(Event);
+    FitRows();
 }
 
 void TKeyboardHelp::keyPressEvent(QKeyEvent *Event)

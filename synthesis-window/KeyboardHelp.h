@@ -25,7 +25,11 @@ public:
 
 protected:
     void keyPressEvent(QKeyEvent *Event) override;
+    void showEvent(QShowEvent *Event) override;
+    void resizeEvent(QResizeEvent *Event) override;
 
 private:
+    void FitRows();
+
     QTableWidget *FTable;
 };
