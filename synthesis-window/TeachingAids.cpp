@@ -223,8 +223,7 @@ void TTeachingAids::SetReadoutShown(bool Value)
     FReadoutShown = Value;
     if (Value) {
         const QPoint Pos = FChart->mapFromGlobal(QCursor::pos());
-        FPointerInside
-            = FChart->underMouse() && FChart->PlotArea().contains(Pos);
+        FPointerInside = FChart->underMouse() && FChart->PlotArea().contains(Pos);
         FPointer = Pos;
     }
     RefreshReadout();
@@ -292,8 +291,10 @@ void TTeachingAids::FormSynthesised()
     UpdateIdealCommand();
     if (FReadoutShown) {
         RefreshReadout();
-        // A screen reader needs the figures once the sliders rest, not at every step.
-        FDescriptionTimer.start();
+        // A screen reader needs the figures a moment later, not at every step: a burst of steps
+        // updates the description once every DescriptionDelayMs and once after the last.
+        if (!FDescriptionTimer.isActive())
+            FDescriptionTimer.start();
     }
 }
 
@@ -620,8 +621,9 @@ void TTeachingAids::PaintOverlay(QPainter &Painter, const QRect &PlotArea)
     const QRect Box = BoxRect(Lines, PlotArea);
     if (Box.isEmpty())
         return;
+    Painter.fillRect(Box, QColor(255, 255, 255, 225));
     Painter.setPen(QColor(0xA0, 0xA0, 0xA0));
-    Painter.setBrush(QColor(255, 255, 255, 225));
+    Painter.setBrush(Qt::NoBrush);
     Painter.drawRect(Box.adjusted(0, 0, -1, -1));
     Painter.setPen(Qt::black);
     Painter.setFont(FChart->font());
