@@ -357,7 +357,8 @@ void TTeachingAids::RefreshReadout()
         return;
     if (FPointerInside) {
         const double X = FChart->MapX().InvTransform(FPointer.x());
-        const int Sample = int(std::clamp(std::lround(X), 1L, long(DrawnSamples)));
+        // Clamped first: a deep zoom's edge may lie far beyond what an integer holds.
+        const int Sample = int(std::lround(std::clamp(X, 1.0, double(DrawnSamples))));
         QString Line = QStringLiteral("x = %1").arg(Sample);
         if (FHaveCurve)
             Line += QStringLiteral("   y = %1")

@@ -59,6 +59,9 @@ private slots:
     void focusedSliderWidensItsHarmonic();
     void idealDrawnDashedAtItsHeight();
     void readoutFollowsPointerAndKeepsZoom();
+    // Zoomed far in or out, the aids' lines must be cut before they reach integer pixels.
+    void everyAidAtExtremeZooms_data();
+    void everyAidAtExtremeZooms();
 
 private:
     QAction *Command(const QString &Text) const;
@@ -370,6 +373,41 @@ void TstTeachingAids::readoutFollowsPointerAndKeepsZoom()
     Toggle(QStringLiteral("Show Readout"));
     QVERIFY(Aids()->ReadoutLines().isEmpty());
     QVERIFY(Chart->accessibleDescription().isEmpty());
+}
+
+void TstTeachingAids::everyAidAtExtremeZooms_data()
+{
+    QTest::addColumn<double>("LoX");
+    QTest::addColumn<double>("HiX");
+    QTest::addColumn<double>("LoY");
+    QTest::addColumn<double>("HiY");
+    QTest::newRow("far in, on the square's jump") << 64.999 << 65.001 << -1e-9 << 1e-9;
+    QTest::newRow("far in, on the ideal's edge") << 30.0 << 30.0001 << 0.78539 << 0.7854;
+    QTest::newRow("far out") << -1e300 << 1e300 << -1e300 << 1e300;
+    QTest::newRow("flipped") << 512.0 << 0.0 << 5.0 << -5.0;
+}
+
+void TstTeachingAids::everyAidAtExtremeZooms()
+{
+    QFETCH(double, LoX);
+    QFETCH(double, HiX);
+    QFETCH(double, LoY);
+    QFETCH(double, HiY);
+    FForm->BButSquare->click();
+    for (const char *Text : { "Show Harmonics", "Show Ideal Waveform", "Show Readout" })
+        Toggle(QString::fromLatin1(Text));
+    FForm->ScrollBar2->setFocus(); // x1 drawn wide
+    FForm->PlotChart1->Zoom(TPlotRanges { LoX, HiX, LoY, HiY });
+    QTest::mouseMove(FForm->PlotChart1, PlotArea().center());
+    const QImage Image = Grab(FForm->PlotChart1);
+    // Nothing of the aids outside the plot area: the chart's rim keeps its own colours.
+    const QRect Rim(QPoint(0, 0), QPoint(PlotArea().left() - 2, PlotArea().top() - 2));
+    for (int k = 0; k < 8; ++k)
+        QCOMPARE(CountColor(Image, Rim, TTeachingAids::HarmonicColor(k).rgb()), 0);
+    QVERIFY(Aids()->ReadoutLines().value(0).startsWith(QLatin1String("x = ")));
+    FForm->ScrollBar2->setValue(80); // a cycle at that zoom
+    QCoreApplication::processEvents();
+    QVERIFY(!Grab(FForm->PlotChart1).isNull());
 }
 
 QTEST_MAIN(TstTeachingAids)
