@@ -5,7 +5,8 @@
 // user causes them: a Down or Up key on the focused ScrollBar2, sweeping its whole range with
 // the "Square" preset loaded, each step processed through the chart's and the slider's paint
 // into the window's backing store.
-//   cycle      median, mean and 90th percentile per step, and the implied redraws per second
+//   cycle      median, mean and 90th percentile per step, and the implied redraws per second;
+//              then the same with every teaching aid on
 //   split      the same steps with the chart reached through a timing sink: key to ClearDrawing
 //              (slider, spectrum load, transform), ClearDrawing to after ShowDrawing (clear,
 //              colour, 513 items, show), and from there to the end of the paint; that last part
@@ -27,9 +28,11 @@
 #include "SynthesisCycle.h"
 #include "umainfrm.h"
 
+#include <QAction>
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QKeyEvent>
+#include <QMouseEvent>
 #include <QPushButton>
 #include <QWindow>
 
@@ -378,6 +381,50 @@ bool MeasureCycleOnXServer()
 #endif
 }
 
+// The same steps with every teaching aid on: harmonics, the ideal waveform (drawn where the sweep
+// passes the "Square" positions) and the readout, the pointer resting over the plot area.
+bool MeasureCycleWithAids()
+{
+    TSweepRig Rig;
+    TForm1 &Form = Rig.Form();
+    for (QAction *Command : Form.Commands())
+        if (Command->isCheckable()) {
+            Command->trigger();
+            if (!Command->isChecked()) {
+                std::fprintf(stderr, "bench_window: \"%s\" did not turn on\n",
+                    qPrintable(Command->text()));
+                return false;
+            }
+        }
+    QMouseEvent Move(QEvent::MouseMove, QPointF(Form.PlotChart1->PlotArea().center()),
+        QPointF(Form.PlotChart1->mapToGlobal(Form.PlotChart1->PlotArea().center())),
+        Qt::NoButton, Qt::NoButton, Qt::NoModifier);
+    QApplication::sendEvent(Form.PlotChart1, &Move);
+    Settle();
+    TPaintCounter Counter;
+    Counter.Chart = Form.PlotChart1;
+    Form.PlotChart1->installEventFilter(&Counter);
+    for (int I = 0; I < WarmUpSteps; ++I)
+        Rig.Step();
+    std::vector<double> All;
+    All.reserve(TimedSteps);
+    for (int I = 0; I < TimedSteps; ++I) {
+        const int ChartBefore = Counter.ChartPaints;
+        const TClock::time_point Start = TClock::now();
+        Rig.Step();
+        All.push_back(Microseconds(Start, TClock::now()));
+        if (Counter.ChartPaints != ChartBefore + 1) {
+            std::fprintf(stderr, "bench_window: with the aids a step painted the chart %d times\n",
+                Counter.ChartPaints - ChartBefore);
+            return false;
+        }
+    }
+    const TSummary Aids = Summarise(All);
+    PrintRow("whole step, every teaching aid on", Aids);
+    std::printf("FIGURE cycle_aids_median_us %.2f\n", Aids.Median);
+    return true;
+}
+
 // The same steps with the chart behind a timing sink, split at ClearDrawing and ShowDrawing.
 void MeasureSplit()
 {
@@ -499,7 +546,7 @@ int main(int argc, char **argv)
     if (!CycleOnly)
         benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();
-    if (!MeasureCycle())
+    if (!MeasureCycle() || !MeasureCycleWithAids())
         return 1;
     MeasureSplit();
     MeasureAllocations(ListSites);

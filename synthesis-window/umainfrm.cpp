@@ -8,9 +8,11 @@
 #include "Pictures.h"
 #include "PlotChart.h"
 #include "PositionsHistory.h"
+#include "Presets.h"
 #include "ScrollBar.h"
-#include "SoundCommands.h"
 #include "SliderUndo.h"
+#include "SoundCommands.h"
+#include "TeachingAids.h"
 #include "ui_umainfrm.h"
 
 #include <QAction>
@@ -36,20 +38,6 @@ public:
 
 constexpr std::int16_t FourierSpectrumSize = 256;
 constexpr TFastFourierWgtWin FourierWeightingWindow = fwTriangle;
-
-// Slider positions ScrollBar1..ScrollBar16 (x0..x7 real, then x0..x7 imaginary) of each preset:
-// the start of each waveform's Fourier series, its fundamental at 100.
-enum TPreset : std::uint8_t { prReset, prSquare, prSaw, prHalfSine, prTriangle, prCount };
-// clang-format off
-constexpr std::array<TSliderPositions, prCount> Presets{{
-    //            real x0 .. x7                            imaginary x0 .. x7
-    /* Reset */   {  0,   0,   0,   0,   0,   0,   0,   0,   0,   0,   0,   0,   0,   0,   0,   0},
-    /* Square */  {  0, 100,   0, -33,   0,  20,   0, -16,   0,   0,   0,   0,   0,   0,   0,   0},
-    /* Saw */     {  0,   0,   0,   0,   0,   0,   0,   0,   0, 100,  50,  33,  25,  20,  16,  14},
-    /* HalfSine */{ 63, 100,  42,   0,  -8,   0,   4,   0,   0,   0,   0,   0,   0,   0,   0,   0},
-    /* Triangle */{  0,   0,   0,   0,   0,   0,   0,   0,   0, 100,   0, -11,   0,   4,   0,  -2},
-}};
-// clang-format on
 
 // The tooltip and accessible name of slider Index, which add its position.
 QString ScrollBarHintPrefix(std::size_t Index)
@@ -94,6 +82,13 @@ TForm1::TForm1(QWidget *AOwner, TPlotSink *PlotSink)
     FormCreate(this);
     // Takes effect when the window first becomes active.
     ScrollBar1->setFocus();
+}
+
+TForm1::~TForm1()
+{
+    // Before the controls go: the aids watch them, and a control being destroyed still sends
+    // focus and hover events.
+    delete FTeachingAids;
 }
 
 void TForm1::CreateComponents()
@@ -182,7 +177,6 @@ void TForm1::ConnectEvents()
 
 void TForm1::CreateCommands()
 {
-    CreateCoefficientCommands();
     PlotChart1->setContextMenuPolicy(Qt::CustomContextMenu);
     connect(PlotChart1, &QWidget::customContextMenuRequested, this, &TForm1::ShowContextMenu);
     // From the keyboard the menu opens over the plot area, wherever the focus is.
@@ -191,6 +185,10 @@ void TForm1::CreateCommands()
     connect(MenuKey, &QAction::triggered, this,
         [this] { ShowContextMenu(PlotChart1->PlotArea().center()); });
     addAction(MenuKey);
+    // The menu lists the aids first, then the history, files and sound, each group apart.
+    CreateTeachingAidCommands();
+    AddCommandSeparator();
+    CreateCoefficientCommands();
     CreateFileCommands();
     CreateSoundCommands();
 }
@@ -218,6 +216,31 @@ void TForm1::CreateFileCommands()
     AcceptSetupDrops(*this);
 }
 
+void TForm1::CreateTeachingAidCommands()
+{
+    FTeachingAids = new TTeachingAids(this, FScrollBars);
+    TTeachingAids *Aids = FTeachingAids;
+    const auto Toggled = [Aids] { Aids->TogglesChanged(); };
+    QAction *Harmonics = AddCommand(tr("Show &Harmonics"), { QKeySequence(Qt::Key_H) }, Toggled);
+    QAction *Ideal = AddCommand(tr("Show &Ideal Waveform"), { QKeySequence(Qt::Key_I) }, Toggled);
+    QAction *Readout = AddCommand(tr("Show &Readout"), { QKeySequence(Qt::Key_R) }, Toggled);
+    Aids->SetToggles(Harmonics, Ideal, Readout);
+    AddCommandSeparator();
+    AddCommand(tr("&Fit Curve"), { QKeySequence(Qt::Key_F) }, [Aids] { Aids->FitCurve(); });
+    AddCommand(tr("Reset &Zoom"), { QKeySequence(Qt::Key_Z) }, [Aids] { Aids->ResetZoom(); });
+    AddCommandSeparator();
+    AddCommand(tr("&Keyboard and Mouse Help"), { QKeySequence(Qt::Key_F1) },
+        [Aids] { Aids->ShowHelp(); });
+
+    // Not in the menu: it acts on the focused slider, which the menu would have to name.
+    auto *Zero = new QAction(this);
+    Zero->setObjectName(QStringLiteral("ZeroSlider"));
+    Zero->setShortcut(QKeySequence(Qt::Key_0));
+    connect(Zero, &QAction::triggered, this,
+        [Aids] { Guarded([&] { Aids->ZeroFocusedSlider(); }); });
+    addAction(Zero);
+}
+
 QAction *TForm1::AddCommand(
     const QString &Text, const QList<QKeySequence> &Shortcuts, std::function<void()> Handler)
 {
@@ -243,6 +266,7 @@ void TForm1::ShowContextMenu(const QPoint &Pos)
         return;
     if (!FContextMenu)
         FContextMenu = new QMenu(this);
+    FContextMenu->setToolTipsVisible(true);
     FContextMenu->clear();
     FContextMenu->addActions(FCommands);
     FContextMenu->popup(PlotChart1->mapToGlobal(Pos));

@@ -20,6 +20,7 @@ class TPlotChart;
 class TPlotSink;
 class TPositionsHistory;
 class TScrollBar;
+class TTeachingAids;
 
 // The module flag of the main window: while false, ScrollBar8Change loads the spectrum but
 // neither transforms nor draws. False at program start; FormCreate sets it, the presets clear
@@ -37,6 +38,7 @@ public:
     // PlotSink receives the synthesis cycle's drawing; nullptr means PlotChart1. Tests pass a
     // recorder. The sink must outlive the window.
     explicit TForm1(QWidget *AOwner = nullptr, TPlotSink *PlotSink = nullptr);
+    ~TForm1() override;
 
     TScrollBar *ScrollBar1;
     TScrollBar *ScrollBar2;
@@ -117,6 +119,8 @@ private:
     void CreateSoundCommands();
     // Setups in files, export, printing, and setups dropped on the window.
     void CreateFileCommands();
+    // Harmonics, ideal waveform, readout, fit, reset zoom, key 0 and the keyboard help.
+    void CreateTeachingAidCommands();
 
     std::array<TScrollBar *, 16> FScrollBars {};
     TPositionsHistory *FHistory = nullptr;
@@ -124,4 +128,5 @@ private:
     TPlotSink *FPlotSink;
     QList<QAction *> FCommands;
     QMenu *FContextMenu = nullptr;
+    TTeachingAids *FTeachingAids = nullptr;
 };

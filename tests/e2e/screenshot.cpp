@@ -1,5 +1,7 @@
-// Takes the README's picture: the program's window with its frame, showing the "Square" curve.
-// Usage: e2e-screenshot PROGRAM OUTPUT.png (in an X display; scripts/screenshot provides one).
+// Takes the README's pictures: the program's window with its frame, showing the "Square" curve;
+// with --aids also its harmonics and the ideal waveform (keys H and I).
+// Usage: e2e-screenshot PROGRAM OUTPUT.png [--aids] (in an X display; scripts/screenshot
+// provides one).
 
 #include "ProgramLayout.h"
 #include "XSession.h"
@@ -26,8 +28,9 @@ int main(int argc, char *argv[])
         return Fail(QStringLiteral("no X display"));
     QGuiApplication Application(argc, argv);
     const QStringList Args = QCoreApplication::arguments();
-    if (Args.size() != 3)
-        return Fail(QStringLiteral("usage: e2e-screenshot PROGRAM OUTPUT.png"));
+    const bool Aids = Args.size() == 4 && Args[3] == QLatin1String("--aids");
+    if (Args.size() != 3 && !Aids)
+        return Fail(QStringLiteral("usage: e2e-screenshot PROGRAM OUTPUT.png [--aids]"));
 
     TXSession Session;
     QString Error = Session.StartWindowManager(TimeoutMs);
@@ -51,6 +54,10 @@ int main(int argc, char *argv[])
     TXSession::Activate(Window, TimeoutMs);
     const QPoint Origin = Place.Client.topLeft();
     TXSession::Click(Origin + ProgramLayout::Square.center());
+    if (Aids) {
+        TXSession::Keys(QStringLiteral("h"));
+        TXSession::Keys(QStringLiteral("i"));
+    }
     // Off the window, so no button shows its hover look.
     TXSession::PointerTo(Place.Frame.bottomRight() + QPoint(40, 40));
 
@@ -59,7 +66,10 @@ int main(int argc, char *argv[])
         Place.Frame,
         [&](const QImage &Image) {
             const QRect Chart = ProgramLayout::Chart.translated(Origin - Place.Frame.topLeft());
-            return TXSession::FindColor(Image, Chart, ProgramLayout::Navy).Count > 0;
+            const bool Curve = TXSession::FindColor(Image, Chart, ProgramLayout::Navy).Count > 0;
+            // The ideal waveform's dark grey shows that the keys have been handled.
+            return Curve
+                && (!Aids || TXSession::FindColor(Image, Chart, qRgb(0x40, 0x40, 0x40)).Count > 0);
         },
         TimeoutMs, &Drawn);
     TXSession::CloseByWindowManager(Window);
