@@ -274,8 +274,7 @@ void TTeachingAids::UpdateDescription()
 {
     const QString Detail
         = FReadoutShown && FHaveCurve ? StatisticsDescription(FStatistics) : QString();
-    // MERGE: becomes FChart->SetDescriptionDetail(Detail) once the chart has it.
-    FChart->setAccessibleDescription(Detail);
+    FChart->SetDescriptionDetail(Detail);
 }
 
 void TTeachingAids::FormSynthesised()

@@ -255,6 +255,9 @@ QAction *TForm1::AddCommand(
 
 void TForm1::AddCommandSeparator()
 {
+    // Groups added one after another each ask for one: a menu starts or doubles none.
+    if (FCommands.isEmpty() || FCommands.constLast()->isSeparator())
+        return;
     auto *Separator = new QAction(this);
     Separator->setSeparator(true);
     FCommands.append(Separator);

@@ -95,6 +95,7 @@ public:
     // command has toggled), guarded as every event handler is.
     QAction *AddCommand(const QString &Text, const QList<QKeySequence> &Shortcuts,
         std::function<void()> Handler);
+    // Ends a group; nothing at the start or right after another separator.
     void AddCommandSeparator();
     // Opens the context menu at Pos (chart coordinates), built from Commands().
     void ShowContextMenu(const QPoint &Pos);

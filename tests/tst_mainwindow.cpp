@@ -600,7 +600,7 @@ void TstMainWindow::windowIsAnAccessibleWindow()
     for (QAccessibleInterface *Node : AccessibleTree(Window))
         if (Node->role() == QAccessible::ScrollBar || Node->role() == QAccessible::Button)
             Names << Node->text(QAccessible::Name);
-    QVERIFY2(Names.contains(QStringLiteral("x3 real part: 0")), qPrintable(Names.join(", ")));
+    QVERIFY2(Names.contains(QStringLiteral("x3 real part")), qPrintable(Names.join(", ")));
     QVERIFY2(Names.contains(QStringLiteral("Saw Tooth")), qPrintable(Names.join(", ")));
     // A control is no window.
     QVERIFY(QAccessible::queryAccessibleInterface(FForm->ClientArea())->role()
@@ -633,8 +633,10 @@ void TstMainWindow::sliderDescriptionSaysWhatItControls()
     QVERIFY(Accessible);
     QCOMPARE(Accessible->role(), QAccessible::ScrollBar);
     QCOMPARE(Accessible->text(QAccessible::Description), Description);
-    // The name still carries the position.
-    QCOMPARE(Accessible->text(QAccessible::Name), Slider->toolTip());
+    // The name says which coefficient; the position is the slider's value, as Qt reports it.
+    auto *Hinted = qobject_cast<TScrollBar *>(Slider);
+    QVERIFY(Hinted);
+    QVERIFY(Hinted->PositionHint().startsWith(Accessible->text(QAccessible::Name) + ": "));
 }
 
 void TstMainWindow::sliderHintFollowsValue_data()

@@ -122,7 +122,13 @@ void TstTeachingAids::menuListsTheAidsInOrder()
         QStringLiteral("Show Ideal Waveform I checkable"),
         QStringLiteral("Show Readout R checkable"), QStringLiteral("-"),
         QStringLiteral("Fit Curve F"), QStringLiteral("Reset Zoom Z"), QStringLiteral("-"),
-        QStringLiteral("Keyboard and Mouse Help F1") };
+        QStringLiteral("Keyboard and Mouse Help F1"), QStringLiteral("-"),
+        QStringLiteral("Coefficients... Ctrl+K"), QStringLiteral("Undo Ctrl+Z"),
+        QStringLiteral("Redo Ctrl+Shift+Z"), QStringLiteral("-"),
+        QStringLiteral("Open Setup... Ctrl+O"), QStringLiteral("Save Setup... Ctrl+S"),
+        QStringLiteral("-"), QStringLiteral("Copy Image Ctrl+C"), QStringLiteral("Export... Ctrl+E"),
+        QStringLiteral("Print... Ctrl+P"), QStringLiteral("-"),
+        QStringLiteral("Play Sound P checkable"), QStringLiteral("Pitch ") };
     QCOMPARE(Listed, Expected);
     QVERIFY(!Aids()->HarmonicsShown() && !Aids()->IdealShown() && !Aids()->ReadoutShown());
 }
@@ -130,8 +136,15 @@ void TstTeachingAids::menuListsTheAidsInOrder()
 void TstTeachingAids::contextMenuOpensWithTheCommands()
 {
     QTest::keyClick(FForm->ScrollBar1, Qt::Key_F10, Qt::ShiftModifier);
+    // The one menu shown: the window also owns submenus (Pitch).
+    const auto ShownMenu = [this]() -> QMenu * {
+        for (QMenu *Candidate : FForm->findChildren<QMenu *>())
+            if (Candidate->isVisible())
+                return Candidate;
+        return nullptr;
+    };
     QMenu *Menu = nullptr;
-    QTRY_VERIFY((Menu = FForm->findChild<QMenu *>()) && Menu->isVisible());
+    QTRY_VERIFY((Menu = ShownMenu()) != nullptr);
     QCOMPARE(Menu->actions(), FForm->Commands());
     QVERIFY(Menu->toolTipsVisible());
     Menu->close();
@@ -362,7 +375,9 @@ void TstTeachingAids::readoutFollowsPointerAndKeepsZoom()
     QCOMPARE(Aids()->ReadoutLines().value(0), QStringLiteral("x = %1   y = -1.000").arg(Sample));
     QCOMPARE(Aids()->ReadoutLines().value(1), QStringLiteral("max 1.000   min -1.000"));
     QCOMPARE(Aids()->ReadoutLines().value(2), QStringLiteral("mean 0.000   RMS 0.707"));
-    QVERIFY(Chart->accessibleDescription().contains(QLatin1String("RMS 0.707")));
+    // The chart's own description of the curve, then the readout's statistics.
+    QTRY_VERIFY(Chart->accessibleDescription().contains(QLatin1String("RMS 0.707")));
+    QVERIFY(Chart->accessibleDescription().startsWith(QLatin1String("Curve over x")));
     // Drag still zooms, double-click still restores.
     QTest::mousePress(Chart, Qt::LeftButton, Qt::NoModifier, At);
     QTest::mouseMove(Chart, At + QPoint(60, 60));
@@ -372,7 +387,8 @@ void TstTeachingAids::readoutFollowsPointerAndKeepsZoom()
     QVERIFY(!Chart->IsZoomed());
     Toggle(QStringLiteral("Show Readout"));
     QVERIFY(Aids()->ReadoutLines().isEmpty());
-    QVERIFY(Chart->accessibleDescription().isEmpty());
+    QTRY_VERIFY(!Chart->accessibleDescription().contains(QLatin1String("RMS")));
+    QVERIFY(Chart->accessibleDescription().startsWith(QLatin1String("Curve over x")));
 }
 
 void TstTeachingAids::everyAidAtExtremeZooms_data()

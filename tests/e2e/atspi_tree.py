@@ -1,5 +1,5 @@
 """Prints what a screen reader finds of one program through AT-SPI: its top-level windows
-(role and name) and its sliders (name and description), one tab-separated line each.
+(role and name) and its sliders (name with position, and description), one tab-separated line each.
 Usage: /usr/bin/python3 atspi_tree.py APPLICATION-NAME. Exits 3 when the program does not
 appear within 20 seconds."""
 
@@ -42,7 +42,9 @@ def main():
         window = application.getChildAtIndex(index)
         print("window\t%s\t%s" % (window.getRoleName(), window.name))
         for slider in sliders(window):
-            print("slider\t%s\t%s" % (slider.name, slider.description))
+            # What a screen reader speaks: the name, then the position from the value interface.
+            value = int(round(slider.queryValue().currentValue))
+            print("slider\t%s: %d\t%s" % (slider.name, value, slider.description))
     return 0
 
 
