@@ -66,11 +66,11 @@ bool PlatformArgument(int argc, char **argv)
     return false;
 }
 
-// Whether one of the platforms in Spec ("xcb", "wayland;xcb", "offscreen:fontengine=...") can
+// Whether one of the platforms in Platforms ("xcb", "wayland;xcb", "offscreen:fontengine=...") can
 // start here: X and Wayland need their display, the others (offscreen, vnc, eglfs...) none.
-bool PlatformUsable(const QByteArray &Spec)
+bool PlatformUsable(const QByteArray &Platforms)
 {
-    for (const QByteArray &Entry : Spec.split(';')) {
+    for (const QByteArray &Entry : Platforms.split(';')) {
         const qsizetype Options = Entry.indexOf(':');
         const QByteArray Name = (Options < 0 ? Entry : Entry.left(Options)).trimmed();
         if (Name == "xcb") {
