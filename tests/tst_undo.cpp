@@ -1,7 +1,7 @@
 #include "Application.h"
 #include "PositionsHistory.h"
-#include "RecordingPlotSink.h"
 #include "ScrollBar.h"
+#include "WindowFixture.h"
 #include "umainfrm.h"
 
 #include <QAction>
@@ -64,7 +64,7 @@ QRect ThumbOf(const TScrollBar *Slider)
 
 Q_DECLARE_METATYPE(TSliderGesture)
 
-class TstUndo : public QObject
+class TstUndo : public QObject, private TWindowFixture
 {
     Q_OBJECT
 
@@ -95,32 +95,20 @@ private slots:
     void menuNamesWhatUndoAndRedoDo();
 
 private:
-    void ShowActive();
     void Check(const TSliderPositions &Expected);
     void CheckOneCycle(const char *What);
 
-    TRecordingPlotSink *FSink = nullptr;
-    TForm1 *FForm = nullptr;
 };
 
 void TstUndo::init()
 {
-    FSink = new TRecordingPlotSink;
-    FForm = new TForm1(nullptr, FSink);
+    BuildWindow();
 }
 
 void TstUndo::cleanup()
 {
-    delete FForm;
-    delete FSink;
+    DestroyWindow();
     QApplication::setKeyboardInputInterval(Burst);
-}
-
-void TstUndo::ShowActive()
-{
-    FForm->show();
-    FForm->activateWindow();
-    QVERIFY(QTest::qWaitForWindowActive(FForm));
 }
 
 void TstUndo::Check(const TSliderPositions &Expected)
@@ -280,7 +268,7 @@ void TstUndo::sliderInputIsOneStep()
     QFETCH(int, Key);
     QFETCH(int, Expected);
 
-    ShowActive();
+    QVERIFY(ShowActive());
     TScrollBar *Slider = FForm->ScrollBar5;
     Slider->setFocus();
     if (Key == Qt::Key_unknown)
@@ -302,7 +290,7 @@ void TstUndo::sliderInputIsOneStep()
 
 void TstUndo::thumbDragIsOneStep()
 {
-    ShowActive();
+    QVERIFY(ShowActive());
     TScrollBar *Slider = FForm->ScrollBar2;
     const QPoint Start = ThumbOf(Slider).center();
     QTest::mousePress(Slider, Qt::LeftButton, Qt::NoModifier, Start);
@@ -334,7 +322,7 @@ void TstUndo::thumbDragIsOneStep()
 
 void TstUndo::keyBurstIsOneStep()
 {
-    ShowActive();
+    QVERIFY(ShowActive());
     TScrollBar *Slider = FForm->ScrollBar3;
     Slider->setFocus();
     for (int I = 0; I < 5; ++I)
@@ -368,7 +356,7 @@ void TstUndo::keyBurstIsOneStep()
 
 void TstUndo::wheelTurnIsOneStep()
 {
-    ShowActive();
+    QVERIFY(ShowActive());
     TScrollBar *Slider = FForm->ScrollBar7;
     const QPointF At(6, 60);
     for (int Notch = 0; Notch < 3; ++Notch) {
@@ -442,7 +430,7 @@ void TstUndo::undoKeysWorkWhereverTheFocusIs()
 {
     QFETCH(QString, Focus);
 
-    ShowActive();
+    QVERIFY(ShowActive());
     FForm->BButSquare->click();
     auto *Target = FForm->findChild<QWidget *>(Focus);
     Target->setFocus();
