@@ -1,9 +1,29 @@
 #pragma once
 
 #include "RecordingPlotSink.h"
+#include "ScrollBar.h"
 #include "umainfrm.h"
 
+#include <QStyle>
+#include <QStyleOptionSlider>
 #include <QTest>
+
+// Where the style draws Slider's thumb, in the slider's own coordinates: a press there grabs it.
+inline QRect ThumbOf(const TScrollBar *Slider)
+{
+    QStyleOptionSlider Option;
+    Option.initFrom(Slider);
+    Option.orientation = Qt::Vertical;
+    Option.minimum = Slider->minimum();
+    Option.maximum = Slider->maximum();
+    Option.sliderPosition = Slider->sliderPosition();
+    Option.sliderValue = Slider->value();
+    Option.singleStep = Slider->singleStep();
+    Option.pageStep = Slider->pageStep();
+    Option.subControls = QStyle::SC_All;
+    return Slider->style()->subControlRect(
+        QStyle::CC_ScrollBar, &Option, QStyle::SC_ScrollBarSlider, Slider);
+}
 
 // A fresh window drawing into a recording sink for every test function, so no test sees
 // another's positions, history or drawing calls. A test class derives from it beside QObject

@@ -9,7 +9,6 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QScrollBar>
-#include <QStyleOptionSlider>
 #include <QTest>
 #include <QTimer>
 #include <QScreen>
@@ -393,18 +392,7 @@ void TstMainWindow::draggingTheThumbRedrawsBeforeRelease()
 {
     QVERIFY(ShowExposed());
     TScrollBar *Slider = FForm->ScrollBar2;
-    QStyleOptionSlider Option;
-    Option.initFrom(Slider);
-    Option.orientation = Qt::Vertical;
-    Option.minimum = Slider->minimum();
-    Option.maximum = Slider->maximum();
-    Option.sliderPosition = Slider->sliderPosition();
-    Option.sliderValue = Slider->value();
-    Option.singleStep = Slider->singleStep();
-    Option.pageStep = Slider->pageStep();
-    Option.subControls = QStyle::SC_All;
-    const QRect Thumb = Slider->style()->subControlRect(
-        QStyle::CC_ScrollBar, &Option, QStyle::SC_ScrollBarSlider, Slider);
+    const QRect Thumb = ThumbOf(Slider);
 
     QTest::mousePress(Slider, Qt::LeftButton, Qt::NoModifier, Thumb.center());
     for (int Dy = 2; Dy <= 10; Dy += 2)

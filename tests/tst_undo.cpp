@@ -8,7 +8,6 @@
 #include <QKeyEvent>
 #include <QPushButton>
 #include <QSignalSpy>
-#include <QStyleOptionSlider>
 #include <QTest>
 #include <QUndoStack>
 #include <QWheelEvent>
@@ -42,22 +41,6 @@ QAction *Command(const TForm1 &Form, const char *Name)
         if (Action->objectName() == QLatin1String(Name))
             return Action;
     return nullptr;
-}
-
-QRect ThumbOf(const TScrollBar *Slider)
-{
-    QStyleOptionSlider Option;
-    Option.initFrom(Slider);
-    Option.orientation = Qt::Vertical;
-    Option.minimum = Slider->minimum();
-    Option.maximum = Slider->maximum();
-    Option.sliderPosition = Slider->sliderPosition();
-    Option.sliderValue = Slider->value();
-    Option.singleStep = Slider->singleStep();
-    Option.pageStep = Slider->pageStep();
-    Option.subControls = QStyle::SC_All;
-    return Slider->style()->subControlRect(
-        QStyle::CC_ScrollBar, &Option, QStyle::SC_ScrollBarSlider, Slider);
 }
 
 } // namespace
