@@ -107,6 +107,15 @@ void TProgramSession::Kill()
     FWindow = 0;
 }
 
+void TProgramSession::Drag(QPoint From, QPoint To) const
+{
+    TXSession::PointerTo(OnScreen(From));
+    TXSession::ButtonDown();
+    for (int Step = 1; Step <= 8; ++Step)
+        TXSession::PointerTo(OnScreen(From + (To - From) * Step / 8));
+    TXSession::ButtonUp();
+}
+
 QString TProgramSession::ShotsDir()
 {
     return QStringLiteral(FS_SHOTS_DIR);

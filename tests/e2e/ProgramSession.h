@@ -58,6 +58,8 @@ public:
     QPoint OnScreen(QPoint Client) const { return FPlace.Client.topLeft() + Client; }
     QPoint OnScreen(const QRect &Client) const { return OnScreen(Client.center()); }
     QRect ClientOnScreen() const { return FPlace.Client; }
+    // A drag with the left button from From to To (client pixels), moving in eight steps.
+    void Drag(QPoint From, QPoint To) const;
     QImage GrabClient() const { return TXSession::Grab(ClientOnScreen()); }
     QImage GrabClientWhen(const std::function<bool(const QImage &)> &Condition, bool *Met,
         int TimeoutMs = DrawTimeoutMs) const

@@ -464,11 +464,7 @@ void TstEndToEnd::dragZoomsAndDoubleClickRestores()
 
     // A box from about y = +1.5 to -1.5 around the curve: the curve grows about three times.
     const QPoint From(300, int(PixelRow(1.5))), To(560, int(PixelRow(-1.5)));
-    TXSession::PointerTo(OnScreen(From));
-    TXSession::ButtonDown();
-    for (int Step = 1; Step <= 8; ++Step)
-        TXSession::PointerTo(OnScreen(From + (To - From) * Step / 8));
-    TXSession::ButtonUp();
+    FProgram.Drag(From, To);
     Client = GrabClientWhen(
         [&](const QImage &Image) {
             return FindCurve(Image).Box.height() >= 2 * Unzoomed.Box.height();

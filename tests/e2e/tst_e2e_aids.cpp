@@ -356,11 +356,7 @@ void TstEndToEndAids::readoutShowsValueUnderPointer()
             .arg(WrongScore));
     // The readout leaves the zoom alone: a drag still zooms.
     const QPoint From(300, int(PixelRow(1.5))), To(560, int(PixelRow(-1.5)));
-    TXSession::PointerTo(OnScreen(From));
-    TXSession::ButtonDown();
-    for (int Step = 1; Step <= 8; ++Step)
-        TXSession::PointerTo(OnScreen(From + (To - From) * Step / 8));
-    TXSession::ButtonUp();
+    FProgram.Drag(From, To);
     Client = GrabClientWhen(
         [](const QImage &Image) {
             return FindCurve(Image).Box.height() > 2 * (PixelRow(-1) - PixelRow(1));
