@@ -88,7 +88,8 @@ int main(int argc, char *argv[])
     for (int Tries = 0; Tries < 150; ++Tries) {
         Wait(Recorder, 100);
         const auto &Samples = Recorder.Samples();
-        if (Samples.size() > 4800 && std::abs(PeriodPhasor(Samples, Samples.size(), Fundamental)) > 1000.0)
+        if (Samples.size() > 4800
+            && std::abs(PeriodPhasor(Samples, Samples.size(), Fundamental)) > 1000.0)
             break;
     }
     Wait(Recorder, 500);
@@ -96,7 +97,8 @@ int main(int argc, char *argv[])
     std::vector<double> Latencies;
     for (int Change = 0; Change < Changes; ++Change) {
         const std::size_t RecordedBefore = Recorder.Samples().size();
-        const std::complex<double> Before = PeriodPhasor(Recorder.Samples(), RecordedBefore, Fundamental);
+        const std::complex<double> Before
+            = PeriodPhasor(Recorder.Samples(), RecordedBefore, Fundamental);
         const double ChangedAt = Recorder.Now();
         Form.ScrollBar2->setValue(Change % 2 == 0 ? -100 : 100);
         Wait(Recorder, SettleMs);

@@ -80,7 +80,6 @@ private slots:
 private:
     void Check(const TSliderPositions &Expected);
     void CheckOneCycle(const char *What);
-
 };
 
 void TstUndo::init()

@@ -16,8 +16,9 @@ QString TProgramSession::ProgramUnderTest(const QString &Built)
 QString TProgramSession::Start(const QStringList &ExtraTools)
 {
     QStringList Missing;
-    for (const QString &Tool : QStringList { QStringLiteral("openbox"), QStringLiteral("wmctrl"),
-             QStringLiteral("xdotool"), QStringLiteral("xwininfo"), QStringLiteral("xprop") }
+    for (const QString &Tool :
+        QStringList { QStringLiteral("openbox"), QStringLiteral("wmctrl"),
+            QStringLiteral("xdotool"), QStringLiteral("xwininfo"), QStringLiteral("xprop") }
             + ExtraTools)
         if (QStandardPaths::findExecutable(Tool).isEmpty())
             Missing << Tool;

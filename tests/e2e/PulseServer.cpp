@@ -166,12 +166,14 @@ double TMonitorRecorder::TimeOfSample(std::size_t Index) const
     return Best;
 }
 
-std::complex<double> PeriodPhasor(const std::vector<std::int16_t> &Samples, std::size_t End, double Hz)
+std::complex<double> PeriodPhasor(
+    const std::vector<std::int16_t> &Samples, std::size_t End, double Hz)
 {
     constexpr double Pi = 3.14159265358979323846;
     const auto Period = static_cast<std::size_t>(std::lround(TPulseServer::Rate / Hz));
     std::complex<double> Sum = 0;
     for (std::size_t Index = End - Period; Index < End; ++Index)
-        Sum += double(Samples[Index]) * std::polar(1.0, -2.0 * Pi * Hz * double(Index) / TPulseServer::Rate);
+        Sum += double(Samples[Index])
+            * std::polar(1.0, -2.0 * Pi * Hz * double(Index) / TPulseServer::Rate);
     return Sum * 2.0 / double(Period);
 }
