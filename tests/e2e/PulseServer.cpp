@@ -18,6 +18,18 @@ bool ServerAnswers()
         && Info.exitCode() == 0;
 }
 
+// Asks Process to end, and kills it if it has not within WaitMs.
+void EndProcess(QProcess &Process, int WaitMs)
+{
+    if (Process.state() == QProcess::NotRunning)
+        return;
+    Process.terminate();
+    if (!Process.waitForFinished(WaitMs)) {
+        Process.kill();
+        Process.waitForFinished(WaitMs);
+    }
+}
+
 } // namespace
 
 TPulseServer::~TPulseServer()
@@ -72,13 +84,7 @@ void TPulseServer::Stop()
 {
     if (!FServer)
         return;
-    if (FServer->state() != QProcess::NotRunning) {
-        FServer->terminate();
-        if (!FServer->waitForFinished(5000)) {
-            FServer->kill();
-            FServer->waitForFinished(5000);
-        }
-    }
+    EndProcess(*FServer, 5000);
     FServer.reset();
 }
 
@@ -128,13 +134,7 @@ void TMonitorRecorder::Stop()
 {
     if (!FRecorder)
         return;
-    if (FRecorder->state() != QProcess::NotRunning) {
-        FRecorder->terminate();
-        if (!FRecorder->waitForFinished(3000)) {
-            FRecorder->kill();
-            FRecorder->waitForFinished(3000);
-        }
-    }
+    EndProcess(*FRecorder, 3000);
     FRecorder.reset();
 }
 
