@@ -26,20 +26,9 @@
 
 namespace {
 
-constexpr double Pi = 3.14159265358979323846;
 constexpr double Fundamental = 220.0;
 constexpr int Rate = TPulseServer::Rate;
 constexpr double SettleMs = 150.0; // between changes: the tone steady again
-
-std::complex<double> PeriodPhasor(const std::vector<std::int16_t> &Samples, std::size_t End)
-{
-    const auto Period = static_cast<std::size_t>(std::lround(Rate / Fundamental));
-    std::complex<double> Sum = 0;
-    for (std::size_t Index = End - Period; Index < End; ++Index)
-        Sum += double(Samples[Index])
-            * std::polar(1.0, -2.0 * Pi * Fundamental * double(Index) / Rate);
-    return Sum * 2.0 / double(Period);
-}
 
 void Wait(TMonitorRecorder &Recorder, double Ms)
 {
@@ -99,7 +88,8 @@ int main(int argc, char *argv[])
     for (int Tries = 0; Tries < 150; ++Tries) {
         Wait(Recorder, 100);
         const auto &Samples = Recorder.Samples();
-        if (Samples.size() > 4800 && std::abs(PeriodPhasor(Samples, Samples.size())) > 1000.0)
+        if (Samples.size() > 4800
+            && std::abs(PeriodPhasor(Samples, Samples.size(), Fundamental)) > 1000.0)
             break;
     }
     Wait(Recorder, 500);
@@ -107,14 +97,15 @@ int main(int argc, char *argv[])
     std::vector<double> Latencies;
     for (int Change = 0; Change < Changes; ++Change) {
         const std::size_t RecordedBefore = Recorder.Samples().size();
-        const std::complex<double> Before = PeriodPhasor(Recorder.Samples(), RecordedBefore);
+        const std::complex<double> Before
+            = PeriodPhasor(Recorder.Samples(), RecordedBefore, Fundamental);
         const double ChangedAt = Recorder.Now();
         Form.ScrollBar2->setValue(Change % 2 == 0 ? -100 : 100);
         Wait(Recorder, SettleMs);
         const auto &After = Recorder.Samples();
         for (std::size_t End = RecordedBefore - Rate / 20; End < After.size(); ++End)
             if (Recorder.TimeOfSample(End) > ChangedAt - 50.0
-                && std::abs(PeriodPhasor(After, End) - Before) > std::abs(Before)) {
+                && std::abs(PeriodPhasor(After, End, Fundamental) - Before) > std::abs(Before)) {
                 Latencies.push_back(Recorder.TimeOfSample(End) - ChangedAt);
                 break;
             }

@@ -1,8 +1,8 @@
 #include "Application.h"
 #include "CoefficientsWindow.h"
 #include "PolarCoefficient.h"
-#include "RecordingPlotSink.h"
 #include "ScrollBar.h"
+#include "WindowFixture.h"
 #include "umainfrm.h"
 
 #include <QAction>
@@ -33,7 +33,7 @@ void Type(QAbstractSpinBox *Box, const QString &Text)
 
 } // namespace
 
-class TstCoefficients : public QObject
+class TstCoefficients : public QObject, private TWindowFixture
 {
     Q_OBJECT
 
@@ -67,29 +67,23 @@ private slots:
 private:
     void Open();
 
-    TRecordingPlotSink *FSink = nullptr;
-    TForm1 *FForm = nullptr;
     TCoefficientsWindow *FWindow = nullptr;
 };
 
 void TstCoefficients::init()
 {
-    FSink = new TRecordingPlotSink;
-    FForm = new TForm1(nullptr, FSink);
+    BuildWindow();
 }
 
 void TstCoefficients::cleanup()
 {
-    delete FForm;
-    delete FSink;
+    DestroyWindow();
     FWindow = nullptr;
 }
 
 void TstCoefficients::Open()
 {
-    FForm->show();
-    FForm->activateWindow();
-    QVERIFY(QTest::qWaitForWindowActive(FForm));
+    QVERIFY(ShowActive());
     QTest::keyClick(FForm->ScrollBar1, Qt::Key_K, Qt::ControlModifier);
     FWindow = FForm->CoefficientsWindow();
     QVERIFY(FWindow);
@@ -197,8 +191,7 @@ void TstCoefficients::phaseStepTarget()
 
 void TstCoefficients::nothingOfItAtStart()
 {
-    FForm->show();
-    QVERIFY(QTest::qWaitForWindowExposed(FForm));
+    QVERIFY(ShowExposed());
     FForm->BButSquare->click();
     QVERIFY(!FForm->CoefficientsWindow());
     QVERIFY(!FForm->findChild<TCoefficientsWindow *>());

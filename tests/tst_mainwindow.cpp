@@ -1,15 +1,14 @@
 #include "Application.h"
 #include "Fourier.h"
 #include "PlotChart.h"
-#include "RecordingPlotSink.h"
 #include "ScrollBar.h"
+#include "WindowFixture.h"
 #include "umainfrm.h"
 
 #include <QAccessible>
 #include <QLabel>
 #include <QPushButton>
 #include <QScrollBar>
-#include <QStyleOptionSlider>
 #include <QTest>
 #include <QTimer>
 #include <QScreen>
@@ -65,7 +64,7 @@ QList<QAccessibleInterface *> AccessibleTree(QAccessibleInterface *Root)
 
 } // namespace
 
-class TstMainWindow : public QObject
+class TstMainWindow : public QObject, private TWindowFixture
 {
     Q_OBJECT
 
@@ -110,20 +109,16 @@ private slots:
     void sliderHintFollowsValue();
 
 private:
-    TRecordingPlotSink *FSink = nullptr;
-    TForm1 *FForm = nullptr;
 };
 
 void TstMainWindow::init()
 {
-    FSink = new TRecordingPlotSink;
-    FForm = new TForm1(nullptr, FSink);
+    BuildWindow();
 }
 
 void TstMainWindow::cleanup()
 {
-    delete FForm;
-    delete FSink;
+    DestroyWindow();
     static_cast<TApplication *>(qApp)->SetExceptionReporter({});
 }
 
@@ -199,8 +194,7 @@ void TstMainWindow::controlsAsLaidOut()
 
 void TstMainWindow::windowSettings()
 {
-    FForm->show();
-    QVERIFY(QTest::qWaitForWindowExposed(FForm));
+    QVERIFY(ShowExposed());
     QCOMPARE(FForm->windowTitle(), Title);
     // The offscreen screen is 800 pixels wide: the window keeps its size and moves left.
     const QRect Available = FForm->screen()->availableGeometry();
@@ -313,9 +307,7 @@ void TstMainWindow::chartSettings()
 
 void TstMainWindow::focusStartsOnFirstSliderAndTabWalksTheOrder()
 {
-    FForm->show();
-    FForm->activateWindow();
-    QVERIFY(QTest::qWaitForWindowActive(FForm));
+    QVERIFY(ShowActive());
     QCOMPARE(QApplication::focusWidget(), FForm->ScrollBar1);
 
     QStringList Forward;
@@ -375,9 +367,7 @@ void TstMainWindow::sliderInputRunsOneCycle()
     QFETCH(QPoint, Where);
     QFETCH(int, Expected);
 
-    FForm->show();
-    FForm->activateWindow();
-    QVERIFY(QTest::qWaitForWindowActive(FForm));
+    QVERIFY(ShowActive());
     TScrollBar *Slider = FForm->ScrollBar5;
     if (Key == Qt::Key_unknown) {
         QTest::mouseClick(Slider, Qt::LeftButton, Qt::NoModifier, Where);
@@ -400,21 +390,9 @@ void TstMainWindow::sliderInputRunsOneCycle()
 
 void TstMainWindow::draggingTheThumbRedrawsBeforeRelease()
 {
-    FForm->show();
-    QVERIFY(QTest::qWaitForWindowExposed(FForm));
+    QVERIFY(ShowExposed());
     TScrollBar *Slider = FForm->ScrollBar2;
-    QStyleOptionSlider Option;
-    Option.initFrom(Slider);
-    Option.orientation = Qt::Vertical;
-    Option.minimum = Slider->minimum();
-    Option.maximum = Slider->maximum();
-    Option.sliderPosition = Slider->sliderPosition();
-    Option.sliderValue = Slider->value();
-    Option.singleStep = Slider->singleStep();
-    Option.pageStep = Slider->pageStep();
-    Option.subControls = QStyle::SC_All;
-    const QRect Thumb = Slider->style()->subControlRect(
-        QStyle::CC_ScrollBar, &Option, QStyle::SC_ScrollBarSlider, Slider);
+    const QRect Thumb = ThumbOf(Slider);
 
     QTest::mousePress(Slider, Qt::LeftButton, Qt::NoModifier, Thumb.center());
     for (int Dy = 2; Dy <= 10; Dy += 2)
@@ -462,9 +440,7 @@ void TstMainWindow::buttonKeysPressTheButton()
 {
     QFETCH(int, Key);
 
-    FForm->show();
-    FForm->activateWindow();
-    QVERIFY(QTest::qWaitForWindowActive(FForm));
+    QVERIFY(ShowActive());
     FForm->BButSquare->setFocus();
     QTest::keyClick(FForm->BButSquare, Qt::Key(Key));
 
@@ -483,8 +459,7 @@ void TstMainWindow::closingEndsTheLoopWithZero()
 {
     QFETCH(bool, ByExitButton);
 
-    FForm->show();
-    QVERIFY(QTest::qWaitForWindowExposed(FForm));
+    QVERIFY(ShowExposed());
     QTimer::singleShot(0, FForm, [this, ByExitButton] {
         if (ByExitButton)
             QTest::mouseClick(FForm->BButExit, Qt::LeftButton);
@@ -504,8 +479,7 @@ void TstMainWindow::closingEndsTheLoopWithZero()
 void TstMainWindow::smallWindowScrollsToItsControls()
 {
     FForm->resize(300, 200);
-    FForm->show();
-    QVERIFY(QTest::qWaitForWindowExposed(FForm));
+    QVERIFY(ShowExposed());
     QCOMPARE(FForm->size(), QSize(300, 200));
     QVERIFY(FForm->horizontalScrollBar()->isVisible());
     QVERIFY(FForm->verticalScrollBar()->isVisible());
@@ -588,8 +562,7 @@ void TstMainWindow::eventExceptionIsReported()
 
 void TstMainWindow::windowIsAnAccessibleWindow()
 {
-    FForm->show();
-    QVERIFY(QTest::qWaitForWindowExposed(FForm));
+    QVERIFY(ShowExposed());
     QAccessibleInterface *Window = QAccessible::queryAccessibleInterface(FForm);
     QVERIFY(Window);
     QCOMPARE(Window->role(), QAccessible::Window);

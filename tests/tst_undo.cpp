@@ -1,14 +1,13 @@
 #include "Application.h"
 #include "PositionsHistory.h"
-#include "RecordingPlotSink.h"
 #include "ScrollBar.h"
+#include "WindowFixture.h"
 #include "umainfrm.h"
 
 #include <QAction>
 #include <QKeyEvent>
 #include <QPushButton>
 #include <QSignalSpy>
-#include <QStyleOptionSlider>
 #include <QTest>
 #include <QUndoStack>
 #include <QWheelEvent>
@@ -44,27 +43,11 @@ QAction *Command(const TForm1 &Form, const char *Name)
     return nullptr;
 }
 
-QRect ThumbOf(const TScrollBar *Slider)
-{
-    QStyleOptionSlider Option;
-    Option.initFrom(Slider);
-    Option.orientation = Qt::Vertical;
-    Option.minimum = Slider->minimum();
-    Option.maximum = Slider->maximum();
-    Option.sliderPosition = Slider->sliderPosition();
-    Option.sliderValue = Slider->value();
-    Option.singleStep = Slider->singleStep();
-    Option.pageStep = Slider->pageStep();
-    Option.subControls = QStyle::SC_All;
-    return Slider->style()->subControlRect(
-        QStyle::CC_ScrollBar, &Option, QStyle::SC_ScrollBarSlider, Slider);
-}
-
 } // namespace
 
 Q_DECLARE_METATYPE(TSliderGesture)
 
-class TstUndo : public QObject
+class TstUndo : public QObject, private TWindowFixture
 {
     Q_OBJECT
 
@@ -95,32 +78,19 @@ private slots:
     void menuNamesWhatUndoAndRedoDo();
 
 private:
-    void ShowActive();
     void Check(const TSliderPositions &Expected);
     void CheckOneCycle(const char *What);
-
-    TRecordingPlotSink *FSink = nullptr;
-    TForm1 *FForm = nullptr;
 };
 
 void TstUndo::init()
 {
-    FSink = new TRecordingPlotSink;
-    FForm = new TForm1(nullptr, FSink);
+    BuildWindow();
 }
 
 void TstUndo::cleanup()
 {
-    delete FForm;
-    delete FSink;
+    DestroyWindow();
     QApplication::setKeyboardInputInterval(Burst);
-}
-
-void TstUndo::ShowActive()
-{
-    FForm->show();
-    FForm->activateWindow();
-    QVERIFY(QTest::qWaitForWindowActive(FForm));
 }
 
 void TstUndo::Check(const TSliderPositions &Expected)
@@ -280,7 +250,7 @@ void TstUndo::sliderInputIsOneStep()
     QFETCH(int, Key);
     QFETCH(int, Expected);
 
-    ShowActive();
+    QVERIFY(ShowActive());
     TScrollBar *Slider = FForm->ScrollBar5;
     Slider->setFocus();
     if (Key == Qt::Key_unknown)
@@ -302,7 +272,7 @@ void TstUndo::sliderInputIsOneStep()
 
 void TstUndo::thumbDragIsOneStep()
 {
-    ShowActive();
+    QVERIFY(ShowActive());
     TScrollBar *Slider = FForm->ScrollBar2;
     const QPoint Start = ThumbOf(Slider).center();
     QTest::mousePress(Slider, Qt::LeftButton, Qt::NoModifier, Start);
@@ -334,7 +304,7 @@ void TstUndo::thumbDragIsOneStep()
 
 void TstUndo::keyBurstIsOneStep()
 {
-    ShowActive();
+    QVERIFY(ShowActive());
     TScrollBar *Slider = FForm->ScrollBar3;
     Slider->setFocus();
     for (int I = 0; I < 5; ++I)
@@ -368,7 +338,7 @@ void TstUndo::keyBurstIsOneStep()
 
 void TstUndo::wheelTurnIsOneStep()
 {
-    ShowActive();
+    QVERIFY(ShowActive());
     TScrollBar *Slider = FForm->ScrollBar7;
     const QPointF At(6, 60);
     for (int Notch = 0; Notch < 3; ++Notch) {
@@ -442,7 +412,7 @@ void TstUndo::undoKeysWorkWhereverTheFocusIs()
 {
     QFETCH(QString, Focus);
 
-    ShowActive();
+    QVERIFY(ShowActive());
     FForm->BButSquare->click();
     auto *Target = FForm->findChild<QWidget *>(Focus);
     Target->setFocus();

@@ -33,6 +33,24 @@ constexpr QRect Exit(12, 392, 89, 28);
 constexpr QRect HalfSine(104, 312, 89, 28);
 constexpr QRect Triangle(104, 344, 89, 28);
 
+struct TButton
+{
+    const char *Caption;
+    QRect Area;
+};
+constexpr std::array<TButton, 6> Buttons { { { "Reset", Reset }, { "Square", Square },
+    { "Saw Tooth", SawTooth }, { "Exit", Exit }, { "Half Sine", HalfSine },
+    { "Triangle", Triangle } } };
+
+// The button captioned Caption; an empty rectangle for a caption no button has.
+inline QRect ButtonNamed(const QString &Caption)
+{
+    for (const TButton &Button : Buttons)
+        if (Caption == QLatin1String(Button.Caption))
+            return Button.Area;
+    return {};
+}
+
 constexpr QRect Chart(208, 16, 441, 421);
 constexpr int ShadowWidth = 10;
 // The plot area's outline, both edges inclusive: chart x 50..421, y 16..379.

@@ -5,6 +5,7 @@
 #include <QThread>
 
 #include <algorithm>
+#include <cmath>
 #include <cstring>
 
 namespace {
@@ -15,6 +16,18 @@ bool ServerAnswers()
     Info.start(QStringLiteral("pactl"), { QStringLiteral("info") });
     return Info.waitForFinished(2000) && Info.exitStatus() == QProcess::NormalExit
         && Info.exitCode() == 0;
+}
+
+// Asks Process to end, and kills it if it has not within WaitMs.
+void EndProcess(QProcess &Process, int WaitMs)
+{
+    if (Process.state() == QProcess::NotRunning)
+        return;
+    Process.terminate();
+    if (!Process.waitForFinished(WaitMs)) {
+        Process.kill();
+        Process.waitForFinished(WaitMs);
+    }
 }
 
 } // namespace
@@ -71,13 +84,7 @@ void TPulseServer::Stop()
 {
     if (!FServer)
         return;
-    if (FServer->state() != QProcess::NotRunning) {
-        FServer->terminate();
-        if (!FServer->waitForFinished(5000)) {
-            FServer->kill();
-            FServer->waitForFinished(5000);
-        }
-    }
+    EndProcess(*FServer, 5000);
     FServer.reset();
 }
 
@@ -127,13 +134,7 @@ void TMonitorRecorder::Stop()
 {
     if (!FRecorder)
         return;
-    if (FRecorder->state() != QProcess::NotRunning) {
-        FRecorder->terminate();
-        if (!FRecorder->waitForFinished(3000)) {
-            FRecorder->kill();
-            FRecorder->waitForFinished(3000);
-        }
-    }
+    EndProcess(*FRecorder, 3000);
     FRecorder.reset();
 }
 
@@ -163,4 +164,16 @@ double TMonitorRecorder::TimeOfSample(std::size_t Index) const
         Best = std::min(
             Best, Read->ArrivalMs - 1000.0 * double(Read->Count - Index - 1) / TPulseServer::Rate);
     return Best;
+}
+
+std::complex<double> PeriodPhasor(
+    const std::vector<std::int16_t> &Samples, std::size_t End, double Hz)
+{
+    constexpr double Pi = 3.14159265358979323846;
+    const auto Period = static_cast<std::size_t>(std::lround(TPulseServer::Rate / Hz));
+    std::complex<double> Sum = 0;
+    for (std::size_t Index = End - Period; Index < End; ++Index)
+        Sum += double(Samples[Index])
+            * std::polar(1.0, -2.0 * Pi * Hz * double(Index) / TPulseServer::Rate);
+    return Sum * 2.0 / double(Period);
 }

@@ -5,6 +5,7 @@
 #include <QString>
 #include <QTemporaryDir>
 
+#include <complex>
 #include <cstdint>
 #include <memory>
 #include <vector>
@@ -67,3 +68,9 @@ private:
     };
     std::vector<TRead> FReads;
 };
+
+// The complex amplitude of the tone at Hz over its one period (in whole samples at the server's
+// Rate) that ends at sample End of a recording: where a change of the tone shows first.
+// End must be at least one period into Samples.
+std::complex<double> PeriodPhasor(
+    const std::vector<std::int16_t> &Samples, std::size_t End, double Hz);

@@ -4,7 +4,7 @@
 // provides one).
 
 #include "ProgramLayout.h"
-#include "XSession.h"
+#include "ProgramSession.h"
 
 #include <QGuiApplication>
 
@@ -32,28 +32,16 @@ int main(int argc, char *argv[])
     if (Args.size() != 3 && !Aids)
         return Fail(QStringLiteral("usage: e2e-screenshot PROGRAM OUTPUT.png [--aids]"));
 
-    TXSession Session;
-    QString Error = Session.StartWindowManager(TimeoutMs);
+    TProgramSession Program;
+    QString Error = Program.Start();
     if (Error.isEmpty())
-        Error = Session.LaunchProgram(Args[1], TimeoutMs);
+        Error = Program.LaunchAndSettle(Args[1]);
     if (!Error.isEmpty())
         return Fail(Error);
-    const quint64 Window = Session.WaitForWindow(ProgramLayout::Title, TimeoutMs);
-    if (Window == 0)
-        return Fail(QStringLiteral("no window titled \"%1\"").arg(ProgramLayout::Title));
-
-    TWindowPlace Place;
-    TXSession::WaitUntil(
-        [&] {
-            const TWindowPlace Now = TXSession::Place(Window);
-            const bool Settled = Now.Client.isValid() && Now.Frame == Place.Frame;
-            Place = Now;
-            return Settled;
-        },
-        TimeoutMs);
-    TXSession::Activate(Window, TimeoutMs);
+    const TWindowPlace &Place = Program.Place();
+    TXSession::Activate(Program.Window(), TimeoutMs);
     const QPoint Origin = Place.Client.topLeft();
-    TXSession::Click(Origin + ProgramLayout::Square.center());
+    TXSession::Click(Program.OnScreen(ProgramLayout::Square));
     if (Aids) {
         TXSession::Keys(QStringLiteral("h"));
         TXSession::Keys(QStringLiteral("i"));
@@ -72,8 +60,8 @@ int main(int argc, char *argv[])
                 && (!Aids || TXSession::FindColor(Image, Chart, qRgb(0x40, 0x40, 0x40)).Count > 0);
         },
         TimeoutMs, &Drawn);
-    TXSession::CloseByWindowManager(Window);
-    Session.WaitForExit(TimeoutMs);
+    Program.Close();
+    Program.Session().WaitForExit(TimeoutMs);
     if (!Drawn)
         return Fail(QStringLiteral("no curve after clicking \"Square\""));
     if (!Shot.save(Args[2]))

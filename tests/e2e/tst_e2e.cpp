@@ -2,22 +2,19 @@
 // and keys through the X server, the window manager's close request, and what the screen shows.
 
 #include "ProgramLayout.h"
-#include "XSession.h"
+#include "ProgramSession.h"
 
 #include <QDir>
 #include <QGuiApplication>
-#include <QStandardPaths>
 #include <QTest>
 
 #include <cmath>
-#include <cstdio>
 
 using namespace ProgramLayout;
 
 namespace {
 
-constexpr int StartTimeoutMs = 30000;
-constexpr int DrawTimeoutMs = 10000;
+constexpr int DrawTimeoutMs = TProgramSession::DrawTimeoutMs;
 // A curve's extreme row may sit one pixel off the exact mapping, plus half the 1-pixel line.
 constexpr double RowTolerance = 1.5;
 
@@ -95,31 +92,7 @@ bool PassesThrough(const QImage &Client, double X, double Y)
     return TXSession::FindColor(Client, Around, Navy).Count > 0;
 }
 
-QRect ButtonNamed(const QString &Caption)
-{
-    if (Caption == QLatin1String("Reset"))
-        return Reset;
-    if (Caption == QLatin1String("Square"))
-        return Square;
-    if (Caption == QLatin1String("Saw Tooth"))
-        return SawTooth;
-    if (Caption == QLatin1String("Half Sine"))
-        return HalfSine;
-    if (Caption == QLatin1String("Triangle"))
-        return Triangle;
-    return Exit;
-}
-
 } // namespace
-
-// Like QVERIFY2, but keeps the image the check looked at and names its file in the message.
-#define E2E_VERIFY(Condition, Image, Message)                                                      \
-    do {                                                                                           \
-        if (!(Condition)) {                                                                        \
-            const QString ShotPath = Shot(Image);                                                  \
-            QFAIL(qPrintable(QStringLiteral("%1 [screen: %2]").arg(Message, ShotPath)));           \
-        }                                                                                          \
-    } while (false)
 
 class TstEndToEnd : public QObject
 {
@@ -142,96 +115,38 @@ private slots:
     void closingEndsWithStatusZero();
 
 private:
-    QPoint OnScreen(QPoint Client) const { return FClientOrigin + Client; }
-    QPoint OnScreen(const QRect &Client) const { return FClientOrigin + Client.center(); }
-    QRect ClientOnScreen() const { return QRect(FClientOrigin, FClientSize); }
-    QImage GrabClient() const { return TXSession::Grab(ClientOnScreen()); }
-    QImage GrabClientWhen(const std::function<bool(const QImage &)> &Condition, bool *Met,
-        int TimeoutMs = DrawTimeoutMs) const
+    QPoint OnScreen(QPoint Client) const { return FProgram.OnScreen(Client); }
+    QPoint OnScreen(const QRect &Client) const { return FProgram.OnScreen(Client); }
+    QImage GrabClientWhen(const std::function<bool(const QImage &)> &Condition, bool *Met) const
     {
-        return TXSession::GrabWhen(ClientOnScreen(), Condition, TimeoutMs, Met);
+        return FProgram.GrabClientWhen(Condition, Met);
     }
-    QString Shot(const QImage &Image) const;
 
-    TXSession FSession;
+    TProgramSession FProgram;
     quint64 FWindow = 0;
-    QPoint FClientOrigin;
-    QSize FClientSize;
 };
-
-QString TstEndToEnd::Shot(const QImage &Image) const
-{
-    QString Name = QString::fromLatin1(QTest::currentTestFunction());
-    if (const char *Tag = QTest::currentDataTag())
-        Name += QLatin1Char('_') + QString::fromLatin1(Tag);
-    Name.replace(QRegularExpression(QStringLiteral("[^A-Za-z0-9_-]+")), QStringLiteral("-"));
-    return TXSession::SaveShot(Image, QStringLiteral(FS_SHOTS_DIR), Name);
-}
 
 void TstEndToEnd::initTestCase()
 {
     // Only the last run's failures leave pictures behind.
-    QDir(QStringLiteral(FS_SHOTS_DIR)).removeRecursively();
-    QStringList Missing;
-    for (const char *Tool : { "openbox", "wmctrl", "xdotool", "xwininfo", "xprop" })
-        if (QStandardPaths::findExecutable(QString::fromLatin1(Tool)).isEmpty())
-            Missing << QString::fromLatin1(Tool);
-    QVERIFY2(Missing.isEmpty(),
-        qPrintable(QStringLiteral("missing tools: %1 (scripts/setup.sh installs them)")
-                       .arg(Missing.join(QLatin1String(", ")))));
-    const QString Error = FSession.StartWindowManager(StartTimeoutMs);
+    QDir(TProgramSession::ShotsDir()).removeRecursively();
+    const QString Error = FProgram.Start();
     QVERIFY2(Error.isEmpty(), qPrintable(Error));
 }
 
 void TstEndToEnd::init()
 {
-    // FS_E2E_PROGRAM runs the checks against another build of the program.
-    const QString Program = qEnvironmentVariable("FS_E2E_PROGRAM", QStringLiteral(FS_PROGRAM));
-    const QString Error = FSession.LaunchProgram(Program, StartTimeoutMs);
+    const QString Error
+        = FProgram.LaunchAndSettle(TProgramSession::ProgramUnderTest(QStringLiteral(FS_PROGRAM)),
+            [](const QImage &Image) { return FindOutline(Image).Found(); });
     QVERIFY2(Error.isEmpty(), qPrintable(Error));
-    FWindow = FSession.WaitForWindow(Title, StartTimeoutMs);
-    if (FWindow == 0) {
-        const auto Windows = TXSession::Run(QStringLiteral("wmctrl"), { QStringLiteral("-lp") });
-        QFAIL(qPrintable(QStringLiteral("no window titled \"%1\" from pid %2 (%3) within %4 ms; "
-                                        "windows (id, desktop, pid, host, title): %5; "
-                                        "program output: %6")
-                             .arg(Title)
-                             .arg(FSession.ProgramPid())
-                             .arg(FSession.ProgramRunning() ? QStringLiteral("running")
-                                                            : QStringLiteral("ended"))
-                             .arg(StartTimeoutMs)
-                             .arg(Windows.Output.trimmed(), FSession.ProgramOutput().trimmed())));
-    }
-    // The program may still move or resize its window after mapping it, even after the first
-    // paint: take the place once it holds still and the chart has appeared there.
-    TWindowPlace Place;
-    bool Painted = false;
-    for (int Attempt = 0; Attempt < 3; ++Attempt) {
-        TXSession::WaitUntil(
-            [&] {
-                const TWindowPlace Now = TXSession::Place(FWindow);
-                const bool Settled = Now.Client.isValid() && Now.Client == Place.Client;
-                Place = Now;
-                return Settled;
-            },
-            StartTimeoutMs);
-        QVERIFY2(Place.Client.isValid(), "the window manager gives no geometry for the window");
-        FClientOrigin = Place.Client.topLeft();
-        FClientSize = Place.Client.size();
-        GrabClientWhen([](const QImage &Image) { return FindOutline(Image).Found(); }, &Painted,
-            StartTimeoutMs);
-        if (TXSession::Place(FWindow).Client == Place.Client)
-            break;
-    }
-    // Not fatal here: the checks that need the chart say what they saw.
-    if (!Painted)
-        qWarning("the chart's plot-area outline did not appear within %d ms", StartTimeoutMs);
+    FWindow = FProgram.Window();
     TXSession::Activate(FWindow, DrawTimeoutMs);
 }
 
 void TstEndToEnd::cleanup()
 {
-    FSession.KillProgram();
+    FProgram.Kill();
     FWindow = 0;
 }
 
@@ -315,10 +230,9 @@ void TstEndToEnd::chartAndControlsWhereTheLayoutPutsThem()
         QString Name;
         QRect Area;
     };
-    QVector<TControl> Controls { { QStringLiteral("Reset"), Reset },
-        { QStringLiteral("Square"), Square }, { QStringLiteral("Saw Tooth"), SawTooth },
-        { QStringLiteral("Exit"), Exit }, { QStringLiteral("Half Sine"), HalfSine },
-        { QStringLiteral("Triangle"), Triangle } };
+    QVector<TControl> Controls;
+    for (const TButton &Button : ProgramLayout::Buttons)
+        Controls.push_back({ QString::fromLatin1(Button.Caption), Button.Area });
     for (int Number = 1; Number <= 16; ++Number)
         Controls.push_back({ QStringLiteral("ScrollBar%1").arg(Number), Slider(Number) });
     for (const auto &Control : Controls) {
@@ -403,10 +317,12 @@ void TstEndToEnd::presetDrawsItsCurve()
     QFETCH(double, Min);
     QFETCH(QPointF, OnCurve);
 
-    QImage Client = GrabClient();
+    QImage Client = FProgram.GrabClient();
     for (int I = 0; I < Buttons.size(); ++I) {
+        const QRect Button = ButtonNamed(Buttons[I]);
+        QVERIFY2(Button.isValid(), qPrintable(QStringLiteral("no button \"%1\"").arg(Buttons[I])));
         const auto Before = TXSession::ColumnProfile(Client, PlotArea, Navy);
-        TXSession::Click(OnScreen(ButtonNamed(Buttons[I])));
+        TXSession::Click(OnScreen(Button));
         if (I + 1 == Buttons.size())
             break;
         bool Changed = false;
@@ -547,11 +463,7 @@ void TstEndToEnd::dragZoomsAndDoubleClickRestores()
 
     // A box from about y = +1.5 to -1.5 around the curve: the curve grows about three times.
     const QPoint From(300, int(PixelRow(1.5))), To(560, int(PixelRow(-1.5)));
-    TXSession::PointerTo(OnScreen(From));
-    TXSession::ButtonDown();
-    for (int Step = 1; Step <= 8; ++Step)
-        TXSession::PointerTo(OnScreen(From + (To - From) * Step / 8));
-    TXSession::ButtonUp();
+    FProgram.Drag(From, To);
     Client = GrabClientWhen(
         [&](const QImage &Image) {
             return FindCurve(Image).Box.height() >= 2 * Unzoomed.Box.height();
@@ -588,28 +500,14 @@ void TstEndToEnd::closingEndsWithStatusZero()
     if (ByExitButton) {
         TXSession::Click(OnScreen(Exit));
     } else {
-        const auto Result = TXSession::CloseByWindowManager(FWindow);
+        const auto Result = FProgram.Close();
         QVERIFY2(Result.Ok, qPrintable(Result.Output));
     }
-    E2E_VERIFY(FSession.WaitForExit(DrawTimeoutMs), TXSession::Grab(),
-        QStringLiteral("the program still runs %1 ms after the close request").arg(DrawTimeoutMs));
-    QVERIFY2(FSession.ExitStatus() == QProcess::NormalExit,
-        qPrintable(
-            QStringLiteral("the program crashed; output: %1").arg(FSession.ProgramOutput())));
-    QCOMPARE(FSession.ExitCode(), 0);
+    const QString Error = FProgram.WaitForNormalExit(DrawTimeoutMs);
+    E2E_VERIFY(Error.isEmpty(), TXSession::Grab(), Error);
 }
 
-int main(int argc, char *argv[])
-{
-    // An X client of the display the window manager and the program share.
-    // scripts/test sets FS_E2E_REQUIRED: there a missing display is a failure, not a skip.
-    if (qEnvironmentVariableIsEmpty("DISPLAY")) {
-        std::fprintf(stderr, "no X display: run under xvfb-run (scripts/test does)\n");
-        return qEnvironmentVariableIsSet("FS_E2E_REQUIRED") ? 1 : 77;
-    }
-    QGuiApplication Application(argc, argv);
-    TstEndToEnd Test;
-    return QTest::qExec(&Test, argc, argv);
-}
+// An X client of the display the window manager and the program share.
+E2E_MAIN(TstEndToEnd)
 
 #include "tst_e2e.moc"

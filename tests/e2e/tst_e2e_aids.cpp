@@ -2,28 +2,23 @@
 // and pointer through the X server, and what the screen shows.
 
 #include "ProgramLayout.h"
-#include "XSession.h"
+#include "ProgramSession.h"
 
-#include <QDir>
 #include <QFont>
 #include <QFontDatabase>
 #include <QGuiApplication>
 #include <QPainter>
 #include <QRandomGenerator>
-#include <QRegularExpression>
-#include <QStandardPaths>
 #include <QTest>
 
 #include <array>
 #include <cmath>
-#include <cstdio>
 
 using namespace ProgramLayout;
 
 namespace {
 
-constexpr int StartTimeoutMs = 30000;
-constexpr int DrawTimeoutMs = 10000;
+constexpr int DrawTimeoutMs = TProgramSession::DrawTimeoutMs;
 constexpr double RowTolerance = 1.5;
 constexpr double SquarePeak = 0.933569; // the "Square" curve's maximum
 constexpr QRgb IdealGrey = qRgb(0x40, 0x40, 0x40);
@@ -93,14 +88,6 @@ int BestMismatch(const QImage &Image, const QRect &Area, const QString &Text)
 
 } // namespace
 
-#define E2E_VERIFY(Condition, Image, Message)                                                      \
-    do {                                                                                           \
-        if (!(Condition)) {                                                                        \
-            const QString ShotPath = Shot(Image);                                                  \
-            QFAIL(qPrintable(QStringLiteral("%1 [screen: %2]").arg(Message, ShotPath)));           \
-        }                                                                                          \
-    } while (false)
-
 class TstEndToEndAids : public QObject
 {
     Q_OBJECT
@@ -121,88 +108,51 @@ private slots:
 
 private:
     void Launch(const QString &Program);
-    QPoint OnScreen(QPoint Client) const { return FClientOrigin + Client; }
-    QPoint OnScreen(const QRect &Client) const { return FClientOrigin + Client.center(); }
-    QRect ClientOnScreen() const { return QRect(FClientOrigin, FClientSize); }
-    QImage GrabClientWhen(const std::function<bool(const QImage &)> &Condition, bool *Met,
-        int TimeoutMs = DrawTimeoutMs) const
+    QPoint OnScreen(QPoint Client) const { return FProgram.OnScreen(Client); }
+    QPoint OnScreen(const QRect &Client) const { return FProgram.OnScreen(Client); }
+    QImage GrabClientWhen(const std::function<bool(const QImage &)> &Condition, bool *Met) const
     {
-        return TXSession::GrabWhen(ClientOnScreen(), Condition, TimeoutMs, Met);
+        return FProgram.GrabClientWhen(Condition, Met);
     }
     QImage GrabSquare(bool *Met) const;
     // Moves slider Number (1..16; focus starts at ScrollBar1) to Position by keys.
     void SetSliderByKeys(int Number, int Position);
     void PointerAway() const
     {
-        TXSession::PointerTo(
-            FClientOrigin + QPoint(FClientSize.width() + 60, FClientSize.height() + 60));
+        TXSession::PointerTo(FProgram.ClientOnScreen().bottomRight() + QPoint(61, 61));
     }
-    QString Shot(const QImage &Image) const;
 
-    TXSession FSession;
+    TProgramSession FProgram;
     quint64 FWindow = 0;
-    QPoint FClientOrigin;
-    QSize FClientSize;
     int FFocusedSlider = 1;
 };
 
-QString TstEndToEndAids::Shot(const QImage &Image) const
-{
-    QString Name = QStringLiteral("aids-") + QString::fromLatin1(QTest::currentTestFunction());
-    Name.replace(QRegularExpression(QStringLiteral("[^A-Za-z0-9_-]+")), QStringLiteral("-"));
-    return TXSession::SaveShot(Image, QStringLiteral(FS_SHOTS_DIR), Name);
-}
-
 void TstEndToEndAids::initTestCase()
 {
-    QStringList Missing;
-    for (const char *Tool : { "openbox", "wmctrl", "xdotool", "xwininfo", "xprop" })
-        if (QStandardPaths::findExecutable(QString::fromLatin1(Tool)).isEmpty())
-            Missing << QString::fromLatin1(Tool);
-    QVERIFY2(Missing.isEmpty(),
-        qPrintable(QStringLiteral("missing tools: %1").arg(Missing.join(QLatin1String(", ")))));
-    const QString Error = FSession.StartWindowManager(StartTimeoutMs);
+    const QString Error = FProgram.Start();
     QVERIFY2(Error.isEmpty(), qPrintable(Error));
 }
 
 void TstEndToEndAids::Launch(const QString &Program)
 {
-    const QString Error = FSession.LaunchProgram(Program, StartTimeoutMs);
-    QVERIFY2(Error.isEmpty(), qPrintable(Error));
-    FWindow = FSession.WaitForWindow(Title, StartTimeoutMs);
-    QVERIFY2(FWindow != 0, qPrintable(FSession.ProgramOutput()));
-    TWindowPlace Place;
-    TXSession::WaitUntil(
-        [&] {
-            const TWindowPlace Now = TXSession::Place(FWindow);
-            const bool Settled = Now.Client.isValid() && Now.Client == Place.Client;
-            Place = Now;
-            return Settled;
-        },
-        StartTimeoutMs);
-    QVERIFY2(Place.Client.isValid(), "the window manager gives no geometry for the window");
-    FClientOrigin = Place.Client.topLeft();
-    FClientSize = Place.Client.size();
-    bool Painted = false;
     // The plot area's white interior shows the chart has painted.
-    GrabClientWhen(
-        [](const QImage &Image) {
-            return TXSession::Share(Image, PlotArea.adjusted(5, 5, -5, -5), qRgb(255, 255, 255))
-                > 0.5;
-        },
-        &Painted, StartTimeoutMs);
+    const QString Error = FProgram.LaunchAndSettle(Program, [](const QImage &Image) {
+        return TXSession::Share(Image, PlotArea.adjusted(5, 5, -5, -5), qRgb(255, 255, 255)) > 0.5;
+    });
+    QVERIFY2(Error.isEmpty(), qPrintable(Error));
+    FWindow = FProgram.Window();
     TXSession::Activate(FWindow, DrawTimeoutMs);
     FFocusedSlider = 1;
 }
 
 void TstEndToEndAids::init()
 {
-    Launch(qEnvironmentVariable("FS_E2E_PROGRAM", QStringLiteral(FS_PROGRAM)));
+    Launch(TProgramSession::ProgramUnderTest(QStringLiteral(FS_PROGRAM)));
 }
 
 void TstEndToEndAids::cleanup()
 {
-    FSession.KillProgram();
+    FProgram.Kill();
     FWindow = 0;
 }
 
@@ -243,7 +193,7 @@ void TstEndToEndAids::noAidLooksLikeThePlainProgram()
     // FS_E2E_PLAIN_PROGRAM names another build (one without the aids) for the plain run.
     QImage Shots[2];
     for (int Run = 0; Run < 2; ++Run) {
-        const QString Program = qEnvironmentVariable("FS_E2E_PROGRAM", QStringLiteral(FS_PROGRAM));
+        const QString Program = TProgramSession::ProgramUnderTest(QStringLiteral(FS_PROGRAM));
         Launch(Run == 0 ? qEnvironmentVariable("FS_E2E_PLAIN_PROGRAM", Program) : Program);
         bool Met = false;
         QImage Client = GrabSquare(&Met);
@@ -405,11 +355,7 @@ void TstEndToEndAids::readoutShowsValueUnderPointer()
             .arg(WrongScore));
     // The readout leaves the zoom alone: a drag still zooms.
     const QPoint From(300, int(PixelRow(1.5))), To(560, int(PixelRow(-1.5)));
-    TXSession::PointerTo(OnScreen(From));
-    TXSession::ButtonDown();
-    for (int Step = 1; Step <= 8; ++Step)
-        TXSession::PointerTo(OnScreen(From + (To - From) * Step / 8));
-    TXSession::ButtonUp();
+    FProgram.Drag(From, To);
     Client = GrabClientWhen(
         [](const QImage &Image) {
             return FindCurve(Image).Box.height() > 2 * (PixelRow(-1) - PixelRow(1));
@@ -460,7 +406,7 @@ void TstEndToEndAids::helpWindowOpensAndEscapeCloses()
 {
     TXSession::Keys(QStringLiteral("F1"));
     const quint64 Help
-        = FSession.WaitForWindow(QStringLiteral("Keyboard and Mouse"), DrawTimeoutMs);
+        = FProgram.Session().WaitForWindow(QStringLiteral("Keyboard and Mouse"), DrawTimeoutMs);
     QVERIFY2(Help != 0, "no window titled \"Keyboard and Mouse\" after F1");
     // Non-modal: the main window still takes keys once active again.
     QVERIFY(TXSession::Activate(Help, DrawTimeoutMs));
@@ -511,15 +457,6 @@ void TstEndToEndAids::rightClickOpensTheMenu()
     E2E_VERIFY(Met, Client, QStringLiteral("the menu's first item did not show the harmonics"));
 }
 
-int main(int argc, char *argv[])
-{
-    if (qEnvironmentVariableIsEmpty("DISPLAY")) {
-        std::fprintf(stderr, "no X display: run under xvfb-run (scripts/test does)\n");
-        return qEnvironmentVariableIsSet("FS_E2E_REQUIRED") ? 1 : 77;
-    }
-    QGuiApplication Application(argc, argv);
-    TstEndToEndAids Test;
-    return QTest::qExec(&Test, argc, argv);
-}
+E2E_MAIN(TstEndToEndAids)
 
 #include "tst_e2e_aids.moc"

@@ -3,28 +3,26 @@
 // silence after P, and a server that goes away or is not there at all.
 
 #include "ProgramLayout.h"
+#include "ProgramSession.h"
 #include "PulseServer.h"
-#include "XSession.h"
 
 #include <QGuiApplication>
-#include <QStandardPaths>
 #include <QTest>
 
 #include <cmath>
 #include <complex>
-#include <cstdio>
 #include <vector>
 
 namespace {
 
-constexpr int StartTimeoutMs = 30000;
+constexpr int StartTimeoutMs = TProgramSession::StartTimeoutMs;
 // The null sink sleeps on a long latency until a stream asks for less: the first tone can
 // take a second or two to come through.
 constexpr int ToneTimeoutMs = 15000;
 constexpr double Pi = 3.14159265358979323846;
 constexpr int Rate = TPulseServer::Rate;
 constexpr double Fundamental = 220.0;
-const QString Title = QStringLiteral("Fourier Synthesis by Inverse FFT");
+using ProgramLayout::Title;
 
 double Rms(const std::vector<std::int16_t> &Samples, std::size_t From, std::size_t Count)
 {
@@ -45,17 +43,6 @@ double Level(
             * std::polar(1.0, -2.0 * Pi * Hz * double(Index) / Rate);
     }
     return std::abs(Sum) * 4.0 / double(Count);
-}
-
-// The fundamental's complex amplitude over the one period that ends at sample End.
-std::complex<double> PeriodPhasor(const std::vector<std::int16_t> &Samples, std::size_t End)
-{
-    const auto Period = static_cast<std::size_t>(std::lround(Rate / Fundamental));
-    std::complex<double> Sum = 0;
-    for (std::size_t Index = End - Period; Index < End; ++Index)
-        Sum += double(Samples[Index])
-            * std::polar(1.0, -2.0 * Pi * Fundamental * double(Index) / Rate);
-    return Sum * 2.0 / double(Period);
 }
 
 } // namespace
@@ -81,41 +68,31 @@ private:
     int CountWindows() const;
     void CloseAndExpectNormalExit();
 
-    TXSession FSession;
+    TProgramSession FProgram;
     TPulseServer FServer;
     TMonitorRecorder FRecorder;
-    quint64 FWindow = 0;
 };
 
 void TstEndToEndSound::initTestCase()
 {
-    QStringList Missing;
-    for (const char *Tool :
-        { "openbox", "wmctrl", "xdotool", "xwininfo", "xprop", "pulseaudio", "parecord", "pactl" })
-        if (QStandardPaths::findExecutable(QString::fromLatin1(Tool)).isEmpty())
-            Missing << QString::fromLatin1(Tool);
-    QVERIFY2(Missing.isEmpty(),
-        qPrintable(QStringLiteral("missing tools: %1 (scripts/setup.sh installs them)")
-                       .arg(Missing.join(QLatin1String(", ")))));
-    QString Error = FServer.Start(StartTimeoutMs);
+    QString Error = FProgram.Start(
+        { QStringLiteral("pulseaudio"), QStringLiteral("parecord"), QStringLiteral("pactl") });
     QVERIFY2(Error.isEmpty(), qPrintable(Error));
-    Error = FSession.StartWindowManager(StartTimeoutMs);
+    Error = FServer.Start(StartTimeoutMs);
     QVERIFY2(Error.isEmpty(), qPrintable(Error));
 }
 
 void TstEndToEndSound::cleanup()
 {
     FRecorder.Stop();
-    FSession.KillProgram();
+    FProgram.Kill();
 }
 
 void TstEndToEndSound::Launch()
 {
-    const QString Error = FSession.LaunchProgram(QStringLiteral(FS_PROGRAM), StartTimeoutMs);
+    const QString Error = FProgram.Launch(QStringLiteral(FS_PROGRAM));
     QVERIFY2(Error.isEmpty(), qPrintable(Error));
-    FWindow = FSession.WaitForWindow(Title, StartTimeoutMs);
-    QVERIFY2(FWindow != 0, qPrintable(FSession.ProgramOutput()));
-    QVERIFY(TXSession::Activate(FWindow, StartTimeoutMs));
+    QVERIFY(TXSession::Activate(FProgram.Window(), StartTimeoutMs));
 }
 
 void TstEndToEndSound::WaitRecorded(int Ms)
@@ -155,11 +132,10 @@ void TstEndToEndSound::CloseAndExpectNormalExit()
 {
     QElapsedTimer Clock;
     Clock.start();
-    TXSession::CloseByWindowManager(FWindow);
-    QVERIFY2(FSession.WaitForExit(10000), "the program still runs after the close request");
+    FProgram.Close();
+    const QString Error = FProgram.WaitForNormalExit(10000);
+    QVERIFY2(Error.isEmpty(), qPrintable(Error));
     qInfo("exit %lld ms after the close request", static_cast<long long>(Clock.elapsed()));
-    QVERIFY2(FSession.ExitStatus() == QProcess::NormalExit, qPrintable(FSession.ProgramOutput()));
-    QCOMPARE(FSession.ExitCode(), 0);
 }
 
 void TstEndToEndSound::squarePlaysAndFollowsASlider()
@@ -172,7 +148,7 @@ void TstEndToEndSound::squarePlaysAndFollowsASlider()
     TXSession::Keys(QStringLiteral("space"));
     TXSession::Keys(QStringLiteral("shift+Tab"), 16);
     TXSession::Keys(QStringLiteral("p"));
-    QVERIFY2(WaitForTone(ToneTimeoutMs), qPrintable(FSession.ProgramOutput()));
+    QVERIFY2(WaitForTone(ToneTimeoutMs), qPrintable(FProgram.Session().ProgramOutput()));
     WaitRecorded(1200);
 
     // One second of the steady tone: a whole number of its periods.
@@ -211,7 +187,7 @@ void TstEndToEndSound::squarePlaysAndFollowsASlider()
 
     // x1's real part from +100 to its far end: the fundamental's phasor leaves where it was.
     const std::size_t RecordedBefore = Samples.size();
-    const std::complex<double> Before = PeriodPhasor(Samples, RecordedBefore);
+    const std::complex<double> Before = PeriodPhasor(Samples, RecordedBefore, Fundamental);
     const double PressedAt = FRecorder.Now();
     TXSession::Keys(QStringLiteral("Home"));
     WaitRecorded(500);
@@ -219,7 +195,7 @@ void TstEndToEndSound::squarePlaysAndFollowsASlider()
     std::size_t Changed = 0;
     for (std::size_t End = RecordedBefore - Rate / 10; End < After.size(); ++End)
         if (FRecorder.TimeOfSample(End) > PressedAt - 100.0
-            && std::abs(PeriodPhasor(After, End) - Before) > 0.5 * std::abs(Before)) {
+            && std::abs(PeriodPhasor(After, End, Fundamental) - Before) > 0.5 * std::abs(Before)) {
             Changed = End;
             break;
         }
@@ -253,7 +229,7 @@ void TstEndToEndSound::serverThatGoesAwayStopsTheSound()
         "no message when the server went away");
     QTest::qWait(1000);
     QCOMPARE(CountWindows(), 2);
-    QVERIFY(FSession.ProgramRunning());
+    QVERIFY(FProgram.Session().ProgramRunning());
     TXSession::Keys(QStringLiteral("Return"));
     QVERIFY(TXSession::WaitUntil([&] { return CountWindows() == 1; }, 10000));
     // P once more, with the server gone: one message again, no hang.
@@ -279,19 +255,10 @@ void TstEndToEndSound::noServerSaysSoWhenPIsPressed()
     // The rest still works: a preset and a normal end.
     TXSession::Keys(QStringLiteral("Tab"), 17);
     TXSession::Keys(QStringLiteral("space"));
-    QVERIFY(FSession.ProgramRunning());
+    QVERIFY(FProgram.Session().ProgramRunning());
     CloseAndExpectNormalExit();
 }
 
-int main(int argc, char *argv[])
-{
-    if (qEnvironmentVariableIsEmpty("DISPLAY")) {
-        std::fprintf(stderr, "no X display: run under xvfb-run (scripts/test does)\n");
-        return qEnvironmentVariableIsSet("FS_E2E_REQUIRED") ? 1 : 77;
-    }
-    QGuiApplication Application(argc, argv);
-    TstEndToEndSound Test;
-    return QTest::qExec(&Test, argc, argv);
-}
+E2E_MAIN(TstEndToEndSound)
 
 #include "tst_e2e_sound.moc"

@@ -3,20 +3,19 @@
 // window manager manages, and what counts is what the screen shows.
 
 #include "ProgramLayout.h"
-#include "XSession.h"
+#include "ProgramSession.h"
 
 #include <QGuiApplication>
 #include <QTest>
 
 #include <cmath>
-#include <cstdio>
 
 using namespace ProgramLayout;
 
 namespace {
 
-constexpr int StartTimeoutMs = 30000;
-constexpr int DrawTimeoutMs = 10000;
+constexpr int StartTimeoutMs = TProgramSession::StartTimeoutMs;
+constexpr int DrawTimeoutMs = TProgramSession::DrawTimeoutMs;
 constexpr double RowTolerance = 1.5;
 const QString CoefficientsTitle = QStringLiteral("Coefficients");
 
@@ -57,49 +56,32 @@ private:
     bool WaitForFlat(double Y)
     {
         bool Met = false;
-        TXSession::GrabWhen(
-            QRect(FClientOrigin, FClientSize),
-            [Y](const QImage &Image) { return FlatAt(Image, Y); }, DrawTimeoutMs, &Met);
+        FProgram.GrabClientWhen([Y](const QImage &Image) { return FlatAt(Image, Y); }, &Met);
         return Met;
     }
 
-    TXSession FSession;
+    TProgramSession FProgram;
     quint64 FWindow = 0;
-    QPoint FClientOrigin;
-    QSize FClientSize;
 };
 
 void TstEndToEndUndo::initTestCase()
 {
-    const QString Error = FSession.StartWindowManager(StartTimeoutMs);
+    const QString Error = FProgram.Start();
     QVERIFY2(Error.isEmpty(), qPrintable(Error));
 }
 
 void TstEndToEndUndo::init()
 {
-    const QString Program = qEnvironmentVariable("FS_E2E_PROGRAM", QStringLiteral(FS_PROGRAM));
-    const QString Error = FSession.LaunchProgram(Program, StartTimeoutMs);
+    const QString Error
+        = FProgram.LaunchAndSettle(TProgramSession::ProgramUnderTest(QStringLiteral(FS_PROGRAM)));
     QVERIFY2(Error.isEmpty(), qPrintable(Error));
-    FWindow = FSession.WaitForWindow(Title, StartTimeoutMs);
-    QVERIFY2(FWindow != 0, qPrintable(FSession.ProgramOutput()));
-    TWindowPlace Place;
-    TXSession::WaitUntil(
-        [&] {
-            const TWindowPlace Now = TXSession::Place(FWindow);
-            const bool Settled = Now.Client.isValid() && Now.Client == Place.Client;
-            Place = Now;
-            return Settled;
-        },
-        StartTimeoutMs);
-    QVERIFY2(Place.Client.isValid(), "the window manager gives no geometry for the window");
-    FClientOrigin = Place.Client.topLeft();
-    FClientSize = Place.Client.size();
+    FWindow = FProgram.Window();
     QVERIFY(TXSession::Activate(FWindow, DrawTimeoutMs));
 }
 
 void TstEndToEndUndo::cleanup()
 {
-    FSession.KillProgram();
+    FProgram.Kill();
     FWindow = 0;
 }
 
@@ -122,7 +104,7 @@ void TstEndToEndUndo::coefficientsWindowSetsTheSliders()
 {
     QVERIFY(!Listed(CoefficientsTitle));
     TXSession::Keys(QStringLiteral("ctrl+k"));
-    const quint64 Tool = FSession.WaitForWindow(CoefficientsTitle, StartTimeoutMs);
+    const quint64 Tool = FProgram.Session().WaitForWindow(CoefficientsTitle, StartTimeoutMs);
     QVERIFY2(Tool != 0, "Ctrl+K should open the window titled Coefficients");
     QVERIFY(TXSession::Activate(Tool, DrawTimeoutMs));
 
@@ -137,18 +119,9 @@ void TstEndToEndUndo::coefficientsWindowSetsTheSliders()
     TXSession::Keys(QStringLiteral("Escape"));
     QVERIFY2(TXSession::WaitUntil([] { return !Listed(CoefficientsTitle); }, DrawTimeoutMs),
         "Escape should close the Coefficients window");
-    QVERIFY(FSession.ProgramRunning());
+    QVERIFY(FProgram.Session().ProgramRunning());
 }
 
-int main(int argc, char *argv[])
-{
-    if (qEnvironmentVariableIsEmpty("DISPLAY")) {
-        std::fprintf(stderr, "no X display: run under xvfb-run (scripts/test does)\n");
-        return qEnvironmentVariableIsSet("FS_E2E_REQUIRED") ? 1 : 77;
-    }
-    QGuiApplication Application(argc, argv);
-    TstEndToEndUndo Test;
-    return QTest::qExec(&Test, argc, argv);
-}
+E2E_MAIN(TstEndToEndUndo)
 
 #include "tst_e2e_undo.moc"

@@ -2,7 +2,7 @@
 // it: in a real X server with a window manager, and through AT-SPI on a private D-Bus session.
 
 #include "ProgramLayout.h"
-#include "XSession.h"
+#include "ProgramSession.h"
 
 #include <QDir>
 #include <QFile>
@@ -13,14 +13,13 @@
 #include <QTest>
 
 #include <csignal>
-#include <cstdio>
 
 using namespace ProgramLayout;
 
 namespace {
 
-constexpr int StartTimeoutMs = 30000;
-constexpr int DrawTimeoutMs = 10000;
+constexpr int StartTimeoutMs = TProgramSession::StartTimeoutMs;
+constexpr int DrawTimeoutMs = TProgramSession::DrawTimeoutMs;
 // Long enough for the first paints, where a bad scale factor crashed.
 constexpr int RunningMs = 1500;
 // Darker than this counts as the ink of black text, antialiased or not.
@@ -92,74 +91,40 @@ private slots:
 
 private:
     // Starts the program and waits for its window; empty string or why not.
-    QString Launch(quint64 &Window);
+    QString Launch();
     TCaption SquareCaption(qreal Ratio, bool *Met);
-    QString Shot(const QImage &Image) const;
 
-    TXSession FSession;
+    TProgramSession FProgram;
 };
 
 void TstEndToEndWindow::initTestCase()
 {
-    QStringList Missing;
-    for (const char *Tool : { "openbox", "wmctrl", "xdotool", "xwininfo", "xprop" })
-        if (QStandardPaths::findExecutable(QString::fromLatin1(Tool)).isEmpty())
-            Missing << QString::fromLatin1(Tool);
-    QVERIFY2(Missing.isEmpty(),
-        qPrintable(QStringLiteral("missing tools: %1 (scripts/setup.sh installs them)")
-                       .arg(Missing.join(QLatin1String(", ")))));
-    const QString Error = FSession.StartWindowManager(StartTimeoutMs);
+    const QString Error = FProgram.Start();
     QVERIFY2(Error.isEmpty(), qPrintable(Error));
 }
 
 void TstEndToEndWindow::cleanup()
 {
-    FSession.KillProgram();
+    FProgram.Kill();
 }
 
-QString TstEndToEndWindow::Shot(const QImage &Image) const
+QString TstEndToEndWindow::Launch()
 {
-    QString Name = QStringLiteral("window_") + QString::fromLatin1(QTest::currentTestFunction());
-    if (const char *Tag = QTest::currentDataTag())
-        Name += QLatin1Char('_') + QString::fromLatin1(Tag);
-    Name.replace(QRegularExpression(QStringLiteral("[^A-Za-z0-9_-]+")), QStringLiteral("-"));
-    return TXSession::SaveShot(Image, QStringLiteral(FS_SHOTS_DIR), Name);
-}
-
-QString TstEndToEndWindow::Launch(quint64 &Window)
-{
-    const QString Program = qEnvironmentVariable("FS_E2E_PROGRAM", QStringLiteral(FS_PROGRAM));
-    const QString Error = FSession.LaunchProgram(Program, StartTimeoutMs);
-    if (!Error.isEmpty())
-        return Error;
-    Window = FSession.WaitForWindow(Title, StartTimeoutMs);
-    if (Window == 0)
-        return QStringLiteral("no window titled \"%1\" (%2); output: %3")
-            .arg(Title,
-                FSession.ProgramRunning() ? QStringLiteral("running") : QStringLiteral("ended"),
-                FSession.ProgramOutput().trimmed());
-    return {};
+    return FProgram.Launch(TProgramSession::ProgramUnderTest(QStringLiteral(FS_PROGRAM)));
 }
 
 TCaption TstEndToEndWindow::SquareCaption(qreal Ratio, bool *Met)
 {
     *Met = false;
     TCaption Caption;
-    quint64 Window = 0;
-    const QString Error = Launch(Window);
+    QString Error = Launch();
+    if (Error.isEmpty())
+        Error = FProgram.Settle();
     if (!Error.isEmpty()) {
         qWarning("%s", qPrintable(Error));
         return Caption;
     }
-    TWindowPlace Place;
-    TXSession::WaitUntil(
-        [&] {
-            const TWindowPlace Now = TXSession::Place(Window);
-            const bool Settled = Now.Client.isValid() && Now.Frame == Place.Frame;
-            Place = Now;
-            return Settled;
-        },
-        StartTimeoutMs);
+    const TWindowPlace &Place = FProgram.Place();
     Caption.Frame = Place.Frame;
     const QRect Button(Place.Client.topLeft() + Square.topLeft() * Ratio, Square.size() * Ratio);
     const int Inset = int(std::ceil(3 * Ratio));
@@ -170,8 +135,8 @@ TCaption TstEndToEndWindow::SquareCaption(qreal Ratio, bool *Met)
         DrawTimeoutMs, Met);
     Caption.Ink = InkBox(Screen, Caption.Inside);
     if (!*Met)
-        qWarning("no caption: %s", qPrintable(Shot(Screen)));
-    FSession.KillProgram();
+        qWarning("no caption: %s", qPrintable(TProgramSession::Shot(Screen)));
+    FProgram.Kill();
     return Caption;
 }
 
@@ -215,14 +180,14 @@ void TstEndToEndWindow::badScaleFactorIgnored()
 {
     QFETCH(QByteArray, Factor);
     const TEnvironmentSetting Setting("QT_SCALE_FACTOR", Factor);
-    quint64 Window = 0;
-    const QString Error = Launch(Window);
+    const QString Error = Launch();
     QVERIFY2(Error.isEmpty(), qPrintable(Error));
     QTest::qWait(RunningMs);
     // Read once: reading takes the output away.
-    const QString Output = FSession.ProgramOutput();
-    QVERIFY2(FSession.ProgramRunning(),
-        qPrintable(QStringLiteral("ended, status %1: %2").arg(FSession.ExitCode()).arg(Output)));
+    const QString Output = FProgram.Session().ProgramOutput();
+    QVERIFY2(FProgram.Session().ProgramRunning(),
+        qPrintable(
+            QStringLiteral("ended, status %1: %2").arg(FProgram.Session().ExitCode()).arg(Output)));
     const QStringList Lines = Output.split(QLatin1Char('\n'), Qt::SkipEmptyParts);
     const QStringList Ignored
         = Lines.filter(QStringLiteral("ignoring QT_SCALE_FACTOR=%1").arg(QLatin1String(Factor)));
@@ -256,8 +221,7 @@ void TstEndToEndWindow::screenReaderHearsWindowAndSliders()
 
     const TEnvironmentSetting BusAddress("DBUS_SESSION_BUS_ADDRESS", Address.toLocal8Bit());
     const TEnvironmentSetting Accessibility("QT_LINUX_ACCESSIBILITY_ALWAYS_ON", "1");
-    quint64 Window = 0;
-    const QString Error = Launch(Window);
+    const QString Error = Launch();
     QVERIFY2(Error.isEmpty(), qPrintable(Error));
 
     const TToolResult Tree = TXSession::Run(
@@ -285,11 +249,8 @@ void TstEndToEndWindow::screenReaderHearsWindowAndSliders()
 
 int main(int argc, char *argv[])
 {
-    // scripts/test sets FS_E2E_REQUIRED: there a missing display is a failure, not a skip.
-    if (qEnvironmentVariableIsEmpty("DISPLAY")) {
-        std::fprintf(stderr, "no X display: run under xvfb-run (scripts/test does)\n");
-        return qEnvironmentVariableIsSet("FS_E2E_REQUIRED") ? 1 : 77;
-    }
+    if (const int Status = TProgramSession::WithoutDisplay())
+        return Status;
     // The program gets the factor under test; this client stays at ratio 1.
     qunsetenv("QT_SCALE_FACTOR");
     QGuiApplication Application(argc, argv);
