@@ -127,10 +127,11 @@ void TPlotChart::ShowDrawing()
     FShown = FItems; // keeps FShown's capacity: no allocation once a drawing this long was shown
     FPixelsValid = false;
     UpdatePixels();
-    if (FUnderlay || FOverlay)
-        update(PlotArea());
-    else
+    const auto Reports = [](const TPlotLayer *Layer) { return !Layer || Layer->ReportsChanges(); };
+    if (Reports(FUnderlay) && Reports(FOverlay))
         update((Old | FPixelBounds) & PlotArea());
+    else
+        update(PlotArea());
     DescriptionChanged();
 }
 
@@ -149,6 +150,11 @@ void TPlotChart::SetOverlay(TPlotLayer *Layer)
 void TPlotChart::LayersChanged()
 {
     update(PlotArea());
+}
+
+void TPlotChart::LayersChanged(const QRegion &Region)
+{
+    update(Region & PlotArea());
 }
 
 void TPlotChart::SetDescriptionDetail(const QString &Detail)

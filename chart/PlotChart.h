@@ -149,11 +149,14 @@ public:
     TPlotRanges Ranges() const { return TPlotRanges { FRangeLoX, FRangeHiX, FRangeLoY, FRangeHiY }; }
 
     // Layers painted below (Underlay) and above (Overlay) the drawing; nullptr removes one.
-    // While a layer is set, a show repaints the whole plot area. Not owned.
+    // While a layer is set that does not report its changes (TPlotLayer::ReportsChanges), a show
+    // repaints the whole plot area. Not owned.
     void SetUnderlay(TPlotLayer *Layer);
     void SetOverlay(TPlotLayer *Layer);
-    // A layer's picture changed: repaints the plot area.
+    // A layer's picture changed: repaints the plot area, or only Region (widget coordinates)
+    // of it.
     void LayersChanged();
+    void LayersChanged(const QRegion &Region);
 
     // The user's zoom from code (a key, a menu): as a drag would, it keeps the ranges to return
     // to and emits Zoomed(). Ranges that are not finite or have no width are ignored. An axis

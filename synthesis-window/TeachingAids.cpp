@@ -295,6 +295,68 @@ void TTeachingAids::FormSynthesised()
         if (!FDescriptionTimer.isActive())
             FDescriptionTimer.start();
     }
+    if (FHarmonicsShown || FIdealShown || FReadoutShown)
+        RepaintChanges();
+}
+
+QRect TTeachingAids::HarmonicsRect(const TScaleMap &Y, const QRect &PlotArea) const
+{
+    if (!FHarmonicsShown || !FHaveCurve)
+        return QRect();
+    // a cos + b sin never exceeds hypot(a, b); the factor covers the terms' rounding.
+    double Reach = -1.0;
+    for (int k = 0; k < Harmonics::Count; ++k)
+        if (!Harmonics::IsZero(FPositions, k))
+            Reach = std::max(Reach,
+                std::hypot(FPositions[std::size_t(k)] / 100.0,
+                    k == 0 ? 0.0 : FPositions[std::size_t(k + 8)] / 100.0));
+    if (Reach < 0.0)
+        return QRect();
+    Reach *= 1.0 + 1e-9;
+    // Two pixels more for the rounding to pixels and a wide line; clamped first, as a deep
+    // zoom maps far beyond what an integer holds.
+    const auto Row = [&](double Value) {
+        return std::clamp(Y.Transform(Value), double(PlotArea.top() - 8),
+            double(PlotArea.bottom() + 8));
+    };
+    const double A = Row(Reach);
+    const double B = Row(-Reach);
+    const int Top = int(std::floor(std::min(A, B))) - 2;
+    const int Bottom = int(std::ceil(std::max(A, B))) + 2;
+    return QRect(PlotArea.left(), Top, PlotArea.width(), Bottom - Top + 1) & PlotArea;
+}
+
+TTeachingAids::TPictureBounds TTeachingAids::PictureBounds() const
+{
+    const TScaleMap &X = FChart->MapX();
+    const TScaleMap &Y = FChart->MapY();
+    TPictureBounds Bounds;
+    Bounds.Valid = true;
+    Bounds.Area = FChart->PlotArea();
+    Bounds.Maps = { X.S1(), X.S2(), X.P1(), X.P2(), Y.S1(), Y.S2(), Y.P1(), Y.P2() };
+    Bounds.Harmonics = HarmonicsRect(Y, Bounds.Area);
+    Bounds.Ideal = FIdealShown && FHaveCurve ? FWaveform : iwNone;
+    if (FReadoutShown) {
+        Bounds.Box = BoxRect(FLines, Bounds.Area);
+        Bounds.Line = PointerLineRect();
+    }
+    return Bounds;
+}
+
+void TTeachingAids::RepaintChanges()
+{
+    const TPictureBounds Now = PictureBounds();
+    const TPictureBounds &Was = FPainted;
+    // The ideal waveform does not follow the sliders' steps: it changes only when it comes or
+    // goes, and then it may lie anywhere in the plot area, as may everything after a zoom.
+    if (!Was.Valid || Was.Area != Now.Area || Was.Maps != Now.Maps || Was.Ideal != Now.Ideal) {
+        FChart->LayersChanged();
+        return;
+    }
+    QRect Changed = Was.Harmonics | Now.Harmonics | Was.Box | Now.Box;
+    if (Was.Line != Now.Line)
+        Changed |= Was.Line | Now.Line;
+    FChart->LayersChanged(Changed);
 }
 
 void TTeachingAids::FitCurve()
@@ -463,6 +525,8 @@ void TTeachingAids::TLayer::PaintLayer(
         FAids.PaintUnderlay(Painter, X, Y, PlotArea);
     else
         FAids.PaintOverlay(Painter, PlotArea);
+    // The chart paints only what changed, so whatever it paints shows the present state.
+    FAids.FPainted = FAids.PictureBounds();
 }
 
 void TTeachingAids::DrawClipped(
