@@ -76,8 +76,8 @@ public:
             FGlyphs[std::size_t(I)] = Indexes[I];
             FAdvances[std::size_t(I)] = Advances[I].x();
         }
-        FIndexes.reserve(64);
-        FPositions.reserve(64);
+        FIndexes.reserve(256);
+        FPositions.reserve(256);
     }
 
     int Ascent() const { return FAscent; }
@@ -107,6 +107,41 @@ public:
             FIndexes.append(FGlyphs[I]);
             FPositions.append(QPointF(X, 0.0));
             X += FAdvances[I];
+        }
+        QGlyphRun Run;
+        Run.setRawFont(FRaw);
+        Run.setGlyphIndexes(FIndexes);
+        Run.setPositions(FPositions);
+        Painter.drawGlyphRun(Baseline, Run);
+    }
+
+    // Lines one LineSpacing apart, the first on Baseline: in one glyph run when all are covered,
+    // as each run costs the painter a setup of its own. The glyphs land where Draw puts them.
+    void DrawLines(QPainter &Painter, const QPointF &Baseline, const QStringList &Lines)
+    {
+        bool AllCovered = true;
+        for (const QString &Line : Lines)
+            AllCovered = AllCovered && Covered(Line);
+        if (!AllCovered) {
+            QPointF At = Baseline;
+            for (const QString &Line : Lines) {
+                Draw(Painter, At, Line);
+                At.ry() += FLineSpacing;
+            }
+            return;
+        }
+        FIndexes.clear();
+        FPositions.clear();
+        double Y = 0.0;
+        for (const QString &Line : Lines) {
+            double X = 0.0;
+            for (const QChar C : Line) {
+                const auto I = std::size_t(C.unicode() - First);
+                FIndexes.append(FGlyphs[I]);
+                FPositions.append(QPointF(X, Y));
+                X += FAdvances[I];
+            }
+            Y += FLineSpacing;
         }
         QGlyphRun Run;
         Run.setRawFont(FRaw);
@@ -691,9 +726,6 @@ void TTeachingAids::PaintOverlay(QPainter &Painter, const QRect &PlotArea)
     Painter.drawRect(Box.adjusted(0, 0, -1, -1));
     Painter.setPen(Qt::black);
     Painter.setFont(FChart->font());
-    int Baseline = Box.top() + BoxPadding + FText->Ascent();
-    for (const QString &Line : Lines) {
-        FText->Draw(Painter, QPointF(Box.left() + BoxPadding, Baseline), Line);
-        Baseline += FText->LineSpacing();
-    }
+    FText->DrawLines(Painter,
+        QPointF(Box.left() + BoxPadding, Box.top() + BoxPadding + FText->Ascent()), Lines);
 }
