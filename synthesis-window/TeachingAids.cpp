@@ -721,9 +721,13 @@ void TTeachingAids::PaintOverlay(QPainter &Painter, const QRect &PlotArea)
     if (Box.isEmpty())
         return;
     Painter.fillRect(Box, QColor(255, 255, 255, 225));
-    Painter.setPen(QColor(0xA0, 0xA0, 0xA0));
-    Painter.setBrush(Qt::NoBrush);
-    Painter.drawRect(Box.adjusted(0, 0, -1, -1));
+    // The frame as four one-pixel strips: the pixels of a one-pixel pen's outline, without the
+    // cost of stroking it.
+    const QColor Frame(0xA0, 0xA0, 0xA0);
+    Painter.fillRect(QRect(Box.left(), Box.top(), Box.width(), 1), Frame);
+    Painter.fillRect(QRect(Box.left(), Box.bottom(), Box.width(), 1), Frame);
+    Painter.fillRect(QRect(Box.left(), Box.top() + 1, 1, Box.height() - 2), Frame);
+    Painter.fillRect(QRect(Box.right(), Box.top() + 1, 1, Box.height() - 2), Frame);
     Painter.setPen(Qt::black);
     Painter.setFont(FChart->font());
     FText->DrawLines(Painter,
