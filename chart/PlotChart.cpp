@@ -129,7 +129,7 @@ void TPlotChart::ShowDrawing()
     UpdatePixels();
     const auto Reports = [](const TPlotLayer *Layer) { return !Layer || Layer->ReportsChanges(); };
     if (Reports(FUnderlay) && Reports(FOverlay))
-        update((Old | FPixelBounds) & PlotArea());
+        UpdateJoined((Old | FPixelBounds) & PlotArea());
     else
         update(PlotArea());
     DescriptionChanged();
@@ -152,9 +152,17 @@ void TPlotChart::LayersChanged()
     update(PlotArea());
 }
 
-void TPlotChart::LayersChanged(const QRegion &Region)
+void TPlotChart::LayersChanged(const QRect &Rect)
 {
-    update(Region & PlotArea());
+    UpdateJoined(Rect & PlotArea());
+}
+
+void TPlotChart::UpdateJoined(const QRect &Rect)
+{
+    if (Rect.isEmpty())
+        return;
+    FPendingUpdate |= Rect;
+    update(FPendingUpdate);
 }
 
 void TPlotChart::SetDescriptionDetail(const QString &Detail)
@@ -536,6 +544,7 @@ void TPlotChart::paintEvent(QPaintEvent *Event)
         return;
     QPainter Painter(this);
     const QRect Dirty = Event->rect();
+    FPendingUpdate = QRect();
     // On a vector device (SVG, PDF, a printer) the background goes out as shapes and text, not
     // as the cached picture of the screen.
     const QPaintEngine *Engine = Painter.paintEngine();
