@@ -387,15 +387,25 @@ bool MeasureCycleWithAids()
 {
     TSweepRig Rig;
     TForm1 &Form = Rig.Form();
+    // The aids' own toggles only: other checkable commands (the sound) need more than a window.
+    const QStringList AidCommands { QStringLiteral("Show Harmonics"),
+        QStringLiteral("Show Ideal Waveform"), QStringLiteral("Show Readout") };
+    qsizetype TurnedOn = 0;
     for (QAction *Command : Form.Commands())
-        if (Command->isCheckable()) {
+        if (AidCommands.contains(Command->text().remove(QLatin1Char('&')))) {
             Command->trigger();
             if (!Command->isChecked()) {
                 std::fprintf(stderr, "bench_window: \"%s\" did not turn on\n",
                     qPrintable(Command->text()));
                 return false;
             }
+            ++TurnedOn;
         }
+    if (TurnedOn != AidCommands.size()) {
+        std::fprintf(stderr, "bench_window: found %lld of the %lld aids' commands\n",
+            static_cast<long long>(TurnedOn), static_cast<long long>(AidCommands.size()));
+        return false;
+    }
     QMouseEvent Move(QEvent::MouseMove, QPointF(Form.PlotChart1->PlotArea().center()),
         QPointF(Form.PlotChart1->mapToGlobal(Form.PlotChart1->PlotArea().center())),
         Qt::NoButton, Qt::NoButton, Qt::NoModifier);

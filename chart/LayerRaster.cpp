@@ -4,7 +4,68 @@
 #include <QPaintEngine>
 #include <QPainter>
 
+#include <algorithm>
 #include <cmath>
+
+namespace {
+
+// Segment's walk without the clip test, for a polyline that lies wholly inside the clip: the
+// same pixels, set straight away (most segments of a harmonic span a pixel or two, so the tests
+// cost more than the writes).
+template <bool Steep, bool Wide>
+void UnclippedSegment(
+    uchar *Bits, qsizetype Stride, int U0, int V0, int U1, int V1, quint32 Rgb)
+{
+    if (U1 < U0) {
+        std::swap(U0, U1);
+        std::swap(V0, V1);
+    }
+    const int Du = U1 - U0;
+    const int Step = 2 * (V1 - V0);
+    const int Period = 2 * Du;
+    int Remainder = Du;
+    for (int U = U0, V = V0;; ++U) {
+        const int X = Steep ? V : U;
+        const int Y = Steep ? U : V;
+        quint32 *Row = reinterpret_cast<quint32 *>(Bits + Y * Stride);
+        Row[X] = Rgb;
+        if (Wide) {
+            if (Steep)
+                Row[X + 1] = Rgb;
+            else
+                reinterpret_cast<quint32 *>(Bits + (Y + 1) * Stride)[X] = Rgb;
+        }
+        if (U == U1)
+            break;
+        Remainder += Step;
+        if (Remainder >= Period) {
+            Remainder -= Period;
+            ++V;
+        } else if (Remainder < 0) {
+            Remainder += Period;
+            --V;
+        }
+    }
+}
+
+template <bool Wide>
+void UnclippedPolyline(uchar *Bits, qsizetype Stride, const QPoint *Points, std::size_t Count,
+    const QPoint &Offset, quint32 Rgb)
+{
+    QPoint A = Points[0] + Offset;
+    if (Count == 1)
+        UnclippedSegment<false, Wide>(Bits, Stride, A.x(), A.y(), A.x(), A.y(), Rgb);
+    for (std::size_t I = 1; I < Count; ++I) {
+        const QPoint B = Points[I] + Offset;
+        if (std::abs(B.y() - A.y()) > std::abs(B.x() - A.x()))
+            UnclippedSegment<true, Wide>(Bits, Stride, A.y(), A.x(), B.y(), B.x(), Rgb);
+        else
+            UnclippedSegment<false, Wide>(Bits, Stride, A.x(), A.y(), B.x(), B.y(), Rgb);
+        A = B;
+    }
+}
+
+} // namespace
 
 TLayerRaster::TLayerRaster(QPainter &Painter)
 {
@@ -94,9 +155,27 @@ void TLayerRaster::Polyline(const QPoint *Points, std::size_t Count, QRgb Rgb, b
     if (!FBits || Count == 0)
         return;
     const quint32 Pixel = 0xFF000000u | Rgb;
+    // Every pixel the segments set lies within the points' bounds (one more across if Wide).
+    int Left = Points[0].x(), Right = Left, Top = Points[0].y(), Bottom = Top;
+    for (std::size_t I = 1; I < Count; ++I) {
+        Left = std::min(Left, Points[I].x());
+        Right = std::max(Right, Points[I].x());
+        Top = std::min(Top, Points[I].y());
+        Bottom = std::max(Bottom, Points[I].y());
+    }
+    const int Extra = Wide ? 1 : 0;
+    const QRect Bounds = QRect(QPoint(Left, Top), QPoint(Right + Extra, Bottom + Extra))
+                             .translated(FOffset);
     const auto Run = [&](const QRect &Clip) {
         if (Clip.isEmpty())
             return;
+        if (Clip.contains(Bounds)) {
+            if (Wide)
+                UnclippedPolyline<true>(FBits, FStride, Points, Count, FOffset, Pixel);
+            else
+                UnclippedPolyline<false>(FBits, FStride, Points, Count, FOffset, Pixel);
+            return;
+        }
         QPoint A = Points[0] + FOffset;
         if (Count == 1)
             Segment(A.x(), A.y(), A.x(), A.y(), false, Wide, Clip, Pixel);

@@ -127,10 +127,11 @@ void TPlotChart::ShowDrawing()
     FShown = FItems; // keeps FShown's capacity: no allocation once a drawing this long was shown
     FPixelsValid = false;
     UpdatePixels();
-    if (FUnderlay || FOverlay)
-        update(PlotArea());
+    const auto Reports = [](const TPlotLayer *Layer) { return !Layer || Layer->ReportsChanges(); };
+    if (Reports(FUnderlay) && Reports(FOverlay))
+        UpdateJoined((Old | FPixelBounds) & PlotArea());
     else
-        update((Old | FPixelBounds) & PlotArea());
+        update(PlotArea());
     DescriptionChanged();
 }
 
@@ -149,6 +150,19 @@ void TPlotChart::SetOverlay(TPlotLayer *Layer)
 void TPlotChart::LayersChanged()
 {
     update(PlotArea());
+}
+
+void TPlotChart::LayersChanged(const QRect &Rect)
+{
+    UpdateJoined(Rect & PlotArea());
+}
+
+void TPlotChart::UpdateJoined(const QRect &Rect)
+{
+    if (Rect.isEmpty())
+        return;
+    FPendingUpdate |= Rect;
+    update(FPendingUpdate);
 }
 
 void TPlotChart::SetDescriptionDetail(const QString &Detail)
@@ -530,6 +544,7 @@ void TPlotChart::paintEvent(QPaintEvent *Event)
         return;
     QPainter Painter(this);
     const QRect Dirty = Event->rect();
+    FPendingUpdate = QRect();
     // On a vector device (SVG, PDF, a printer) the background goes out as shapes and text, not
     // as the cached picture of the screen.
     const QPaintEngine *Engine = Painter.paintEngine();

@@ -149,11 +149,13 @@ public:
     TPlotRanges Ranges() const { return TPlotRanges { FRangeLoX, FRangeHiX, FRangeLoY, FRangeHiY }; }
 
     // Layers painted below (Underlay) and above (Overlay) the drawing; nullptr removes one.
-    // While a layer is set, a show repaints the whole plot area. Not owned.
+    // While a layer is set that does not report its changes (TPlotLayer::ReportsChanges), a show
+    // repaints the whole plot area. Not owned.
     void SetUnderlay(TPlotLayer *Layer);
     void SetOverlay(TPlotLayer *Layer);
-    // A layer's picture changed: repaints the plot area.
+    // A layer's picture changed: repaints the plot area, or only Rect (widget coordinates) of it.
     void LayersChanged();
+    void LayersChanged(const QRect &Rect);
 
     // The user's zoom from code (a key, a menu): as a drag would, it keeps the ranges to return
     // to and emits Zoomed(). Ranges that are not finite or have no width are ignored. An axis
@@ -353,6 +355,10 @@ private:
     void PaintAxis(QPainter &Painter, TAxis Axis, const QColor &TextColor) const;
     void PaintItems(QPainter &Painter, const QRect &Dirty);
     void PaintLayer(QPainter &Painter, TPlotLayer *Layer, const QRect &Dirty);
+    // Repaints Rect together with what the shows and layer changes since the last paint asked
+    // for, as one rectangle: the raster engine's fast paths (blits, text, the raster writers'
+    // single pass) take a rectangular clip, and a curve's and a layer's rectangles mostly overlap.
+    void UpdateJoined(const QRect &Rect);
     void UpdateCursor(const QPoint &Pos);
     void CancelDrag();
     QPoint ClampToPlotArea(const QPoint &Pos) const;
@@ -427,6 +433,7 @@ private:
 
     TPlotLayer *FUnderlay = nullptr;
     TPlotLayer *FOverlay = nullptr;
+    QRect FPendingUpdate; // joined by UpdateJoined since the last paint
 
     QString FDescriptionDetail;
     QBasicTimer FDescriptionTimer;

@@ -17,4 +17,10 @@ public:
     // every repaint of the plot area, so it should not allocate.
     virtual void PaintLayer(QPainter &Painter, const TScaleMap &X, const TScaleMap &Y,
         const QRect &PlotArea) = 0;
+
+    // False (the default): the layer may change with every drawing, so while it is set a show
+    // repaints the whole plot area. True: the layer tells the chart itself where its picture
+    // changes (TPlotChart::LayersChanged), after a new drawing too; a show then repaints only
+    // where the old and the new drawing lie, as with no layer.
+    virtual bool ReportsChanges() const { return false; }
 };

@@ -76,8 +76,8 @@ public:
             FGlyphs[std::size_t(I)] = Indexes[I];
             FAdvances[std::size_t(I)] = Advances[I].x();
         }
-        FIndexes.reserve(64);
-        FPositions.reserve(64);
+        FIndexes.reserve(256);
+        FPositions.reserve(256);
     }
 
     int Ascent() const { return FAscent; }
@@ -107,6 +107,41 @@ public:
             FIndexes.append(FGlyphs[I]);
             FPositions.append(QPointF(X, 0.0));
             X += FAdvances[I];
+        }
+        QGlyphRun Run;
+        Run.setRawFont(FRaw);
+        Run.setGlyphIndexes(FIndexes);
+        Run.setPositions(FPositions);
+        Painter.drawGlyphRun(Baseline, Run);
+    }
+
+    // Lines one LineSpacing apart, the first on Baseline: in one glyph run when all are covered,
+    // as each run costs the painter a setup of its own. The glyphs land where Draw puts them.
+    void DrawLines(QPainter &Painter, const QPointF &Baseline, const QStringList &Lines)
+    {
+        bool AllCovered = true;
+        for (const QString &Line : Lines)
+            AllCovered = AllCovered && Covered(Line);
+        if (!AllCovered) {
+            QPointF At = Baseline;
+            for (const QString &Line : Lines) {
+                Draw(Painter, At, Line);
+                At.ry() += FLineSpacing;
+            }
+            return;
+        }
+        FIndexes.clear();
+        FPositions.clear();
+        double Y = 0.0;
+        for (const QString &Line : Lines) {
+            double X = 0.0;
+            for (const QChar C : Line) {
+                const auto I = std::size_t(C.unicode() - First);
+                FIndexes.append(FGlyphs[I]);
+                FPositions.append(QPointF(X, Y));
+                X += FAdvances[I];
+            }
+            Y += FLineSpacing;
         }
         QGlyphRun Run;
         Run.setRawFont(FRaw);
@@ -295,6 +330,68 @@ void TTeachingAids::FormSynthesised()
         if (!FDescriptionTimer.isActive())
             FDescriptionTimer.start();
     }
+    if (FHarmonicsShown || FIdealShown || FReadoutShown)
+        RepaintChanges();
+}
+
+QRect TTeachingAids::HarmonicsRect(const TScaleMap &Y, const QRect &PlotArea) const
+{
+    if (!FHarmonicsShown || !FHaveCurve)
+        return QRect();
+    // a cos + b sin never exceeds hypot(a, b); the factor covers the terms' rounding.
+    double Reach = -1.0;
+    for (int k = 0; k < Harmonics::Count; ++k)
+        if (!Harmonics::IsZero(FPositions, k))
+            Reach = std::max(Reach,
+                std::hypot(FPositions[std::size_t(k)] / 100.0,
+                    k == 0 ? 0.0 : FPositions[std::size_t(k + 8)] / 100.0));
+    if (Reach < 0.0)
+        return QRect();
+    Reach *= 1.0 + 1e-9;
+    // Two pixels more for the rounding to pixels and a wide line; clamped first, as a deep
+    // zoom maps far beyond what an integer holds.
+    const auto Row = [&](double Value) {
+        return std::clamp(Y.Transform(Value), double(PlotArea.top() - 8),
+            double(PlotArea.bottom() + 8));
+    };
+    const double A = Row(Reach);
+    const double B = Row(-Reach);
+    const int Top = int(std::floor(std::min(A, B))) - 2;
+    const int Bottom = int(std::ceil(std::max(A, B))) + 2;
+    return QRect(PlotArea.left(), Top, PlotArea.width(), Bottom - Top + 1) & PlotArea;
+}
+
+TTeachingAids::TPictureBounds TTeachingAids::PictureBounds() const
+{
+    const TScaleMap &X = FChart->MapX();
+    const TScaleMap &Y = FChart->MapY();
+    TPictureBounds Bounds;
+    Bounds.Valid = true;
+    Bounds.Area = FChart->PlotArea();
+    Bounds.Maps = { X.S1(), X.S2(), X.P1(), X.P2(), Y.S1(), Y.S2(), Y.P1(), Y.P2() };
+    Bounds.Harmonics = HarmonicsRect(Y, Bounds.Area);
+    Bounds.Ideal = FIdealShown && FHaveCurve ? FWaveform : iwNone;
+    if (FReadoutShown) {
+        Bounds.Box = BoxRect(FLines, Bounds.Area);
+        Bounds.Line = PointerLineRect();
+    }
+    return Bounds;
+}
+
+void TTeachingAids::RepaintChanges()
+{
+    const TPictureBounds Now = PictureBounds();
+    const TPictureBounds &Was = FPainted;
+    // The ideal waveform does not follow the sliders' steps: it changes only when it comes or
+    // goes, and then it may lie anywhere in the plot area, as may everything after a zoom.
+    if (!Was.Valid || Was.Area != Now.Area || Was.Maps != Now.Maps || Was.Ideal != Now.Ideal) {
+        FChart->LayersChanged();
+        return;
+    }
+    QRect Changed = Was.Harmonics | Now.Harmonics | Was.Box | Now.Box;
+    if (Was.Line != Now.Line)
+        Changed |= Was.Line | Now.Line;
+    FChart->LayersChanged(Changed);
 }
 
 void TTeachingAids::FitCurve()
@@ -463,6 +560,8 @@ void TTeachingAids::TLayer::PaintLayer(
         FAids.PaintUnderlay(Painter, X, Y, PlotArea);
     else
         FAids.PaintOverlay(Painter, PlotArea);
+    // The chart paints only what changed, so whatever it paints shows the present state.
+    FAids.FPainted = FAids.PictureBounds();
 }
 
 void TTeachingAids::DrawClipped(
@@ -622,14 +721,15 @@ void TTeachingAids::PaintOverlay(QPainter &Painter, const QRect &PlotArea)
     if (Box.isEmpty())
         return;
     Painter.fillRect(Box, QColor(255, 255, 255, 225));
-    Painter.setPen(QColor(0xA0, 0xA0, 0xA0));
-    Painter.setBrush(Qt::NoBrush);
-    Painter.drawRect(Box.adjusted(0, 0, -1, -1));
+    // The frame as four one-pixel strips: the pixels of a one-pixel pen's outline, without the
+    // cost of stroking it.
+    const QColor Frame(0xA0, 0xA0, 0xA0);
+    Painter.fillRect(QRect(Box.left(), Box.top(), Box.width(), 1), Frame);
+    Painter.fillRect(QRect(Box.left(), Box.bottom(), Box.width(), 1), Frame);
+    Painter.fillRect(QRect(Box.left(), Box.top() + 1, 1, Box.height() - 2), Frame);
+    Painter.fillRect(QRect(Box.right(), Box.top() + 1, 1, Box.height() - 2), Frame);
     Painter.setPen(Qt::black);
     Painter.setFont(FChart->font());
-    int Baseline = Box.top() + BoxPadding + FText->Ascent();
-    for (const QString &Line : Lines) {
-        FText->Draw(Painter, QPointF(Box.left() + BoxPadding, Baseline), Line);
-        Baseline += FText->LineSpacing();
-    }
+    FText->DrawLines(Painter,
+        QPointF(Box.left() + BoxPadding, Box.top() + BoxPadding + FText->Ascent()), Lines);
 }

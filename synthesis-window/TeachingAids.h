@@ -89,6 +89,8 @@ private:
         { }
         void PaintLayer(QPainter &Painter, const TScaleMap &X, const TScaleMap &Y,
             const QRect &PlotArea) override;
+        // A new curve repaints where the aids' old and new pictures lie (RepaintChanges).
+        bool ReportsChanges() const override { return true; }
 
     private:
         TTeachingAids &FAids;
@@ -107,6 +109,22 @@ private:
     void HighlightChanged(int Before);
     QRect BoxRect(const QStringList &Lines, const QRect &PlotArea) const;
     QRect PointerLineRect() const;
+
+    // Where the aids paint with the present state, as far as a new curve may change it.
+    struct TPictureBounds
+    {
+        bool Valid = false; // false: unknown, a change repaints the whole plot area
+        QRect Area;
+        std::array<double, 8> Maps {};
+        QRect Harmonics; // rows that any harmonic reaches, with a margin
+        TIdealWaveform Ideal = iwNone; // iwNone while no ideal waveform is drawn
+        QRect Box;
+        QRect Line;
+    };
+    TPictureBounds PictureBounds() const;
+    QRect HarmonicsRect(const TScaleMap &Y, const QRect &PlotArea) const;
+    // After a new curve: repaints where the last painted picture or the present one lies.
+    void RepaintChanges();
 
     void PaintUnderlay(
         QPainter &Painter, const TScaleMap &X, const TScaleMap &Y, const QRect &PlotArea);
@@ -151,6 +169,7 @@ private:
 
     QStringList FLines;
     QTimer FDescriptionTimer;
+    TPictureBounds FPainted; // as of the last paint of a layer
 
     // Reused by every paint, so that painting does not allocate.
     std::vector<QPointF> FPoints;

@@ -75,6 +75,8 @@ class TstLayerRaster : public QObject
 private slots:
     void setsNearestPixels_data();
     void setsNearestPixels();
+    // The fast walk for a polyline inside the clip must still cut a wide line's second pixel.
+    void wideStopsAtTheClip();
     void wideAddsTheNextPixelAcross();
     void notFoundOnScaledPainter();
 };
@@ -148,6 +150,30 @@ void TstLayerRaster::wideAddsTheNextPixelAcross()
             Columns += Image.pixel(x, y) == (0xFF000000u | Ink);
         QCOMPARE(Columns, 2);
     }
+}
+
+void TstLayerRaster::wideStopsAtTheClip()
+{
+    QImage Image = Blank();
+    const QRect Clip(0, 0, 30, 20);
+    {
+        QPainter Painter(&Image);
+        Painter.setClipRect(Clip);
+        const TLayerRaster Raster(Painter);
+        // Every point inside the clip, the second pixel across just outside it.
+        const QPoint Shallow[] = { { 2, 19 }, { 20, 19 } };
+        const QPoint Steep[] = { { 29, 2 }, { 29, 15 } };
+        Raster.Polyline(Shallow, 2, Ink, true);
+        Raster.Polyline(Steep, 2, Ink, true);
+    }
+    int Inside = 0;
+    for (int y = 0; y < Image.height(); ++y)
+        for (int x = 0; x < Image.width(); ++x)
+            if (Image.pixel(x, y) == (0xFF000000u | Ink)) {
+                QVERIFY2(Clip.contains(x, y), qPrintable(QStringLiteral("%1,%2").arg(x).arg(y)));
+                ++Inside;
+            }
+    QCOMPARE(Inside, 19 + 14);
 }
 
 void TstLayerRaster::notFoundOnScaledPainter()

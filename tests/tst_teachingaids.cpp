@@ -11,6 +11,7 @@
 #include <QAction>
 #include <QMenu>
 #include <QPushButton>
+#include <QScreen>
 #include <QSignalSpy>
 #include <QTableWidget>
 #include <QTest>
@@ -62,6 +63,10 @@ private slots:
     // Zoomed far in or out, the aids' lines must be cut before they reach integer pixels.
     void everyAidAtExtremeZooms_data();
     void everyAidAtExtremeZooms();
+    // A step repaints only where the curve and the aids change: what is left on the screen must
+    // be what a fresh rendering shows, through steps, presets, pointer and highlight moves.
+    void screenMatchesFreshPaintWithEveryAid_data();
+    void screenMatchesFreshPaintWithEveryAid();
 
 private:
     QAction *Command(const QString &Text) const;
@@ -424,6 +429,65 @@ void TstTeachingAids::everyAidAtExtremeZooms()
     FForm->ScrollBar2->setValue(80); // a cycle at that zoom
     QCoreApplication::processEvents();
     QVERIFY(!Grab(FForm->PlotChart1).isNull());
+}
+
+void TstTeachingAids::screenMatchesFreshPaintWithEveryAid_data()
+{
+    QTest::addColumn<bool>("Zoomed");
+    QTest::newRow("home ranges") << false;
+    QTest::newRow("zoomed in") << true;
+}
+
+void TstTeachingAids::screenMatchesFreshPaintWithEveryAid()
+{
+    QFETCH(bool, Zoomed);
+    TPlotChart *Chart = FForm->PlotChart1;
+    const auto OnScreen = [this] {
+        QCoreApplication::processEvents();
+        return FForm->screen()->grabWindow(FForm->winId()).toImage().convertToFormat(
+            QImage::Format_RGB32);
+    };
+    const auto Matches = [&](const QString &After) {
+        const QImage Screen = OnScreen();
+        if (Screen == Grab(FForm))
+            return true;
+        qWarning("the screen differs from a fresh paint after %s", qPrintable(After));
+        return false;
+    };
+    FForm->BButSquare->click();
+    for (const char *Text : { "Show Harmonics", "Show Ideal Waveform", "Show Readout" })
+        Toggle(QString::fromLatin1(Text));
+    if (Zoomed)
+        Chart->Zoom(TPlotRanges { 100.0, 300.0, -0.6, 0.9 });
+    QTest::mouseMove(Chart, PlotArea().center());
+    FForm->ScrollBar2->setFocus(); // x1 imaginary: its harmonic drawn wide
+    QTRY_VERIFY(FForm->ScrollBar2->hasFocus());
+    QVERIFY(Matches(QStringLiteral("the aids turned on")));
+    // Steps that grow and shrink the harmonics, move the curve and change the readout's width.
+    for (int Step = 0; Step < 60; ++Step) {
+        QTest::keyClick(FForm->ScrollBar2, Step < 40 ? Qt::Key_Down : Qt::Key_PageUp);
+        QVERIFY(Matches(QStringLiteral("step %1").arg(Step)));
+    }
+    for (QPushButton *Button : { FForm->BButSaw, FForm->BButTriangle, FForm->BButReset,
+             FForm->BButHalfSine, FForm->BButSquare }) {
+        Button->click();
+        QVERIFY(Matches(Button->text()));
+    }
+    // The pointer's line and the readout's first line follow the pointer; the highlight moves.
+    for (int Dx : { -150, 40, 200 }) {
+        QTest::mouseMove(Chart, PlotArea().center() + QPoint(Dx, 0));
+        QVERIFY(Matches(QStringLiteral("a pointer move by %1").arg(Dx)));
+        QTest::keyClick(FForm->ScrollBar2, Qt::Key_Down);
+        QVERIFY(Matches(QStringLiteral("a step after the pointer move by %1").arg(Dx)));
+    }
+    FForm->ScrollBar6->setFocus(); // x5 real
+    QTRY_COMPARE(Aids()->HighlightedHarmonic(), 5);
+    QTest::keyClick(FForm->ScrollBar6, Qt::Key_End);
+    QVERIFY(Matches(QStringLiteral("x5 real to its end")));
+    QTest::mouseMove(Chart, QPoint(2, 2)); // off the plot area: no line, no first line
+    QVERIFY(Matches(QStringLiteral("the pointer left the plot area")));
+    QTest::keyClick(FForm->ScrollBar6, Qt::Key_Home);
+    QVERIFY(Matches(QStringLiteral("x5 real to its start")));
 }
 
 QTEST_MAIN(TstTeachingAids)
