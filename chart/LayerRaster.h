@@ -28,9 +28,6 @@ public:
     void Polyline(const QPoint *Points, std::size_t Count, QRgb Rgb, bool Wide = false) const;
 
 private:
-    void Segment(int U0, int V0, int U1, int V1, bool Steep, bool Wide, const QRect &Clip,
-        quint32 Rgb) const;
-
     uchar *FBits = nullptr;
     qsizetype FStride = 0;
     QPoint FOffset; // widget to image coordinates

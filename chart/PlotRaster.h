@@ -6,6 +6,8 @@
 #include <QtGlobal>
 
 #include <cstddef>
+#include <cstdlib>
+#include <utility>
 #include <vector>
 
 class QImage;
@@ -20,6 +22,89 @@ class QPainter;
 // two differ, QPainter's pixel is the one with the smaller coordinate, the line running halfway
 // or more from it towards this writer's pixel (at ties always, elsewhere often, depending on the
 // slope). A segment at exactly 45 degrees counts as mostly horizontal; there both agree.
+
+// The 32-bit image Painter's raster engine paints into (the backing store, a QPixmap, a QImage),
+// with Offset the whole-pixel translation from the painter's coordinates to the image's; nullptr
+// for another engine or device, another format, or a transform beyond such a translation.
+const QImage *PaintedImage(QPainter &Painter, QPoint &Offset);
+
+// Walks a segment along its major axis u from (U0, V0) to (U1, V1), ends included, and calls
+// Put(U, V) with the minor coordinate nearest to the line, v(u) = V0 + floor((2 (u - U0)
+// (V1 - V0) + Du) / (2 Du)): halves go to the larger v, so the pixels do not depend on the
+// direction the segment is drawn in.
+template <typename TPut> inline void WalkSegment(int U0, int V0, int U1, int V1, TPut &&Put)
+{
+    if (U1 < U0) {
+        std::swap(U0, U1);
+        std::swap(V0, V1);
+    }
+    const int Du = U1 - U0;
+    const int Step = 2 * (V1 - V0);
+    const int Period = 2 * Du;
+    int Remainder = Du;
+    for (int U = U0, V = V0;; ++U) {
+        Put(U, V);
+        if (U == U1)
+            break;
+        Remainder += Step;
+        if (Remainder >= Period) {
+            Remainder -= Period;
+            ++V;
+        } else if (Remainder < 0) {
+            Remainder += Period;
+            --V;
+        }
+    }
+}
+
+// Walks every segment of the polyline Points[0 .. Count) moved by Offset along its own major
+// axis and calls Put(X, Y, Steep) for each pixel, Steep for a mostly vertical segment; a single
+// point is one pixel.
+template <typename TPut>
+inline void WalkPolyline(const QPoint *Points, std::size_t Count, QPoint Offset, TPut &&Put)
+{
+    QPoint A = Points[0] + Offset;
+    if (Count == 1) // a segment shorter than a pixel still shows
+        Put(A.x(), A.y(), false);
+    for (std::size_t I = 1; I < Count; ++I) {
+        const QPoint B = Points[I] + Offset;
+        if (std::abs(B.y() - A.y()) > std::abs(B.x() - A.x()))
+            WalkSegment(A.y(), A.x(), B.y(), B.x(), [&](int U, int V) { Put(V, U, true); });
+        else
+            WalkSegment(A.x(), A.y(), B.x(), B.y(), [&](int U, int V) { Put(U, V, false); });
+        A = B;
+    }
+}
+
+// Sets the pixel (X, Y) and, for a wide line, the next one across the segment's major axis.
+template <bool Wide, typename TSet> inline void PutLinePixel(int X, int Y, bool Steep, TSet &&Set)
+{
+    Set(X, Y);
+    if (Wide) {
+        if (Steep)
+            Set(X + 1, Y);
+        else
+            Set(X, Y + 1);
+    }
+}
+
+// Sets to Rgb the pixels of the polyline Points[0 .. Count) moved by Offset that lie in Clip, as
+// WalkPolyline walks it; Wide sets the next pixel across each segment's major axis too.
+template <bool Wide>
+inline void ClippedPolyline(uchar *Bits, qsizetype Stride, const QPoint *Points, std::size_t Count,
+    const QPoint &Offset, const QRect &Clip, quint32 Rgb)
+{
+    const int Left = Clip.left();
+    const int Top = Clip.top();
+    const unsigned Width = unsigned(Clip.width());
+    const unsigned Height = unsigned(Clip.height());
+    const auto Set = [&](int X, int Y) {
+        if (unsigned(X - Left) < Width && unsigned(Y - Top) < Height)
+            reinterpret_cast<quint32 *>(Bits + Y * Stride)[X] = Rgb;
+    };
+    WalkPolyline(Points, Count, Offset,
+        [&](int X, int Y, bool Steep) { PutLinePixel<Wide>(X, Y, Steep, Set); });
+}
 
 // An unscaled 32-bit image to write into.
 struct TRasterTarget
