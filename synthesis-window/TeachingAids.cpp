@@ -249,6 +249,7 @@ void TTeachingAids::SetHarmonicsShown(bool Value)
 void TTeachingAids::SetIdealShown(bool Value)
 {
     FIdealShown = Value;
+    UpdateDifference();
     RefreshReadout();
     UpdateLayers();
 }
@@ -297,12 +298,22 @@ void TTeachingAids::UpdateLayers()
 
 void TTeachingAids::UpdateIdealCommand()
 {
-    if (!FIdealCommand)
-        return;
     const bool Available = FWaveform != iwNone;
+    // Most cycles keep the availability: the action and its tooltip stay as they are.
+    if (!FIdealCommand || (FIdealCommandSet && Available == FIdealCommand->isEnabled()))
+        return;
+    FIdealCommandSet = true;
     FIdealCommand->setEnabled(Available);
     FIdealCommand->setToolTip(
         Available ? FIdealCommand->text().remove(QLatin1Char('&')) : IdealDisabledTip);
+}
+
+// Shown only beside the ideal waveform, so worked out only while that is shown.
+void TTeachingAids::UpdateDifference()
+{
+    FDifference = FHaveCurve && FIdealShown && FWaveform != iwNone
+        ? RmsDifference(FSamples.data(), FSamples.size(), FWaveform)
+        : 0.0;
 }
 
 void TTeachingAids::UpdateDescription()
@@ -320,8 +331,7 @@ void TTeachingAids::FormSynthesised()
     FHaveCurve = true;
     FStatistics = CurveStatistics(FSamples.data(), FSamples.size());
     FWaveform = StoredWaveform(FPositions);
-    FDifference
-        = FWaveform == iwNone ? 0.0 : RmsDifference(FSamples.data(), FSamples.size(), FWaveform);
+    UpdateDifference();
     UpdateIdealCommand();
     if (FReadoutShown) {
         RefreshReadout();

@@ -100,6 +100,7 @@ private:
     void FormSynthesised();
     void UpdateLayers();
     void UpdateIdealCommand();
+    void UpdateDifference();
     void UpdateDescription();
     // The readout box's lines from the pointer and the last curve.
     void RefreshReadout();
@@ -161,6 +162,7 @@ private:
     TCurveStatistics FStatistics;
     TIdealWaveform FWaveform = iwNone;
     double FDifference = 0.0;
+    bool FIdealCommandSet = false; // the ideal command's state has been set once
 
     int FFocusedSlider = -1;
     int FHoveredSlider = -1;
