@@ -1,6 +1,6 @@
 #pragma once
 
-#include "SynthesisCycle.h"
+#include "SliderPositions.h"
 
 #include <QWidget>
 

@@ -2,7 +2,7 @@
 
 #include "Exception.h"
 #include "PlotScale.h"
-#include "SynthesisCycle.h"
+#include "SliderPositions.h"
 
 #include <QByteArray>
 #include <QString>

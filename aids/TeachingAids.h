@@ -4,7 +4,7 @@
 #include "Harmonics.h"
 #include "IdealWaveform.h"
 #include "PlotLayer.h"
-#include "SynthesisCycle.h"
+#include "SliderPositions.h"
 
 #include <QObject>
 #include <QPoint>

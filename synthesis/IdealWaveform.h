@@ -1,6 +1,6 @@
 #pragma once
 
-#include "SynthesisCycle.h"
+#include "SliderPositions.h"
 
 // The waveforms whose Fourier series the stored presets start, each the same series continued
 // with the same rule to infinitely many terms, at the scale of the sliders (fundamental 1.0).

@@ -1,0 +1,18 @@
+#include "SynthesisModel.h"
+
+TSynthesisModel::TSynthesisModel(QObject *Parent)
+    : QObject(Parent)
+{ }
+
+void TSynthesisModel::SetSynthesised(const TSliderPositions &Positions, const TPeriod &Period)
+{
+    FPositions = Positions;
+    FPeriod = Period;
+    FHasPeriod = true;
+    emit Synthesised(FPositions, FPeriod);
+}
+
+void TSynthesisModel::RequestPositions(const TSliderPositions &Positions, const QString &UndoText)
+{
+    emit PositionsRequested(Positions, UndoText);
+}

@@ -1,0 +1,45 @@
+#pragma once
+
+#include "SliderPositions.h"
+
+#include <QObject>
+#include <QString>
+
+// What the program's features share, with no widget in it: the sixteen positions and the last
+// synthesised period. The window owns it and hands it the result of every drawn cycle; the
+// features (the aids, the Coefficients window, undo, files, sound) listen to Synthesised() and
+// ask for changes through RequestPositions(), never reading the window or its transform.
+class TSynthesisModel : public QObject
+{
+    Q_OBJECT
+
+public:
+    explicit TSynthesisModel(QObject *Parent = nullptr);
+
+    // The positions of the last drawn cycle; all zero before the first.
+    const TSliderPositions &Positions() const { return FPositions; }
+    // The period of the last drawn cycle (sample 0 first); all zero before the first.
+    const TPeriod &Period() const { return FPeriod; }
+    // False until the first cycle has drawn.
+    bool HasPeriod() const { return FHasPeriod; }
+
+    // The window, after every drawn cycle: stores both and emits Synthesised.
+    void SetSynthesised(const TSliderPositions &Positions, const TPeriod &Period);
+
+    // A feature asks for all sixteen positions at once (an edit, an undo, an opened setup, the
+    // command line). The window carries it out as a preset is applied: one batch, one drawing,
+    // one undo step named "Undo " + UndoText (by default "Set Coefficients"). Emits
+    // PositionsRequested; nothing changes here until the window's cycle has drawn.
+    void RequestPositions(const TSliderPositions &Positions, const QString &UndoText = QString());
+
+signals:
+    // After every drawn cycle. The references are valid until the next cycle.
+    void Synthesised(const TSliderPositions &Positions, const TPeriod &Period);
+    // For the window alone: see RequestPositions.
+    void PositionsRequested(const TSliderPositions &Positions, const QString &UndoText);
+
+private:
+    TSliderPositions FPositions {};
+    TPeriod FPeriod {};
+    bool FHasPeriod = false;
+};
