@@ -1,9 +1,9 @@
 #include "SoundCommands.h"
 
-#include "Fourier.h"
+#include "CommandList.h"
 #include "ProgramInfo.h"
 #include "SoundOutput.h"
-#include "umainfrm.h"
+#include "SynthesisModel.h"
 
 #include <QAction>
 #include <QActionGroup>
@@ -11,29 +11,22 @@
 #include <QMenu>
 #include <QMessageBox>
 
-TWavetable SynthesisedPeriod(const TFastFourier &Fourier)
-{
-    TWavetable Table;
-    for (std::size_t Index = 0; Index < Table.size(); ++Index)
-        Table[Index] = Fourier.GetRealPart(static_cast<std::int16_t>(Index + 1));
-    return Table;
-}
+static_assert(std::tuple_size_v<TWavetable> == std::tuple_size_v<TPeriod>,
+    "the tone plays one synthesised period");
 
-TSoundCommands::TSoundCommands(TForm1 *Form)
-    : QObject(Form)
-    , FForm(Form)
+TSoundCommands::TSoundCommands(TSynthesisModel &Model, TCommandList &Commands, QWidget *Window)
+    : QObject(Window)
+    , FModel(Model)
+    , FWindow(Window)
     , FPitch(WavetableAudio::DefaultPitch)
 {
-    if (!Form->Commands().isEmpty())
-        Form->AddCommandSeparator();
-    FPlaySound = Form->AddCommand(
-        tr("Play Sound"), { QKeySequence(Qt::Key_P) }, [this] { PlaySoundToggled(); });
-    FPlaySound->setObjectName(QStringLiteral("PlaySoundAction"));
+    Commands.AddSeparator();
+    FPlaySound = Commands.Add(QStringLiteral("PlaySoundAction"), tr("Play Sound"),
+        { QKeySequence(Qt::Key_P) }, [this] { PlaySoundToggled(); });
     FPlaySound->setCheckable(true);
 
-    QAction *PitchCommand = Form->AddCommand(tr("Pitch"), {}, [] {});
-    PitchCommand->setObjectName(QStringLiteral("PitchAction"));
-    FPitchMenu = new QMenu(Form);
+    QAction *PitchCommand = Commands.Add(QStringLiteral("PitchAction"), tr("Pitch"), {}, [] {});
+    FPitchMenu = new QMenu(Window);
     auto *Choices = new QActionGroup(FPitchMenu);
     for (const double Hz : WavetableAudio::Pitches) {
         QAction *Choice = FPitchMenu->addAction(tr("%1 Hz").arg(Hz));
@@ -45,15 +38,15 @@ TSoundCommands::TSoundCommands(TForm1 *Form)
     }
     PitchCommand->setMenu(FPitchMenu);
 
-    connect(Form, &TForm1::Synthesised, this, &TSoundCommands::FormSynthesised);
-    Form->installEventFilter(this);
+    connect(&Model, &TSynthesisModel::Synthesised, this, &TSoundCommands::FormSynthesised);
+    Window->installEventFilter(this);
 }
 
 TSoundCommands::~TSoundCommands() = default;
 
 bool TSoundCommands::eventFilter(QObject *Watched, QEvent *Event)
 {
-    if (Watched == FForm && Event->type() == QEvent::Close)
+    if (Watched == FWindow && Event->type() == QEvent::Close)
         FOutput.reset();
     return QObject::eventFilter(Watched, Event);
 }
@@ -70,7 +63,7 @@ void TSoundCommands::PlaySoundToggled()
         FOutput
             = CreateSoundOutput([this](const QString &Message) { OutputFailed(Message); }, &Error);
     if (FOutput)
-        Error = FOutput->Start(SynthesisedPeriod(*FForm->FastFourier1), FPitch);
+        Error = FOutput->Start(FModel.Period(), FPitch);
     if (!Error.isEmpty()) {
         FPlaySound->setChecked(false);
         ShowMessage(Error);
@@ -87,7 +80,7 @@ void TSoundCommands::PitchChosen(double Hz)
 void TSoundCommands::FormSynthesised()
 {
     if (FOutput && FPlaySound->isChecked())
-        FOutput->SetTable(SynthesisedPeriod(*FForm->FastFourier1));
+        FOutput->SetTable(FModel.Period());
 }
 
 void TSoundCommands::OutputFailed(const QString &Message)
@@ -100,7 +93,7 @@ void TSoundCommands::ShowMessage(const QString &Message)
 {
     // Window-modal and not waited for: the sound is gone, but nothing else needs to stop.
     auto *Box = new QMessageBox(
-        QMessageBox::Warning, QLatin1String(ProgramInfo::Title), Message, QMessageBox::Ok, FForm);
+        QMessageBox::Warning, QLatin1String(ProgramInfo::Title), Message, QMessageBox::Ok, FWindow);
     Box->setObjectName(QStringLiteral("SoundMessage"));
     Box->setAttribute(Qt::WA_DeleteOnClose);
     Box->open();

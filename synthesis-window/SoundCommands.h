@@ -8,12 +8,10 @@
 
 class QAction;
 class QMenu;
-class TFastFourier;
-class TForm1;
+class QWidget;
+class TCommandList;
 class TSoundOutput;
-
-// The 256 time samples Fourier holds after a cycle that drew (GetRealPart 1..256).
-TWavetable SynthesisedPeriod(const TFastFourier &Fourier);
+class TSynthesisModel;
 
 // "Play Sound" (P, checkable) and its "Pitch" submenu in the window's command list: the period
 // the window last drew, played as a tone that follows every later cycle. Nothing of the sound
@@ -23,7 +21,9 @@ class TSoundCommands : public QObject
     Q_OBJECT
 
 public:
-    explicit TSoundCommands(TForm1 *Form);
+    // Appends its commands to Commands; Window is where its messages show and whose closing
+    // stops the tone, and its Qt parent.
+    TSoundCommands(TSynthesisModel &Model, TCommandList &Commands, QWidget *Window);
     ~TSoundCommands() override;
 
     QAction *PlaySoundAction() const { return FPlaySound; }
@@ -40,7 +40,8 @@ private:
     void OutputFailed(const QString &Message);
     void ShowMessage(const QString &Message);
 
-    TForm1 *FForm;
+    TSynthesisModel &FModel;
+    QWidget *FWindow;
     QAction *FPlaySound;
     QMenu *FPitchMenu;
     double FPitch;

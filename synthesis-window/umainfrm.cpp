@@ -2,6 +2,7 @@
 
 #include "Application.h"
 #include "CoefficientsWindow.h"
+#include "CommandList.h"
 #include "FileCommands.h"
 #include "Fourier.h"
 #include "HarmonicLabel.h"
@@ -12,6 +13,7 @@
 #include "ScrollBar.h"
 #include "SliderUndo.h"
 #include "SoundCommands.h"
+#include "SynthesisModel.h"
 #include "TeachingAids.h"
 #include "ui_umainfrm.h"
 
@@ -93,6 +95,12 @@ TForm1::~TForm1()
 
 void TForm1::CreateComponents()
 {
+    FModel = new TSynthesisModel(this);
+    connect(FModel, &TSynthesisModel::PositionsRequested, this,
+        [this](const TSliderPositions &Positions, const QString &UndoText) {
+            SetPositions(Positions, UndoText);
+        });
+    FCommandList = new TCommandList(this);
     FastFourier1 = new TFastFourier(this);
     FastFourier1->setObjectName(QStringLiteral("FastFourier1"));
     FastFourier1->SetSpectrumSize(FourierSpectrumSize);
@@ -195,13 +203,12 @@ void TForm1::CreateCommands()
 
 void TForm1::CreateSoundCommands()
 {
-    new TSoundCommands(this);
+    new TSoundCommands(*FModel, *FCommandList, this);
 }
 
 void TForm1::CreateFileCommands()
 {
-    if (!FCommands.isEmpty())
-        AddCommandSeparator();
+    AddCommandSeparator();
     AddCommand(QStringLiteral("Open Setup..."), { QKeySequence(Qt::CTRL | Qt::Key_O) },
         [this] { OpenSetupDialog(*this); });
     AddCommand(QStringLiteral("Save Setup..."), { QKeySequence(Qt::CTRL | Qt::Key_S) },
@@ -244,34 +251,28 @@ void TForm1::CreateTeachingAidCommands()
 QAction *TForm1::AddCommand(
     const QString &Text, const QList<QKeySequence> &Shortcuts, std::function<void()> Handler)
 {
-    auto *Action = new QAction(Text, this);
-    Action->setShortcuts(Shortcuts);
-    connect(Action, &QAction::triggered, this,
-        [Handler = std::move(Handler)] { Guarded([&] { Handler(); }); });
-    addAction(Action);
-    FCommands.append(Action);
-    return Action;
+    return FCommandList->Add(QString(), Text, Shortcuts, std::move(Handler));
 }
 
 void TForm1::AddCommandSeparator()
 {
-    // Groups added one after another each ask for one: a menu starts or doubles none.
-    if (FCommands.isEmpty() || FCommands.constLast()->isSeparator())
-        return;
-    auto *Separator = new QAction(this);
-    Separator->setSeparator(true);
-    FCommands.append(Separator);
+    FCommandList->AddSeparator();
+}
+
+const QList<QAction *> &TForm1::Commands() const
+{
+    return FCommandList->Menu();
 }
 
 void TForm1::ShowContextMenu(const QPoint &Pos)
 {
-    if (FCommands.isEmpty())
+    if (Commands().isEmpty())
         return;
     if (!FContextMenu)
         FContextMenu = new QMenu(this);
     FContextMenu->setToolTipsVisible(true);
     FContextMenu->clear();
-    FContextMenu->addActions(FCommands);
+    FContextMenu->addActions(Commands());
     FContextMenu->popup(PlotChart1->mapToGlobal(Pos));
 }
 
@@ -313,7 +314,7 @@ void TForm1::CreateCoefficientCommands()
 void TForm1::ShowCoefficientsWindow()
 {
     if (!FCoefficientsWindow) {
-        FCoefficientsWindow = new TCoefficientsWindow(*this);
+        FCoefficientsWindow = new TCoefficientsWindow(*FModel, this);
         FCoefficientsWindow->PlaceBeside(frameGeometry());
     }
     FCoefficientsWindow->show();
@@ -336,8 +337,13 @@ void TForm1::ScrollBar8Change(QObject *)
     const TSliderPositions Positions = this->Positions();
     const bool Drawing = PlotEnabled();
     RunSynthesisCycle(Positions, *FastFourier1, Drawing, *FPlotSink);
-    if (Drawing)
-        emit Synthesised();
+    if (!Drawing)
+        return;
+    TPeriod Period;
+    for (std::size_t Index = 0; Index < Period.size(); ++Index)
+        Period[Index] = FastFourier1->GetRealPart(static_cast<std::int16_t>(Index + 1));
+    FModel->SetSynthesised(Positions, Period);
+    emit Synthesised();
 }
 
 TSliderPositions TForm1::Positions() const

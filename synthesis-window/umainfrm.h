@@ -15,11 +15,13 @@ class QMenu;
 class QPushButton;
 class QUndoStack;
 class TCoefficientsWindow;
+class TCommandList;
 class TFastFourier;
 class TPlotChart;
 class TPlotSink;
 class TPositionsHistory;
 class TScrollBar;
+class TSynthesisModel;
 class TTeachingAids;
 
 // The module flag of the main window: while false, ScrollBar8Change loads the spectrum but
@@ -83,6 +85,11 @@ public:
     // undo step, which the Undo command names "Undo " + UndoText (by default "Set Coefficients").
     void SetPositions(const TSliderPositions &Positions, const QString &UndoText = QString());
 
+    // What the features share: the positions and the period of the last drawn cycle.
+    TSynthesisModel *Model() const { return FModel; }
+    // The window's commands (menu, keys, help).
+    TCommandList *CommandList() const { return FCommandList; }
+
     // The undo history of the positions: every change the user makes is one step.
     QUndoStack *UndoStack() const;
     // The Coefficients window; nullptr until the user first opens it.
@@ -90,7 +97,7 @@ public:
 
     // The commands beyond the sliders and buttons, in the order the chart's context menu lists
     // them (separators included). Each shortcut works wherever the focus is in the window.
-    const QList<QAction *> &Commands() const { return FCommands; }
+    const QList<QAction *> &Commands() const;
     // Appends a command owned by the window. Handler runs on every trigger (after a checkable
     // command has toggled), guarded as every event handler is.
     QAction *AddCommand(const QString &Text, const QList<QKeySequence> &Shortcuts,
@@ -127,7 +134,8 @@ private:
     TPositionsHistory *FHistory = nullptr;
     TCoefficientsWindow *FCoefficientsWindow = nullptr;
     TPlotSink *FPlotSink;
-    QList<QAction *> FCommands;
+    TSynthesisModel *FModel = nullptr;
+    TCommandList *FCommandList = nullptr;
     QMenu *FContextMenu = nullptr;
     TTeachingAids *FTeachingAids = nullptr;
 };

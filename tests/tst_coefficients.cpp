@@ -233,7 +233,7 @@ void TstCoefficients::windowFollowsTheSliders()
 
 void TstCoefficients::placedBesideTheMainWindow()
 {
-    TCoefficientsWindow Window(*FForm);
+    TCoefficientsWindow Window(*FForm->Model(), FForm);
     const QRect Screen = FForm->screen()->availableGeometry();
     const int Width = Window.sizeHint().width();
     QVERIFY2(Screen.width() > Width + 200,

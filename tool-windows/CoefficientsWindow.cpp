@@ -3,7 +3,7 @@
 #include "Application.h"
 #include "PolarCoefficient.h"
 #include "PositionsHistory.h"
-#include "umainfrm.h"
+#include "SynthesisModel.h"
 
 #include <QDoubleSpinBox>
 #include <QGridLayout>
@@ -77,9 +77,9 @@ void Prepare(QAbstractSpinBox *Box, QObject *UndoKeys)
 
 } // namespace
 
-TCoefficientsWindow::TCoefficientsWindow(TForm1 &Form)
-    : QWidget(&Form, Qt::Tool)
-    , FForm(Form)
+TCoefficientsWindow::TCoefficientsWindow(TSynthesisModel &Model, QWidget *Owner)
+    : QWidget(Owner, Qt::Tool)
+    , FModel(Model)
 {
     setObjectName(QStringLiteral("CoefficientsWindow"));
     setWindowTitle(tr("Coefficients"));
@@ -104,7 +104,7 @@ TCoefficientsWindow::TCoefficientsWindow(TForm1 &Form)
                 Prepare(Box, UndoKeys);
     }
 
-    connect(&Form, &TForm1::Synthesised, this, [this] {
+    connect(&Model, &TSynthesisModel::Synthesised, this, [this] {
         if (isVisible())
             Guarded([this] { ShowPositions(false); });
     });
@@ -149,7 +149,7 @@ void TCoefficientsWindow::CreateRow(int Term, QGridLayout *Grid)
         } else {
             auto *Phase = new TPhaseBox;
             Phase->Pair = [this, T] {
-                const TSliderPositions Positions = FForm.Positions();
+                const TSliderPositions Positions = FModel.Positions();
                 return TCoefficientPair { Positions[T], Positions[T + Terms] };
             };
             Box = Phase;
@@ -184,7 +184,7 @@ void TCoefficientsWindow::Refresh()
 
 void TCoefficientsWindow::ShowPositions(bool AllRows)
 {
-    const TSliderPositions Positions = FForm.Positions();
+    const TSliderPositions Positions = FModel.Positions();
     for (std::size_t T = 0; T < std::size_t(Terms); ++T) {
         const TCoefficientPair Pair { Positions[T], Positions[T + Terms] };
         // A slider step changes one row: the others keep their text, unformatted.
@@ -208,7 +208,7 @@ void TCoefficientsWindow::ShowPositions(bool AllRows)
 
 void TCoefficientsWindow::PlaceBeside(const QRect &Frame)
 {
-    const QScreen *Screen = FForm.screen();
+    const QScreen *Screen = parentWidget() ? parentWidget()->screen() : screen();
     if (!Screen)
         return;
     constexpr int Gap = 8;
@@ -226,17 +226,17 @@ void TCoefficientsWindow::PlaceBeside(const QRect &Frame)
 
 void TCoefficientsWindow::PartEdited(int Slider, int Value)
 {
-    TSliderPositions Positions = FForm.Positions();
+    TSliderPositions Positions = FModel.Positions();
     if (Positions[std::size_t(Slider)] == Value)
         return;
     Positions[std::size_t(Slider)] = static_cast<std::int16_t>(Value);
-    FForm.SetPositions(Positions, TPositionsHistory::SliderStepText(Slider));
+    FModel.RequestPositions(Positions, TPositionsHistory::SliderStepText(Slider));
 }
 
 void TCoefficientsWindow::PolarEdited(int Term, bool Amplitude)
 {
     const std::size_t T = std::size_t(Term);
-    TSliderPositions Positions = FForm.Positions();
+    TSliderPositions Positions = FModel.Positions();
     const TCoefficientPair Old { Positions[T], Positions[T + Terms] };
     // The other of the two comes from the positions, not from its box, which shows it rounded;
     // only a zero, which has no phase, takes the phase from its box.
@@ -256,7 +256,7 @@ void TCoefficientsWindow::PolarEdited(int Term, bool Amplitude)
     Positions[T] = New.Real;
     Positions[T + Terms] = New.Imag;
     const QString Name = QStringLiteral("x%1").arg(Term);
-    FForm.SetPositions(
+    FModel.RequestPositions(
         Positions, Amplitude ? tr("%1 amplitude").arg(Name) : tr("%1 phase").arg(Name));
 }
 

@@ -9,7 +9,7 @@
 class QDoubleSpinBox;
 class QGridLayout;
 class QSpinBox;
-class TForm1;
+class TSynthesisModel;
 
 // A tool window beside the main window: one row per term x0..x7 with the real and imaginary
 // parts (the two sliders) and, for x1..x7, amplitude and phase. The constant x0 shows only its
@@ -21,8 +21,9 @@ class TCoefficientsWindow : public QWidget
     Q_OBJECT
 
 public:
-    // A child of Form, which it edits. As a tool window of Form's it shares Form's shortcuts.
-    explicit TCoefficientsWindow(TForm1 &Form);
+    // Edits Model's positions; a tool window of Owner (the main window), whose shortcuts it
+    // shares.
+    TCoefficientsWindow(TSynthesisModel &Model, QWidget *Owner);
 
     QSpinBox *RealBox(int Term) const { return FReal[std::size_t(Term)]; }
     QSpinBox *ImagBox(int Term) const { return FImag[std::size_t(Term)]; }
@@ -48,7 +49,7 @@ private:
     void PartEdited(int Slider, int Value);
     void PolarEdited(int Term, bool Amplitude);
 
-    TForm1 &FForm;
+    TSynthesisModel &FModel;
     std::array<QSpinBox *, 8> FReal {};
     std::array<QSpinBox *, 8> FImag {};
     std::array<QDoubleSpinBox *, 8> FAmplitude {};

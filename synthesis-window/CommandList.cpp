@@ -1,0 +1,57 @@
+#include "CommandList.h"
+
+#include "Application.h"
+
+#include <QAction>
+#include <QWidget>
+
+TCommandList::TCommandList(QWidget *Window)
+    : QObject(Window)
+    , FWindow(Window)
+{ }
+
+QAction *TCommandList::Create(const QString &Name, const QString &Text,
+    const QList<QKeySequence> &Shortcuts, std::function<void()> Handler)
+{
+    auto *Action = new QAction(Text, FWindow);
+    Action->setObjectName(Name);
+    Action->setShortcuts(Shortcuts);
+    connect(Action, &QAction::triggered, FWindow,
+        [Handler = std::move(Handler)] { Guarded([&] { Handler(); }); });
+    FWindow->addAction(Action);
+    return Action;
+}
+
+QAction *TCommandList::Add(const QString &Name, const QString &Text,
+    const QList<QKeySequence> &Shortcuts, std::function<void()> Handler)
+{
+    QAction *Action = Create(Name, Text, Shortcuts, std::move(Handler));
+    FMenu.append(Action);
+    return Action;
+}
+
+QAction *TCommandList::AddHidden(const QString &Name, const QString &HelpText,
+    const QList<QKeySequence> &Shortcuts, std::function<void()> Handler)
+{
+    QAction *Action = Create(Name, HelpText, Shortcuts, std::move(Handler));
+    FHidden.append(Action);
+    return Action;
+}
+
+void TCommandList::AddSeparator()
+{
+    // Groups added one after another each ask for one: a menu starts or doubles none.
+    if (FMenu.isEmpty() || FMenu.constLast()->isSeparator())
+        return;
+    auto *Separator = new QAction(FWindow);
+    Separator->setSeparator(true);
+    FMenu.append(Separator);
+}
+
+QAction *TCommandList::Find(const QString &Name) const
+{
+    for (QAction *Action : FMenu + FHidden)
+        if (Action->objectName() == Name)
+            return Action;
+    return nullptr;
+}

@@ -1,0 +1,50 @@
+#pragma once
+
+#include <QKeySequence>
+#include <QList>
+#include <QObject>
+#include <QString>
+
+#include <functional>
+
+class QAction;
+class QWidget;
+
+// The window's commands beyond the sliders and buttons, each a QAction with an object name:
+// the chart's context menu lists the menu commands in order, the help window lists every
+// command's keys, and tests find a command by its name. Each shortcut works wherever the focus
+// is in Window.
+class TCommandList : public QObject
+{
+    Q_OBJECT
+
+public:
+    // Window holds the shortcuts and owns the actions.
+    explicit TCommandList(QWidget *Window);
+
+    // Appends a menu command named Name (its object name). Handler runs on every trigger (after
+    // a checkable command has toggled), guarded as every event handler is.
+    QAction *Add(const QString &Name, const QString &Text, const QList<QKeySequence> &Shortcuts,
+        std::function<void()> Handler);
+    // A command with keys but no menu entry (it acts on something the menu cannot name, as the
+    // focused slider); the help window lists it with HelpText.
+    QAction *AddHidden(const QString &Name, const QString &HelpText,
+        const QList<QKeySequence> &Shortcuts, std::function<void()> Handler);
+    // Ends a group; nothing at the start or right after another separator.
+    void AddSeparator();
+
+    // The menu commands in order, separators included.
+    const QList<QAction *> &Menu() const { return FMenu; }
+    // The commands without a menu entry, in the order added.
+    const QList<QAction *> &Hidden() const { return FHidden; }
+    // The command named Name, or nullptr.
+    QAction *Find(const QString &Name) const;
+
+private:
+    QAction *Create(const QString &Name, const QString &Text,
+        const QList<QKeySequence> &Shortcuts, std::function<void()> Handler);
+
+    QWidget *FWindow;
+    QList<QAction *> FMenu;
+    QList<QAction *> FHidden;
+};
