@@ -6,6 +6,7 @@
 #include "LayerRaster.h"
 #include "PlotChart.h"
 #include "ScrollBar.h"
+#include "CommandList.h"
 #include "umainfrm.h"
 
 #include <QAction>
@@ -436,7 +437,7 @@ void TTeachingAids::ShowHelp()
 {
     if (!FHelp)
         FHelp = new TKeyboardHelp(FForm);
-    FHelp->SetCommands(FForm->Commands());
+    FHelp->SetCommands(FForm->CommandList()->All());
     FHelp->show();
     FHelp->raise();
     FHelp->activateWindow();

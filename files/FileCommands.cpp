@@ -175,12 +175,8 @@ void OpenSetup(TForm1 &Form, const QString &Path)
 {
     const TSetup Setup = ReadSetupFile(Path);
     Remember(Path);
-    Form.SetPositions(
-        Setup.Positions, QStringLiteral("Open %1").arg(QFileInfo(Path).fileName()));
-    if (Setup.Zoom)
-        Form.PlotChart1->Zoom(*Setup.Zoom);
-    else
-        Form.PlotChart1->RestoreZoom();
+    Form.SetPositionsAndZoom(
+        Setup.Positions, Setup.Zoom, QStringLiteral("Open %1").arg(QFileInfo(Path).fileName()));
 }
 
 void SaveSetup(const TForm1 &Form, const QString &Path)

@@ -9,8 +9,8 @@
 class TScrollBar;
 
 // Watches the sixteen sliders' input and records each change the user makes in History, with
-// the gesture it belongs to. Changes while PlotEnabled is false belong to a batch that records
-// itself. Costs a few comparisons per change; a change that joins the last step allocates
+// the gesture it belongs to. Changes while the history has a batch open belong to that batch,
+// which is recorded whole. Costs a few comparisons per change; a change that joins the last step allocates
 // nothing.
 class TSliderUndo : public QObject
 {
@@ -18,7 +18,7 @@ class TSliderUndo : public QObject
 
 public:
     // Sliders and History must outlive this object.
-    TSliderUndo(const std::array<TScrollBar *, 16> &Sliders, TPositionsHistory &History,
+    TSliderUndo(const std::array<TScrollBar *, Synthesis::SliderCount> &Sliders, TPositionsHistory &History,
         QObject *Parent = nullptr);
 
 protected:
@@ -29,7 +29,7 @@ private:
     void SliderAction(int Index);
     void SliderChanged(int Index);
 
-    std::array<TScrollBar *, 16> FSliders;
+    std::array<TScrollBar *, Synthesis::SliderCount> FSliders;
     TPositionsHistory &FHistory;
     // The last input seen on a slider.
     TSliderGesture FInput;

@@ -1,5 +1,7 @@
 #include "Application.h"
+#include "CommandList.h"
 #include "PositionsHistory.h"
+#include "ProgramInfo.h"
 #include "ScrollBar.h"
 #include "WindowFixture.h"
 #include "umainfrm.h"
@@ -37,10 +39,7 @@ TSliderGesture Key(std::int16_t Slider, int Code, std::int64_t TimeMs, bool Auto
 
 QAction *Command(const TForm1 &Form, const char *Name)
 {
-    for (QAction *Action : Form.Commands())
-        if (Action->objectName() == QLatin1String(Name))
-            return Action;
-    return nullptr;
+    return Form.CommandList()->Find(QLatin1String(Name));
 }
 
 } // namespace
@@ -438,7 +437,12 @@ void TstUndo::menuNamesWhatUndoAndRedoDo()
     QVERIFY(Undo && Redo);
     QVERIFY(!Undo->isEnabled());
     QVERIFY(!Redo->isEnabled());
-    QCOMPARE(Undo->shortcuts(), QList<QKeySequence> { QKeySequence(Qt::CTRL | Qt::Key_Z) });
+    // Today's key first, as the menu shows it, then the desktop's own.
+    QCOMPARE(Undo->shortcuts().value(0), QKeySequence(Qt::CTRL | Qt::Key_Z));
+    for (const QKeySequence &Key : QKeySequence::keyBindings(QKeySequence::Undo))
+        QVERIFY2(Undo->shortcuts().contains(Key), qPrintable(Key.toString()));
+    for (const QKeySequence &Key : QKeySequence::keyBindings(QKeySequence::Redo))
+        QVERIFY2(Redo->shortcuts().contains(Key), qPrintable(Key.toString()));
 
     FForm->BButHalfSine->click();
     FForm->ScrollBar12->setValue(7);
@@ -461,7 +465,7 @@ void TstUndo::menuNamesWhatUndoAndRedoDo()
 
 int main(int argc, char *argv[])
 {
-    TApplication Application(argc, argv, QStringLiteral("Fourier Synthesis by Inverse FFT"));
+    TApplication Application(argc, argv, QLatin1String(ProgramInfo::Title));
     Application.setAttribute(Qt::AA_Use96Dpi, true);
     QApplication::setKeyboardInputInterval(Burst);
     TstUndo Test;
