@@ -8,12 +8,14 @@
 
 int main(int argc, char *argv[])
 {
-    if (const std::optional<int> Status = CheckEnvironment(argc, argv))
-        return *Status;
+    const TEnvironmentCheck Environment = CheckEnvironment(argc, argv);
+    if (Environment.Status)
+        return *Environment.Status;
     TApplication Application(argc, argv, QLatin1String(ProgramInfo::Title));
     SetProgramIdentity();
     TCommandLine CommandLine;
-    if (const std::optional<int> Status = ParseCommandLine(Application.arguments(), CommandLine))
+    if (const std::optional<int> Status = ParseCommandLine(
+            Application.arguments(), Environment.MissingDisplay, CommandLine))
         return *Status;
     // An export shows no window, so no message box either.
     if (!CommandLine.ExportPath.isEmpty())
