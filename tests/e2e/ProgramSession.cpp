@@ -23,7 +23,7 @@ QString TProgramSession::Start(const QStringList &ExtraTools)
         if (QStandardPaths::findExecutable(Tool).isEmpty())
             Missing << Tool;
     if (!Missing.isEmpty())
-        return QStringLiteral("missing tools: %1 (scripts/setup.sh installs them)")
+        return QStringLiteral("missing tools: %1 (scripts/stages.sh installs them)")
             .arg(Missing.join(QLatin1String(", ")));
     return FSession.StartWindowManager(StartTimeoutMs);
 }
