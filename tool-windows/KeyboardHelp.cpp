@@ -15,8 +15,7 @@ struct TFixedRow
     const char *Action;
 };
 
-// What the controls themselves do with keys and the mouse. "0" stays here until the window
-// lists its command for it.
+// What the controls themselves do with keys and the mouse.
 // clang-format off
 constexpr TFixedRow FixedRows[] = {
     { QT_TRANSLATE_NOOP("TKeyboardHelp", "Tab, Shift+Tab"),
