@@ -28,11 +28,11 @@ QString TProgramSession::Start(const QStringList &ExtraTools)
     return FSession.StartWindowManager(StartTimeoutMs);
 }
 
-QString TProgramSession::Launch(const QString &Program)
+QString TProgramSession::Launch(const QString &Program, const QStringList &Arguments)
 {
     FWindow = 0;
     FPlace = {};
-    const QString Error = FSession.LaunchProgram(Program, StartTimeoutMs);
+    const QString Error = FSession.LaunchProgram(Program, StartTimeoutMs, Arguments);
     if (!Error.isEmpty())
         return Error;
     FWindow = FSession.WaitForWindow(ProgramLayout::Title, StartTimeoutMs);
