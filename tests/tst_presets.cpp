@@ -63,6 +63,8 @@ private slots:
     // command line, the undo step and the ideal waveform name another preset than the button.
     void tableRowIsItsButton_data();
     void tableRowIsItsButton();
+    // The sentences that name the stored waveforms (a tooltip, the help) read the table.
+    void captionsOfTheStoredWaveforms();
 
 private:
     QPushButton *Button(const QString &Name) const { return FForm->findChild<QPushButton *>(Name); }
@@ -281,6 +283,12 @@ void TstPresets::tableRowIsItsButton()
     QCOMPARE(FForm->Positions(), Row.Positions);
     QCOMPARE(FSink->Count(TRecordingPlotSink::ckShow), 1);
     QCOMPARE(int(StoredWaveform(FForm->Positions())), Ideal);
+}
+
+void TstPresets::captionsOfTheStoredWaveforms()
+{
+    QCOMPARE(StoredWaveformCaptions(), QStringLiteral("Square, Saw Tooth, Half Sine or Triangle"));
+    QCOMPARE(PresetNameList(), QStringLiteral("reset, square, saw, halfsine, triangle"));
 }
 
 QTEST_MAIN(TstPresets)
