@@ -14,8 +14,8 @@ int main(int argc, char *argv[])
     TApplication Application(argc, argv, QLatin1String(ProgramInfo::Title));
     SetProgramIdentity();
     TCommandLine CommandLine;
-    if (const std::optional<int> Status = ParseCommandLine(
-            Application.arguments(), Environment.MissingDisplay, CommandLine))
+    if (const std::optional<int> Status
+        = ParseCommandLine(Application.arguments(), Environment.MissingDisplay, CommandLine))
         return *Status;
     // An export shows no window, so no message box either.
     if (!CommandLine.ExportPath.isEmpty())

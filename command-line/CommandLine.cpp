@@ -112,7 +112,9 @@ QStringList PlatformPluginFolders(int argc, char **argv)
 QStringList PluginKeys(const QString &Path)
 {
     const QJsonObject Data = QPluginLoader(Path).metaData();
-    if (!Data.value(QLatin1String("IID")).toString().contains(QLatin1String("QPlatformIntegration")))
+    if (!Data.value(QLatin1String("IID"))
+             .toString()
+             .contains(QLatin1String("QPlatformIntegration")))
         return {};
     QStringList Keys;
     for (const QJsonValue &Key :
@@ -295,7 +297,7 @@ TEnvironmentCheck CheckEnvironment(int argc, char **argv)
         }
         if (NoPlugin) {
             Problem = Line("no Qt platform plugin \"" + Named + "\" here; the platforms are: "
-                          + AvailablePlatforms(Folders).toLocal8Bit() + '\n');
+                + AvailablePlatforms(Folders).toLocal8Bit() + '\n');
             // Named in the environment, it is no wrong option of a request that needs no
             // window: that one goes on, offscreen.
             if (FromArgument || !Windowless)
@@ -422,8 +424,9 @@ namespace {
 // stderr, so a box over the window says it once the window shows. Not modal to the program.
 void ShowSetupError(TForm1 &Form, const QString &Message)
 {
-    auto *Box = new QMessageBox(QMessageBox::Warning, QCoreApplication::translate("CommandLine",
-                                    ProgramInfo::Title), Message, QMessageBox::Ok, &Form);
+    auto *Box = new QMessageBox(QMessageBox::Warning,
+        QCoreApplication::translate("CommandLine", ProgramInfo::Title), Message, QMessageBox::Ok,
+        &Form);
     Box->setObjectName(QStringLiteral("SetupErrorBox"));
     Box->setAttribute(Qt::WA_DeleteOnClose);
     Box->setWindowModality(Qt::WindowModal);

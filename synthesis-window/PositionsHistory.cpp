@@ -139,8 +139,8 @@ void TPositionsHistory::RecordBatch(
     const bool ZoomChanged = Zoom && !SameZoom(Zoom->Before, Zoom->After);
     if (FReplaying || (Now == FRecorded && !ZoomChanged))
         return;
-    Push(new TPositionsStep(*this, FRecorded, Now, Text, TSliderGesture {},
-        ZoomChanged ? Zoom : std::nullopt));
+    Push(new TPositionsStep(
+        *this, FRecorded, Now, Text, TSliderGesture {}, ZoomChanged ? Zoom : std::nullopt));
 }
 
 void TPositionsHistory::Push(TPositionsStep *Step)

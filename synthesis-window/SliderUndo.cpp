@@ -17,9 +17,8 @@ std::int64_t NowMs()
 
 } // namespace
 
-TSliderUndo::TSliderUndo(
-    const std::array<TScrollBar *, Synthesis::SliderCount> &Sliders, TPositionsHistory &History,
-    QObject *Parent)
+TSliderUndo::TSliderUndo(const std::array<TScrollBar *, Synthesis::SliderCount> &Sliders,
+    TPositionsHistory &History, QObject *Parent)
     : QObject(Parent)
     , FSliders(Sliders)
     , FHistory(History)

@@ -10,16 +10,16 @@ class TScrollBar;
 
 // Watches the sixteen sliders' input and records each change the user makes in History, with
 // the gesture it belongs to. Changes while the history has a batch open belong to that batch,
-// which is recorded whole. Costs a few comparisons per change; a change that joins the last step allocates
-// nothing.
+// which is recorded whole. Costs a few comparisons per change; a change that joins the last step
+// allocates nothing.
 class TSliderUndo : public QObject
 {
     Q_OBJECT
 
 public:
     // Sliders and History must outlive this object.
-    TSliderUndo(const std::array<TScrollBar *, Synthesis::SliderCount> &Sliders, TPositionsHistory &History,
-        QObject *Parent = nullptr);
+    TSliderUndo(const std::array<TScrollBar *, Synthesis::SliderCount> &Sliders,
+        TPositionsHistory &History, QObject *Parent = nullptr);
 
 protected:
     bool eventFilter(QObject *Watched, QEvent *Event) override;

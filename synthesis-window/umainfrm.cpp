@@ -234,8 +234,8 @@ void TForm1::CreateFileCommands()
     List.Add(QStringLiteral("CopyImageCommand"), tr("Copy Image"),
         WithStandardKey(QKeySequence::Copy, { QKeySequence(Qt::CTRL | Qt::Key_C) }),
         [this] { CopyChartImage(*this); });
-    List.Add(QStringLiteral("ExportCommand"), tr("Export..."), { QKeySequence(Qt::CTRL | Qt::Key_E) },
-        [this] { ExportDialog(*this); });
+    List.Add(QStringLiteral("ExportCommand"), tr("Export..."),
+        { QKeySequence(Qt::CTRL | Qt::Key_E) }, [this] { ExportDialog(*this); });
     List.Add(QStringLiteral("PrintCommand"), tr("Print..."),
         WithStandardKey(QKeySequence::Print, { QKeySequence(Qt::CTRL | Qt::Key_P) }),
         [this] { PrintDialog(*this); });

@@ -34,8 +34,7 @@ QString StoredWaveformCaptions()
         if (Row.Ideal != iwNone)
             Captions.append(PresetCaption(Row.Id));
     const QString Last = Captions.takeLast();
-    return Captions.isEmpty()
-        ? Last
-        : QCoreApplication::translate("Presets", "%1 or %2")
-              .arg(Captions.join(QStringLiteral(", ")), Last);
+    return Captions.isEmpty() ? Last
+                              : QCoreApplication::translate("Presets", "%1 or %2")
+                                    .arg(Captions.join(QStringLiteral(", ")), Last);
 }

@@ -29,12 +29,17 @@ struct TPresetRow
 // Captions share the window's translation context, so the button and the table read alike.
 // clang-format off
 inline constexpr std::array<TPresetRow, prCount> PresetTable{{
-    //                                                         real x0 .. x7                            imaginary x0 .. x7
-    { prReset,    "reset",    QT_TRANSLATE_NOOP("TForm1", "Reset"),     {  0,   0,   0,   0,   0,   0,   0,   0,   0,   0,   0,   0,   0,   0,   0,   0}, iwNone },
-    { prSquare,   "square",   QT_TRANSLATE_NOOP("TForm1", "Square"),    {  0, 100,   0, -33,   0,  20,   0, -16,   0,   0,   0,   0,   0,   0,   0,   0}, iwSquare },
-    { prSaw,      "saw",      QT_TRANSLATE_NOOP("TForm1", "Saw Tooth"), {  0,   0,   0,   0,   0,   0,   0,   0,   0, 100,  50,  33,  25,  20,  16,  14}, iwSaw },
-    { prHalfSine, "halfsine", QT_TRANSLATE_NOOP("TForm1", "Half Sine"), { 63, 100,  42,   0,  -8,   0,   4,   0,   0,   0,   0,   0,   0,   0,   0,   0}, iwHalfSine },
-    { prTriangle, "triangle", QT_TRANSLATE_NOOP("TForm1", "Triangle"),  {  0,   0,   0,   0,   0,   0,   0,   0,   0, 100,   0, -11,   0,   4,   0,  -2}, iwTriangle },
+    //                       real x0 .. x7                          imaginary x0 .. x7
+    { prReset, "reset", QT_TRANSLATE_NOOP("TForm1", "Reset"),
+        {  0,   0,  0,   0,  0,  0, 0,   0,     0,   0,  0,   0,  0,  0,  0,  0 }, iwNone },
+    { prSquare, "square", QT_TRANSLATE_NOOP("TForm1", "Square"),
+        {  0, 100,  0, -33,  0, 20, 0, -16,     0,   0,  0,   0,  0,  0,  0,  0 }, iwSquare },
+    { prSaw, "saw", QT_TRANSLATE_NOOP("TForm1", "Saw Tooth"),
+        {  0,   0,  0,   0,  0,  0, 0,   0,     0, 100, 50,  33, 25, 20, 16, 14 }, iwSaw },
+    { prHalfSine, "halfsine", QT_TRANSLATE_NOOP("TForm1", "Half Sine"),
+        { 63, 100, 42,   0, -8,  0, 4,   0,     0,   0,  0,   0,  0,  0,  0,  0 }, iwHalfSine },
+    { prTriangle, "triangle", QT_TRANSLATE_NOOP("TForm1", "Triangle"),
+        {  0,   0,  0,   0,  0,  0, 0,   0,     0, 100,  0, -11,  0,  4,  0, -2 }, iwTriangle },
 }};
 // clang-format on
 

@@ -135,7 +135,8 @@ void TstCommandLine::exitStatus_data()
         << "";
     // It hung: a hidden window was built and the event loop ran.
     QTest::newRow("--help-all lists Qt's options too")
-        << QStringList { "--help-all" } << 0 << "--platform <platformName[:options]>" << "";
+        << QStringList { "--help-all" } << 0 << "--platform <platformName[:options]>"
+        << "";
     QTest::newRow("--version") << QStringList { "--version" } << 0 << "fourier-synthesis 1.0.0\n"
                                << "";
     QTest::newRow("--export") << QStringList { "--preset", "square", "--export", "%1/a.csv" } << 0
@@ -149,9 +150,11 @@ void TstCommandLine::exitStatus_data()
     QTest::newRow("unknown option") << QStringList { "--colour", "red" } << 2 << ""
                                     << "fourier-synthesis: Unknown option 'colour'.\n\nUsage:";
     QTest::newRow("preset by its caption, any case")
-        << QStringList { "--preset", "saw TOOTH", "--export", "%1/a.csv" } << 0 << "" << "";
+        << QStringList { "--preset", "saw TOOTH", "--export", "%1/a.csv" } << 0 << ""
+        << "";
     QTest::newRow("preset by its name in capitals")
-        << QStringList { "--preset", "HalfSine", "--export", "%1/a.csv" } << 0 << "" << "";
+        << QStringList { "--preset", "HalfSine", "--export", "%1/a.csv" } << 0 << ""
+        << "";
     QTest::newRow("unknown preset")
         << QStringList { "--preset", "sine" } << 2 << ""
         << "fourier-synthesis: unknown preset 'sine'; use reset, square, saw, halfsine, triangle\n";
@@ -350,14 +353,22 @@ void TstCommandLine::presetByNameOrCaption_data()
 {
     QTest::addColumn<QString>("Given");
     QTest::addColumn<QString>("Preset"); // the name it stands for; empty: a usage error
-    QTest::newRow("name") << "saw" << "saw";
-    QTest::newRow("name in capitals") << "SQUARE" << "square";
-    QTest::newRow("caption") << "Saw Tooth" << "saw";
-    QTest::newRow("caption in another case") << "half sine" << "halfsine";
-    QTest::newRow("caption with spaces around") << " Triangle " << "triangle";
-    QTest::newRow("part of a caption") << "Saw" << "saw";
-    QTest::newRow("not a preset") << "Sine" << "";
-    QTest::newRow("caption run together wrongly") << "SawTooth" << "";
+    QTest::newRow("name") << "saw"
+                          << "saw";
+    QTest::newRow("name in capitals") << "SQUARE"
+                                      << "square";
+    QTest::newRow("caption") << "Saw Tooth"
+                             << "saw";
+    QTest::newRow("caption in another case") << "half sine"
+                                             << "halfsine";
+    QTest::newRow("caption with spaces around") << " Triangle "
+                                                << "triangle";
+    QTest::newRow("part of a caption") << "Saw"
+                                       << "saw";
+    QTest::newRow("not a preset") << "Sine"
+                                  << "";
+    QTest::newRow("caption run together wrongly") << "SawTooth"
+                                                  << "";
 }
 
 void TstCommandLine::presetByNameOrCaption()
@@ -384,9 +395,8 @@ void TstCommandLine::badSetupForTheWindowOpensItPlainWithAMessage_data()
     QTest::addColumn<QByteArray>("Bytes"); // empty: no file at all
     QTest::addColumn<QString>("Reason");
     QTest::newRow("missing") << QByteArray() << "cannot be read (No such file or directory)";
-    QTest::newRow("value out of range")
-        << QByteArray(SawSetup).replace("\"real\": [0,", "\"real\": [101,")
-        << "\"real\" x0 is 101, outside -100..100";
+    QTest::newRow("value out of range") << QByteArray(SawSetup).replace("\"real\": [0,",
+        "\"real\": [101,") << "\"real\" x0 is 101, outside -100..100";
     QTest::newRow("not JSON") << QByteArray("{\"format\": ") << "line 1";
 }
 
@@ -406,8 +416,8 @@ void TstCommandLine::badSetupForTheWindowOpensItPlainWithAMessage()
     QVERIFY(!Form.PlotChart1->IsZoomed());
     Form.show();
     QMessageBox *Box = nullptr;
-    QTRY_VERIFY((Box = Form.findChild<QMessageBox *>(QStringLiteral("SetupErrorBox")))
-        && Box->isVisible());
+    QTRY_VERIFY(
+        (Box = Form.findChild<QMessageBox *>(QStringLiteral("SetupErrorBox"))) && Box->isVisible());
     QVERIFY2(Box->text().contains(CommandLine.SetupPath), qPrintable(Box->text()));
     QVERIFY2(Box->text().contains(Reason), qPrintable(Box->text()));
     QCOMPARE(Box->windowTitle(), QStringLiteral("Fourier Synthesis by Inverse FFT"));

@@ -9,13 +9,13 @@
 
 #include <QAccessible>
 #include <QAction>
-#include <QTableWidget>
 #include <QLabel>
 #include <QPushButton>
+#include <QScreen>
 #include <QScrollBar>
+#include <QTableWidget>
 #include <QTest>
 #include <QTimer>
-#include <QScreen>
 #include <QWindow>
 
 #include <functional>
@@ -664,8 +664,8 @@ void TstMainWindow::commandHasItsNameAndKeys_data()
 
     QTest::newRow("coefficients") << "CoefficientsCommand" << QList { Ctrl(Qt::Key_K) } << -1
                                   << true;
-    QTest::newRow("undo") << "UndoCommand" << QList { Ctrl(Qt::Key_Z) }
-                          << int(QKeySequence::Undo) << true;
+    QTest::newRow("undo") << "UndoCommand" << QList { Ctrl(Qt::Key_Z) } << int(QKeySequence::Undo)
+                          << true;
     QTest::newRow("redo") << "RedoCommand"
                           << QList { QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z),
                                  Ctrl(Qt::Key_Y) }
@@ -714,7 +714,8 @@ void TstMainWindow::helpListsTheHiddenCommandsFromTheList()
     Help.SetCommands(FForm->CommandList()->All());
     const QStringList Rows = Help.Rows();
     const QString All = Rows.join(QLatin1Char('\n'));
-    QVERIFY2(Rows.contains(QStringLiteral("Shift+F10, Menu\tOpen the chart's menu")), qPrintable(All));
+    QVERIFY2(
+        Rows.contains(QStringLiteral("Shift+F10, Menu\tOpen the chart's menu")), qPrintable(All));
     QVERIFY2(Rows.contains(QStringLiteral("Ctrl+O\tOpen Setup...")), qPrintable(All));
     // The key is listed once, by its command.
     QCOMPARE(All.count(QLatin1String("Shift+F10")), 1);

@@ -16,23 +16,31 @@ struct TFixedRow
 };
 
 // What the controls themselves do with keys and the mouse.
-// clang-format off
 constexpr TFixedRow FixedRows[] = {
     { QT_TRANSLATE_NOOP("TKeyboardHelp", "Tab, Shift+Tab"),
-      QT_TRANSLATE_NOOP("TKeyboardHelp", "Focus to the next or previous control: the upper sliders x0 to x7 "
-                        "(real parts), the lower sliders x0 to x7 (imaginary parts), then Reset, "
-                        "Square, Saw Tooth, Exit, Half Sine, Triangle") },
-    { QT_TRANSLATE_NOOP("TKeyboardHelp", "Up, Page Up"), QT_TRANSLATE_NOOP("TKeyboardHelp", "Focused slider one step up (towards -100)") },
-    { QT_TRANSLATE_NOOP("TKeyboardHelp", "Down, Page Down"), QT_TRANSLATE_NOOP("TKeyboardHelp", "Focused slider one step down (towards +100)") },
-    { QT_TRANSLATE_NOOP("TKeyboardHelp", "Home, End"), QT_TRANSLATE_NOOP("TKeyboardHelp", "Focused slider to -100 (top) or +100 (bottom)") },
+        QT_TRANSLATE_NOOP("TKeyboardHelp",
+            "Focus to the next or previous control: the upper sliders x0 to x7 (real parts), the "
+            "lower sliders x0 to x7 (imaginary parts), then Reset, Square, Saw Tooth, Exit, Half "
+            "Sine, Triangle") },
+    { QT_TRANSLATE_NOOP("TKeyboardHelp", "Up, Page Up"),
+        QT_TRANSLATE_NOOP("TKeyboardHelp", "Focused slider one step up (towards -100)") },
+    { QT_TRANSLATE_NOOP("TKeyboardHelp", "Down, Page Down"),
+        QT_TRANSLATE_NOOP("TKeyboardHelp", "Focused slider one step down (towards +100)") },
+    { QT_TRANSLATE_NOOP("TKeyboardHelp", "Home, End"),
+        QT_TRANSLATE_NOOP("TKeyboardHelp", "Focused slider to -100 (top) or +100 (bottom)") },
     { "0", QT_TRANSLATE_NOOP("TKeyboardHelp", "Focused slider to 0") },
-    { QT_TRANSLATE_NOOP("TKeyboardHelp", "Mouse on a slider"), QT_TRANSLATE_NOOP("TKeyboardHelp", "Drag the thumb; click above or below it for one step") },
-    { QT_TRANSLATE_NOOP("TKeyboardHelp", "Space, Enter"), QT_TRANSLATE_NOOP("TKeyboardHelp", "Press the focused button") },
-    { QT_TRANSLATE_NOOP("TKeyboardHelp", "Drag over the plot area"), QT_TRANSLATE_NOOP("TKeyboardHelp", "Zoom into the dragged rectangle") },
-    { QT_TRANSLATE_NOOP("TKeyboardHelp", "Double-click on the plot area"), QT_TRANSLATE_NOOP("TKeyboardHelp", "Back to the whole view") },
-    { QT_TRANSLATE_NOOP("TKeyboardHelp", "Right-click on the chart"), QT_TRANSLATE_NOOP("TKeyboardHelp", "Open the chart's menu") },
+    { QT_TRANSLATE_NOOP("TKeyboardHelp", "Mouse on a slider"),
+        QT_TRANSLATE_NOOP(
+            "TKeyboardHelp", "Drag the thumb; click above or below it for one step") },
+    { QT_TRANSLATE_NOOP("TKeyboardHelp", "Space, Enter"),
+        QT_TRANSLATE_NOOP("TKeyboardHelp", "Press the focused button") },
+    { QT_TRANSLATE_NOOP("TKeyboardHelp", "Drag over the plot area"),
+        QT_TRANSLATE_NOOP("TKeyboardHelp", "Zoom into the dragged rectangle") },
+    { QT_TRANSLATE_NOOP("TKeyboardHelp", "Double-click on the plot area"),
+        QT_TRANSLATE_NOOP("TKeyboardHelp", "Back to the whole view") },
+    { QT_TRANSLATE_NOOP("TKeyboardHelp", "Right-click on the chart"),
+        QT_TRANSLATE_NOOP("TKeyboardHelp", "Open the chart's menu") },
 };
-// clang-format on
 
 } // namespace
 

@@ -64,7 +64,7 @@ void IconDesign::Paint(QPainter &Painter, int Pixels, bool Snap)
         else
             Curve.lineTo(Point);
     }
-    Painter.setPen(QPen(Navy, std::max(1.0, CurvePen * Scale), Qt::SolidLine, Qt::RoundCap,
-        Qt::RoundJoin));
+    Painter.setPen(
+        QPen(Navy, std::max(1.0, CurvePen * Scale), Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
     Painter.drawPath(Curve);
 }

@@ -53,7 +53,8 @@ bool WriteSvg(const QString &Folder, const QString &Name)
     QBuffer Buffer;
     QSvgGenerator Generator;
     Generator.setOutputDevice(&Buffer);
-    Generator.setSize(QSize(static_cast<int>(IconDesign::Size), static_cast<int>(IconDesign::Size)));
+    Generator.setSize(
+        QSize(static_cast<int>(IconDesign::Size), static_cast<int>(IconDesign::Size)));
     Generator.setViewBox(QRectF(0, 0, IconDesign::Size, IconDesign::Size));
     Generator.setTitle(Name);
     Generator.setDescription(QStringLiteral("A square wave from three odd harmonics on a chart"));

@@ -281,8 +281,8 @@ void TstEndToEndWindow::badSetupOpensThePlainWindowWithAMessage()
     File.write("{\"format\": \"fourier-synthesis-setup\", \"version\": 7}");
     File.close();
 
-    QString Error = FProgram.Launch(
-        TProgramSession::ProgramUnderTest(QStringLiteral(FS_PROGRAM)), { Path });
+    QString Error
+        = FProgram.Launch(TProgramSession::ProgramUnderTest(QStringLiteral(FS_PROGRAM)), { Path });
     QVERIFY2(Error.isEmpty(), qPrintable(Error));
     // The main window and, over it, the message: two windows of the program with its title.
     const auto Windows = [this] {
@@ -292,8 +292,8 @@ void TstEndToEndWindow::badSetupOpensThePlainWindowWithAMessage()
             = TXSession::Run(QStringLiteral("wmctrl"), { QStringLiteral("-lp") }).Output;
         for (const QString &Line : List.split(QLatin1Char('\n'), Qt::SkipEmptyParts))
             if (Line.section(QLatin1Char(' '), 0, -1, QString::SectionSkipEmpty)
-                    .split(QLatin1Char(' '), Qt::SkipEmptyParts)
-                    .value(2)
+                        .split(QLatin1Char(' '), Qt::SkipEmptyParts)
+                        .value(2)
                     == Pid
                 && Line.endsWith(Title))
                 ++Count;
