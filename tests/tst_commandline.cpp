@@ -380,10 +380,10 @@ void TstCommandLine::presetByNameOrCaption()
         { QStringLiteral("fourier-synthesis"), QStringLiteral("--preset"), Given }, QByteArray(),
         Out);
     if (Preset.isEmpty()) {
-        QCOMPARE(Status, std::optional<int>(2));
+        QCOMPARE(Status.value_or(-1), 2);
         return;
     }
-    QCOMPARE(Status, std::optional<int>());
+    QVERIFY(!Status.has_value());
     QCOMPARE(Out.Preset, Preset);
     TForm1 Form;
     QCOMPARE(RunCommandLine(Form, Out), std::optional<int>());
