@@ -8,10 +8,11 @@
 
 int main(int argc, char *argv[])
 {
-    const TEnvironmentCheck Environment = CheckEnvironment(argc, argv);
+    TEnvironmentCheck Environment = CheckEnvironment(argc, argv);
     if (Environment.Status)
         return *Environment.Status;
     TApplication Application(argc, argv, QLatin1String(ProgramInfo::Title));
+    Environment.HeldDisplay.reset();
     SetProgramIdentity();
     TCommandLine CommandLine;
     if (const std::optional<int> Status

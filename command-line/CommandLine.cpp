@@ -160,14 +160,18 @@ QByteArray XDisplayName(int argc, char **argv)
     return qgetenv("DISPLAY");
 }
 
-// Whether the X server named Display answers (connection and authorisation).
-bool XDisplayAnswers(const QByteArray &Display)
+// A connection to the X server named Display when it answers (connection and authorisation),
+// else none.
+std::shared_ptr<void> XDisplayConnection(const QByteArray &Display)
 {
     xcb_connection_t *Connection = xcb_connect(Display.constData(), nullptr);
-    const bool Answers = xcb_connection_has_error(Connection) == 0;
-    // Also frees a connection that failed.
-    xcb_disconnect(Connection);
-    return Answers;
+    // Disconnecting also frees a connection that failed.
+    std::shared_ptr<void> Held(Connection, [](void *Held) {
+        xcb_disconnect(static_cast<xcb_connection_t *>(Held));
+    });
+    if (xcb_connection_has_error(Connection) != 0)
+        return nullptr;
+    return Held;
 }
 
 // Whether WAYLAND_DISPLAY names a socket that exists (absolute, or in XDG_RUNTIME_DIR).
@@ -204,9 +208,9 @@ QByteArray Line(const QByteArray &Text)
 
 // Why a window cannot open on Name (one of the platforms named, or the default xcb when
 // Named is false); empty when it can. UnsetOnly: only a display that is not set at all, with no
-// attempt to reach it.
-QByteArray DisplayProblem(
-    int argc, char **argv, const QByteArray &Name, bool Named, bool UnsetOnly = false)
+// attempt to reach it. An X display that answers leaves its connection in Held.
+QByteArray DisplayProblem(int argc, char **argv, const QByteArray &Name, bool Named,
+    bool UnsetOnly, std::shared_ptr<void> &Held)
 {
     const QByteArray Platform = Named ? "the platform \"" + Name + "\" " : QByteArray();
     if (Name == "xcb") {
@@ -221,7 +225,7 @@ QByteArray DisplayProblem(
                          : Line("needs a graphical display, and neither DISPLAY nor "
                                 "WAYLAND_DISPLAY is set; ")
                     + Headless();
-        if (!UnsetOnly && !XDisplayAnswers(Display))
+        if (!UnsetOnly && !(Held = XDisplayConnection(Display)))
             return Line(Platform + "needs a graphical display, and the X display \"" + Display
                        + "\" does not answer; ")
                 + Headless();
@@ -265,7 +269,7 @@ void DropBadScaleFactor()
 TEnvironmentCheck EndRun(int Status, const QByteArray &Message)
 {
     std::fputs(Message.constData(), stderr);
-    return { Status, QByteArray() };
+    return { Status, QByteArray(), nullptr };
 }
 
 } // namespace
@@ -286,9 +290,10 @@ TEnvironmentCheck CheckEnvironment(int argc, char **argv)
         bool NoPlugin = true;
         for (const QByteArray &Name : Names) {
             const bool Present = HasPlatformPlugin(Folders, Name);
-            const QByteArray Display = DisplayProblem(argc, argv, Name, true, !Present);
+            std::shared_ptr<void> Held;
+            const QByteArray Display = DisplayProblem(argc, argv, Name, true, !Present, Held);
             if (Present && Display.isEmpty())
-                return {};
+                return { std::nullopt, QByteArray(), Held };
             if (!Display.isEmpty() || Present) {
                 NoPlugin = false;
                 if (Problem.isEmpty())
@@ -311,7 +316,7 @@ TEnvironmentCheck CheckEnvironment(int argc, char **argv)
         if (FromArgument)
             return EndRun(1, Problem);
         qputenv("QT_QPA_PLATFORM", "offscreen");
-        return { std::nullopt, Problem };
+        return { std::nullopt, Problem, nullptr };
     }
 
     if (Windowless) {
@@ -324,9 +329,10 @@ TEnvironmentCheck CheckEnvironment(int argc, char **argv)
         Default = "xcb";
         qputenv("QT_QPA_PLATFORM", Default);
     }
-    QByteArray Problem = DisplayProblem(argc, argv, Default, false);
+    std::shared_ptr<void> Held;
+    const QByteArray Problem = DisplayProblem(argc, argv, Default, false, false, Held);
     if (Problem.isEmpty())
-        return {};
+        return { std::nullopt, QByteArray(), Held };
     // Without DISPLAY, an X server cannot be reached; a Wayland display may still serve Qt's
     // default, as it did before.
     if (Default == "xcb" && !HasEnvironment("DISPLAY") && HasEnvironment("WAYLAND_DISPLAY")
@@ -335,7 +341,7 @@ TEnvironmentCheck CheckEnvironment(int argc, char **argv)
     // The arguments are checked first, on the offscreen platform, so that a wrong one is a
     // usage error; ParseCommandLine then reports the missing display.
     qputenv("QT_QPA_PLATFORM", "offscreen");
-    return { std::nullopt, Problem };
+    return { std::nullopt, Problem, nullptr };
 }
 
 std::optional<int> ParseCommandLine(

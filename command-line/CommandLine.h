@@ -4,6 +4,7 @@
 #include <QString>
 #include <QStringList>
 
+#include <memory>
 #include <optional>
 
 class TForm1;
@@ -26,6 +27,11 @@ struct TEnvironmentCheck
     // The line that says why no window can open, for ParseCommandLine to print should the run
     // need a window; empty when one can.
     QByteArray MissingDisplay;
+    // The connection to the X display the check made; let go of it once the application object
+    // has its own. Closing the only client of an X server makes the server reset, which the next
+    // connection waits for (44 ms on Xvfb against 0.14 ms for a connection with another client
+    // there).
+    std::shared_ptr<void> HeldDisplay;
 };
 
 // Checks made before the application object exists, on the raw arguments and the environment,
