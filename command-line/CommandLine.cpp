@@ -166,9 +166,8 @@ std::shared_ptr<void> XDisplayConnection(const QByteArray &Display)
 {
     xcb_connection_t *Connection = xcb_connect(Display.constData(), nullptr);
     // Disconnecting also frees a connection that failed.
-    std::shared_ptr<void> Held(Connection, [](void *Held) {
-        xcb_disconnect(static_cast<xcb_connection_t *>(Held));
-    });
+    std::shared_ptr<void> Held(
+        Connection, [](void *Held) { xcb_disconnect(static_cast<xcb_connection_t *>(Held)); });
     if (xcb_connection_has_error(Connection) != 0)
         return nullptr;
     return Held;
@@ -209,8 +208,8 @@ QByteArray Line(const QByteArray &Text)
 // Why a window cannot open on Name (one of the platforms named, or the default xcb when
 // Named is false); empty when it can. UnsetOnly: only a display that is not set at all, with no
 // attempt to reach it. An X display that answers leaves its connection in Held.
-QByteArray DisplayProblem(int argc, char **argv, const QByteArray &Name, bool Named,
-    bool UnsetOnly, std::shared_ptr<void> &Held)
+QByteArray DisplayProblem(int argc, char **argv, const QByteArray &Name, bool Named, bool UnsetOnly,
+    std::shared_ptr<void> &Held)
 {
     const QByteArray Platform = Named ? "the platform \"" + Name + "\" " : QByteArray();
     if (Name == "xcb") {
