@@ -1,0 +1,7 @@
+#include <QTest>
+class TstStub : public QObject
+{
+    Q_OBJECT
+};
+QTEST_GUILESS_MAIN(TstStub)
+#include "tst_challengetargets.moc"
