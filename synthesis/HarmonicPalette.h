@@ -13,14 +13,14 @@ namespace HarmonicPalette {
 
 // clang-format off
 inline constexpr std::array<std::uint32_t, 8> Colors {
-    0x000000, // x0
-    0x000000, // x1
-    0x000000, // x2
-    0x000000, // x3
-    0x000000, // x4
-    0x000000, // x5
-    0x000000, // x6
-    0x000000, // x7
+    0x808080, // x0: grey
+    0xFA5A00, // x1: orange
+    0x8287FF, // x2: light blue
+    0x376E4B, // x3: green
+    0xA5916E, // x4: khaki
+    0x50505A, // x5: slate
+    0xB40000, // x6: red
+    0x8C55A0, // x7: purple
 };
 // clang-format on
 // The sum curve's colour, clNavy.
