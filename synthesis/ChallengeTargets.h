@@ -14,7 +14,9 @@
 class TSplitMix64
 {
 public:
-    explicit TSplitMix64(std::uint64_t State) : FState(State) { }
+    explicit TSplitMix64(std::uint64_t State)
+        : FState(State)
+    { }
 
     std::uint64_t Next();
     // A number in 0 .. Bound - 1, each equally likely: outputs below 2^64 mod Bound are drawn

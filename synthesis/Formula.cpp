@@ -122,17 +122,22 @@ QString MathMl(const std::vector<TTerm> &Terms)
         if (Term.Function == fnConstant)
             continue;
         Result += Times
-            + (Term.Function == fnCos ? QStringLiteral("<mi>cos</mi>") : QStringLiteral("<mi>sin</mi>"))
+            + (Term.Function == fnCos ? QStringLiteral("<mi>cos</mi>")
+                                      : QStringLiteral("<mi>sin</mi>"))
             + Apply;
         const QString Argument = Term.Multiple == 1
             ? QStringLiteral("<mi>t</mi>")
-            : QStringLiteral("<mn>%1</mn>").arg(Term.Multiple) + Times + QStringLiteral("<mi>t</mi>");
+            : QStringLiteral("<mn>%1</mn>").arg(Term.Multiple) + Times
+                + QStringLiteral("<mi>t</mi>");
         if (Term.PhaseDegrees == 0)
-            Result += Term.Multiple == 1 ? Argument : QStringLiteral("<mrow>") + Argument + QStringLiteral("</mrow>");
+            Result += Term.Multiple == 1
+                ? Argument
+                : QStringLiteral("<mrow>") + Argument + QStringLiteral("</mrow>");
         else
             Result += QStringLiteral("<mrow><mo>(</mo>") + Argument
                 + (Term.PhaseDegrees > 0 ? Minus : Plus)
-                + QStringLiteral("<mn>%1</mn><mo>&#xB0;</mo><mo>)</mo></mrow>").arg(std::labs(Term.PhaseDegrees));
+                + QStringLiteral("<mn>%1</mn><mo>&#xB0;</mo><mo>)</mo></mrow>")
+                      .arg(std::labs(Term.PhaseDegrees));
     }
     if (First)
         Result += QStringLiteral("<mn>0</mn>");

@@ -7,8 +7,11 @@
 // layout of QRgb, so QColor takes it as it is).
 //
 // Each colour has at least 3:1 contrast against the white plot area (WCAG 2.1 non-text
-// contrast), and any two stay at least 15 apart in CIEDE2000 for normal vision and after
-// simulated protanopia, deuteranopia and tritanopia, and so does each from the sum's navy.
+// contrast; the lowest is x4's 3.05), and any two stay at least 15 apart in CIEDE2000 for normal
+// vision and after simulated protanopia, deuteranopia and tritanopia, and so does each from the
+// sum's navy: the smallest difference is 16.07 for normal vision, 15.51 with protanopia, 15.49
+// with deuteranopia and 15.48 with tritanopia. They were found by a search over the sRGB cube
+// for the set nearest the former colours' hues that meets both rules.
 namespace HarmonicPalette {
 
 // clang-format off

@@ -34,8 +34,8 @@ void TstDrawnTarget::filled_data()
     // Points (column, value) to set; then columns to check and their expected values.
     QTest::addColumn<QList<QPointF>>("Points");
     QTest::addColumn<QList<QPointF>>("Expected");
-    QTest::newRow("nothing drawn") << QList<QPointF> {}
-                                   << QList<QPointF> { { 0, 0.0 }, { 128, 0.0 }, { 255, 0.0 } };
+    QTest::newRow("nothing drawn")
+        << QList<QPointF> {} << QList<QPointF> { { 0, 0.0 }, { 128, 0.0 }, { 255, 0.0 } };
     QTest::newRow("one column is a constant")
         << QList<QPointF> { { 100, 0.7 } }
         << QList<QPointF> { { 0, 0.7 }, { 99, 0.7 }, { 100, 0.7 }, { 255, 0.7 } };
@@ -51,9 +51,8 @@ void TstDrawnTarget::filled_data()
         << QList<QPointF> { { 0, -1.0 }, { 255, 1.0 } }
         << QList<QPointF> { { 0, -1.0 }, { 1, -1.0 + 2.0 / 255 }, { 254, 1.0 - 2.0 / 255 },
                { 255, 1.0 } };
-    QTest::newRow("three pieces")
-        << QList<QPointF> { { 0, 0.0 }, { 64, 1.0 }, { 192, -1.0 } }
-        << QList<QPointF> { { 32, 0.5 }, { 128, 0.0 }, { 224, -0.5 } };
+    QTest::newRow("three pieces") << QList<QPointF> { { 0, 0.0 }, { 64, 1.0 }, { 192, -1.0 } }
+                                  << QList<QPointF> { { 32, 0.5 }, { 128, 0.0 }, { 224, -0.5 } };
 }
 
 void TstDrawnTarget::filled()

@@ -275,10 +275,11 @@ void TstFormula::mathMlIsWellFormed_data()
     QTest::addColumn<TFormulaStyle>("Style");
     for (int P = 0; P < prCount; ++P) {
         QTest::addRow("preset %d, cos sin", P) << Presets[std::size_t(P)] << fsCosSin;
-        QTest::addRow("preset %d, amplitude phase", P) << Presets[std::size_t(P)] << fsAmplitudePhase;
+        QTest::addRow("preset %d, amplitude phase", P)
+            << Presets[std::size_t(P)] << fsAmplitudePhase;
     }
-    QTest::newRow("negative, phases") << With({ { 1, -5 }, { 3, -30 }, { 11, -30 } })
-                                      << fsAmplitudePhase;
+    QTest::newRow("negative, phases")
+        << With({ { 1, -5 }, { 3, -30 }, { 11, -30 } }) << fsAmplitudePhase;
 }
 
 void TstFormula::mathMlIsWellFormed()
@@ -302,7 +303,8 @@ void TstFormula::numbersInTheCLocale()
     const QString Text = SumFormula(Presets[prHalfSine], fsCosSin, fmText);
     const QString Polar = SumFormula(With({ { 2, 100 }, { 10, 100 } }), fsAmplitudePhase, fmText);
     QLocale::setDefault(Saved);
-    QCOMPARE(Text, QStringLiteral("f(t) = 0.63 + 1.00 cos t + 0.42 cos 2t - 0.08 cos 4t + 0.04 cos 6t"));
+    QCOMPARE(
+        Text, QStringLiteral("f(t) = 0.63 + 1.00 cos t + 0.42 cos 2t - 0.08 cos 4t + 0.04 cos 6t"));
     QCOMPARE(Polar, QStringLiteral("f(t) = 1.41 cos(t - 45\u00B0)"));
 }
 

@@ -102,7 +102,8 @@ void TstGibbsOvershoot::againstLongDouble()
     QVERIFY(Overshoot.has_value());
     const double Expected = double(Reference(Positions, Target));
     QVERIFY2(std::abs(*Overshoot - Expected) <= 1e-9,
-        qPrintable(QStringLiteral("%1 vs %2").arg(*Overshoot, 0, 'g', 17).arg(Expected, 0, 'g', 17)));
+        qPrintable(
+            QStringLiteral("%1 vs %2").arg(*Overshoot, 0, 'g', 17).arg(Expected, 0, 'g', 17)));
 }
 
 void TstGibbsOvershoot::knownFigures_data()
@@ -112,9 +113,10 @@ void TstGibbsOvershoot::knownFigures_data()
     QTest::addColumn<QString>("Percent");
     QTest::newRow("square preset") << Presets[prSquare] << iwSquare << QStringLiteral("9.43");
     QTest::newRow("saw preset") << Presets[prSaw] << iwSaw << QStringLiteral("2.29");
-    QTest::newRow("square up to x1") << TermsMask::Masked(Presets[prSquare], 1) << iwSquare
-                                     << QStringLiteral("13.66");
-    QTest::newRow("nothing against square") << Presets[prReset] << iwSquare << QStringLiteral("0.00");
+    QTest::newRow("square up to x1")
+        << TermsMask::Masked(Presets[prSquare], 1) << iwSquare << QStringLiteral("13.66");
+    QTest::newRow("nothing against square")
+        << Presets[prReset] << iwSquare << QStringLiteral("0.00");
 }
 
 void TstGibbsOvershoot::knownFigures()
@@ -122,7 +124,8 @@ void TstGibbsOvershoot::knownFigures()
     QFETCH(TSliderPositions, Positions);
     QFETCH(TIdealWaveform, Target);
     QFETCH(QString, Percent);
-    QCOMPARE(QString::number(GibbsOvershoot(SumPeriod(Positions), Target).value(), 'f', 2), Percent);
+    QCOMPARE(
+        QString::number(GibbsOvershoot(SumPeriod(Positions), Target).value(), 'f', 2), Percent);
 }
 
 void TstGibbsOvershoot::noJumpNoOvershoot_data()

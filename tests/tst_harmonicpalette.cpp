@@ -102,8 +102,7 @@ void TstHarmonicPalette::ciede2000_data()
         QTest::addRow("pair %d", Number) << First << Second << P[6];
         QTest::addRow("pair %d reversed", Number) << Second << First << P[6];
     }
-    QTest::newRow("same colour") << TLab { 40.0, 10.0, -20.0 } << TLab { 40.0, 10.0, -20.0 }
-                                 << 0.0;
+    QTest::newRow("same colour") << TLab { 40.0, 10.0, -20.0 } << TLab { 40.0, 10.0, -20.0 } << 0.0;
 }
 
 void TstHarmonicPalette::ciede2000()
@@ -188,8 +187,8 @@ void TstHarmonicPalette::paletteDistinct()
     std::copy(Colors.begin(), Colors.end(), WithSum.begin());
     WithSum[8] = HarmonicPalette::Sum;
     const double All = SmallestDifference(WithSum.data(), int(WithSum.size()), Vision);
-    qInfo("%s: smallest CIEDE2000 between harmonics %.2f, with the sum %.2f",
-        VisionNames[Vision], Harmonics, All);
+    qInfo("%s: smallest CIEDE2000 between harmonics %.2f, with the sum %.2f", VisionNames[Vision],
+        Harmonics, All);
     QVERIFY2(Harmonics >= 15.0, qPrintable(QString::number(Harmonics)));
     QVERIFY2(All >= 15.0, qPrintable(QString::number(All)));
 }
