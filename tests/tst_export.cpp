@@ -1,4 +1,5 @@
 #include "ChartExport.h"
+#include "CommandList.h"
 #include "FileCommands.h"
 #include "FileSizeLimit.h"
 #include "PlotChart.h"
@@ -241,7 +242,7 @@ void TstExport::csvHoldsTheValuesTheChartWasGiven()
     QCOMPARE(Drawn.size(), std::size_t(512));
 
     const QString Path = PathOf(QStringLiteral("curve.csv"));
-    ExportChart(Form, Path);
+    ExportChart(*Form.Model(), *Form.PlotChart1, Path);
     const QList<QByteArray> Lines = FileBytes(Path).split('\n');
     QCOMPARE(Lines.size(), 4 + 512 + 1); // the last line ends in a newline
     QCOMPARE(Lines.at(0),
@@ -287,12 +288,12 @@ void TstExport::pngAndClipboardHoldTheChartAsOnScreen()
     QVERIFY(CountColour(Screen, Navy) > 50);
 
     const QString Path = PathOf(QStringLiteral("chart.png"));
-    ExportChart(*FForm, Path);
+    ExportChart(*FForm->Model(), *FForm->PlotChart1, Path);
     const QImage Png(Path);
     QCOMPARE(Png.size(), FForm->PlotChart1->size() * FForm->PlotChart1->devicePixelRatioF());
     QCOMPARE(Rgb32(Png), Screen);
 
-    CopyChartImage(*FForm);
+    CopyChartImage(*FForm->PlotChart1);
     QCOMPARE(Rgb32(QGuiApplication::clipboard()->image()), Screen);
     FForm->PlotChart1->SetOverlay(nullptr);
 }
@@ -311,7 +312,7 @@ void TstExport::svgHoldsTheCurveAsPaths()
         FForm->PlotChart1->Zoom(DeepZoom);
     const QImage Screen = Rgb32(FForm->PlotChart1->grab().toImage());
     const QString Path = PathOf(QStringLiteral("chart.svg"));
-    ExportChart(*FForm, Path);
+    ExportChart(*FForm->Model(), *FForm->PlotChart1, Path);
     const TSvgContent Svg = ReadSvg(FileBytes(Path));
 
     const QStringList Labels = Zoomed ? QStringList { "100", "200", "-0.5", "0.0", "0.5" }
@@ -349,7 +350,7 @@ void TstExport::pdfShowsTheCurveWhereTheScreenHasIt()
         FForm->PlotChart1->Zoom(DeepZoom);
     const QImage Screen = Rgb32(FForm->PlotChart1->grab().toImage());
     const QString Path = PathOf(QStringLiteral("chart.pdf"));
-    ExportChart(*FForm, Path);
+    ExportChart(*FForm->Model(), *FForm->PlotChart1, Path);
     int Pages = 0;
     // At 96 dpi the page is the chart's size; poppler rounds 441.0 pixels up, so it is told.
     const QImage Page = RenderPdf(Path,
@@ -388,7 +389,7 @@ void TstExport::printingToAPdfFileGivesOnePageWithTheChart()
     Printer.setOutputFormat(QPrinter::PdfFormat);
     const QString Path = PathOf(QStringLiteral("printed.pdf"));
     Printer.setOutputFileName(Path);
-    PrintChart(*FForm, Printer);
+    PrintChart(*FForm->Model(), *FForm->PlotChart1, Printer, QStringLiteral("Square"));
     int Pages = 0;
     const QImage Page = RenderPdf(Path, { QStringLiteral("-r"), QStringLiteral("72") }, Pages);
     QCOMPARE(Pages, 1);
@@ -407,8 +408,8 @@ void TstExport::vectorExportLeavesTheScreenAsItWas()
     TPlotChart *Chart = FForm->PlotChart1;
     const QImage Before = Rgb32(Chart->grab().toImage());
     const QFont Font = Chart->font();
-    ExportChart(*FForm, PathOf(QStringLiteral("chart.svg")));
-    ExportChart(*FForm, PathOf(QStringLiteral("chart.pdf")));
+    ExportChart(*FForm->Model(), *FForm->PlotChart1, PathOf(QStringLiteral("chart.svg")));
+    ExportChart(*FForm->Model(), *FForm->PlotChart1, PathOf(QStringLiteral("chart.pdf")));
     QCOMPARE(Chart->font(), Font);
     QVERIFY(!Chart->testAttribute(Qt::WA_SetFont));
     QCOMPARE(Rgb32(Chart->grab().toImage()), Before);
@@ -449,7 +450,7 @@ void TstExport::failedExportLeavesTheOldFile()
         const TFileSizeLimit Limit(16);
         QVERIFY(Limit.Active());
         try {
-            ExportChart(*FForm, Path);
+            ExportChart(*FForm->Model(), *FForm->PlotChart1, Path);
         } catch (const EExportError &Failure) {
             Error = QString::fromUtf8(Failure.what());
         }
@@ -461,27 +462,24 @@ void TstExport::failedExportLeavesTheOldFile()
 
 void TstExport::commandsHaveTheirShortcuts_data()
 {
-    QTest::addColumn<QString>("Text");
+    QTest::addColumn<QString>("Name");
     QTest::addColumn<QKeySequence>("Shortcut");
-    QTest::newRow("open") << "Open Setup..." << QKeySequence(Qt::CTRL | Qt::Key_O);
-    QTest::newRow("save") << "Save Setup..." << QKeySequence(Qt::CTRL | Qt::Key_S);
-    QTest::newRow("copy") << "Copy Image" << QKeySequence(Qt::CTRL | Qt::Key_C);
-    QTest::newRow("export") << "Export..." << QKeySequence(Qt::CTRL | Qt::Key_E);
-    QTest::newRow("print") << "Print..." << QKeySequence(Qt::CTRL | Qt::Key_P);
+    QTest::newRow("open") << "OpenSetup" << QKeySequence(Qt::CTRL | Qt::Key_O);
+    QTest::newRow("save") << "SaveSetup" << QKeySequence(Qt::CTRL | Qt::Key_S);
+    QTest::newRow("copy") << "CopyImage" << QKeySequence(Qt::CTRL | Qt::Key_C);
+    QTest::newRow("export") << "Export" << QKeySequence(Qt::CTRL | Qt::Key_E);
+    QTest::newRow("print") << "Print" << QKeySequence(Qt::CTRL | Qt::Key_P);
 }
 
 void TstExport::commandsHaveTheirShortcuts()
 {
-    QFETCH(QString, Text);
+    QFETCH(QString, Name);
     QFETCH(QKeySequence, Shortcut);
-    int Found = 0;
-    for (const QAction *Command : FForm->Commands())
-        if (Command->text() == Text) {
-            ++Found;
-            QCOMPARE(Command->shortcut(), Shortcut);
-            QVERIFY(FForm->actions().contains(const_cast<QAction *>(Command)));
-        }
-    QCOMPARE(Found, 1);
+    QAction *Command = FForm->CommandList()->Find(Name);
+    QVERIFY(Command);
+    QCOMPARE(Command->shortcut(), Shortcut);
+    QVERIFY(FForm->CommandList()->Menu().contains(Command));
+    QVERIFY(FForm->actions().contains(Command));
 }
 
 QTEST_MAIN(TstExport)

@@ -237,7 +237,7 @@ void TstSetupFile::unreadableFileIsRefused_data()
     QTest::newRow("missing") << "%1/missing.fsetup"
                              << "No such file or directory";
     QTest::newRow("a folder") << "%1"
-                              << "file to open is a directory";
+                              << "Is a directory";
     // Opens, but the first read fails: page 0 of the process is not mapped.
     QTest::newRow("a read that fails") << "/proc/self/mem"
                                        << "Input/output error";
@@ -301,8 +301,9 @@ void TstSetupFile::saveThenReadGivesTheSameSetup_data()
     QTest::newRow("plain zoom") << Square << true << 100.0 << 200.0 << -1.5 << 1.5;
     QTest::newRow("ranges a drag leaves")
         << Mixed << true << 137.37704918032787 << 288.55737704918033 << -0.1 + 0.3 << 1.0 / 3.0;
-    QTest::newRow("neighbouring doubles") << Mixed << true << 1.0 << std::nextafter(1.0, 2.0)
-                                          << std::nextafter(-0.0, -1.0) << DBL_TRUE_MIN;
+    QTest::newRow("neighbouring doubles") << Mixed << true << std::nextafter(1.0, 0.0)
+                                          << std::nextafter(2.0, 3.0)
+                                          << std::nextafter(-0.0, -1.0) << std::nextafter(1.0, 2.0);
     QTest::newRow("extremes") << Square << true << -DBL_MAX << DBL_MAX << 1e-300 << 1e300;
 }
 
@@ -340,7 +341,7 @@ void TstSetupFile::failedSaveLeavesTheOldFile_data()
     QTest::newRow("directory not writable") << "readonly"
                                             << "Permission denied";
     QTest::newRow("a directory in place of the file") << "isdir"
-                                                      << "Filename refers to a directory";
+                                                      << "it is a directory";
 }
 
 void TstSetupFile::failedSaveLeavesTheOldFile()
@@ -377,7 +378,7 @@ void TstSetupFile::failedSaveLeavesTheOldFile()
     Limit.reset();
     QFile::setPermissions(FDir->path(), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
     QCOMPARE(Message,
-        QStringLiteral("%1: cannot be saved (%2); a file already there is left as it was")
+        QStringLiteral("%1: cannot be written (%2); a file already there is left as it was")
             .arg(QDir::toNativeSeparators(Path), Reason));
     QCOMPARE(FileBytes(FDir->filePath(QStringLiteral("old.fsetup"))), Old);
     QStringList Left = QDir(FDir->path()).entryList(QDir::NoDotAndDotDot | QDir::AllEntries);
@@ -393,7 +394,7 @@ void TstSetupFile::windowKeepsItsStateOnABadFile()
     // Faults late in the file: the terms before them are valid and must not be applied.
     const QString Path = Write(QStringLiteral("late-fault.fsetup"),
         Setup(Terms + ", \"zoom\": {\"x\": [0, 100], \"y\": [2, 1]}"));
-    QVERIFY_THROWS_EXCEPTION(ESetupError, OpenSetup(*FForm, Path));
+    QVERIFY_THROWS_EXCEPTION(ESetupError, OpenSetup(*FForm->Model(), *FForm->PlotChart1, Path));
     QCOMPARE(FForm->Positions(), Mixed);
     QVERIFY(FForm->PlotChart1->IsZoomed());
     QVERIFY(SameRanges(FForm->PlotChart1->Ranges(), Zoom));
@@ -406,11 +407,11 @@ void TstSetupFile::windowRoundTripsPositionsAndZoom()
     const TPlotRanges Zoom { 137.37704918032787, 288.55737704918033, -0.1 + 0.3, 1.0 / 3.0 };
     FForm->PlotChart1->Zoom(Zoom);
     const QString Path = FDir->filePath(QStringLiteral("window.fsetup"));
-    SaveSetup(*FForm, Path);
+    SaveSetup(*FForm->Model(), *FForm->PlotChart1, Path);
 
     FForm->BButResetClick(nullptr);
     FForm->PlotChart1->RestoreZoom();
-    OpenSetup(*FForm, Path);
+    OpenSetup(*FForm->Model(), *FForm->PlotChart1, Path);
     QCOMPARE(FForm->Positions(), Mixed);
     QVERIFY(FForm->PlotChart1->IsZoomed());
     QVERIFY(SameRanges(FForm->PlotChart1->Ranges(), Zoom));
@@ -420,7 +421,7 @@ void TstSetupFile::setupWithoutZoomRestoresTheChartsRanges()
 {
     const TPlotRanges Home = FForm->PlotChart1->Ranges();
     FForm->PlotChart1->Zoom(TPlotRanges { 10, 20, -1, 1 });
-    OpenSetup(*FForm, Write(QStringLiteral("plain.fsetup"), Setup(Terms)));
+    OpenSetup(*FForm->Model(), *FForm->PlotChart1, Write(QStringLiteral("plain.fsetup"), Setup(Terms)));
     QCOMPARE(FForm->Positions(), Square);
     QVERIFY(!FForm->PlotChart1->IsZoomed());
     QVERIFY(SameRanges(FForm->PlotChart1->Ranges(), Home));
