@@ -129,14 +129,17 @@ public:
     explicit TPrintLook(TPlotChart &Chart)
         : FChart(Chart)
         , FWind(Chart.WindColor())
+        , FShadow(Chart.ShadowColor())
         , FShadowBak(Chart.ShadowBakColor())
     {
         FChart.SetWindColor(clWhite);
+        FChart.SetShadowColor(clWhite);
         FChart.SetShadowBakColor(clWhite);
     }
     ~TPrintLook()
     {
         FChart.SetWindColor(FWind);
+        FChart.SetShadowColor(FShadow);
         FChart.SetShadowBakColor(FShadowBak);
     }
     TPrintLook(const TPrintLook &) = delete;
@@ -145,6 +148,7 @@ public:
 private:
     TPlotChart &FChart;
     const TColor FWind;
+    const TColor FShadow;
     const TColor FShadowBak;
 };
 
@@ -251,7 +255,7 @@ void PrintChartPage(TPlotChart &Chart, QPrinter &Printer, const QString &Title,
     const TSliderPositions &Positions)
 {
     // QWidget::render turns into one large bitmap on a printer; painted through an SVG in memory,
-    // as the SVG export paints it, the chart reaches the page as lines and text.
+    // as the SVG export paints it, the chart reaches the page as lines and outlines.
     QByteArray Svg;
     {
         const TPrintLook Look(Chart);
