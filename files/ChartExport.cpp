@@ -1,6 +1,6 @@
 #include "ChartExport.h"
 
-#include "AtomicFile.h"
+#include "SafeFile.h"
 #include "Colors.h"
 #include "PlotChart.h"
 

@@ -1,7 +1,7 @@
 #include "FileCommands.h"
 
 #include "Application.h"
-#include "AtomicFile.h"
+#include "SafeFile.h"
 #include "ChartExport.h"
 #include "CurveCsv.h"
 #include "PlotChart.h"
@@ -241,8 +241,6 @@ TFileCommands::TFileCommands(
     Window.installEventFilter(this);
 }
 
-TFileCommands::~TFileCommands() = default;
-
 void TFileCommands::Open(const QString &Path)
 {
     // The window keeps painting while a FIFO is waited for; input waits until the read is over.
@@ -284,12 +282,10 @@ void TFileCommands::RememberSetup(const QString &Path)
     FSetupPositions = FModel.Positions();
 }
 
-QFileDialog &TFileCommands::Dialog(std::unique_ptr<QFileDialog> &Slot, const QString &Caption)
+QFileDialog &TFileCommands::Dialog(QFileDialog *&Slot, const QString &Caption)
 {
-    if (!Slot) {
-        Slot = std::make_unique<QFileDialog>(&FWindow, Caption);
-        Slot->setFileMode(QFileDialog::AnyFile);
-    }
+    if (!Slot)
+        Slot = new QFileDialog(&FWindow, Caption);
     if (!FLastFolder.isEmpty())
         Slot->setDirectory(FLastFolder);
     return *Slot;
@@ -310,6 +306,7 @@ void TFileCommands::SaveSetupDialog()
 {
     QFileDialog &Chooser = Dialog(FSaveDialog, tr("Save Setup"));
     Chooser.setAcceptMode(QFileDialog::AcceptSave);
+    Chooser.setFileMode(QFileDialog::AnyFile);
     Chooser.setNameFilter(SetupFilter());
     if (Chooser.exec() != QDialog::Accepted || Chooser.selectedFiles().isEmpty())
         return;
@@ -321,6 +318,7 @@ void TFileCommands::ExportDialog()
     const QStringList Filters = ExportFilters();
     QFileDialog &Chooser = Dialog(FExportDialog, tr("Export"));
     Chooser.setAcceptMode(QFileDialog::AcceptSave);
+    Chooser.setFileMode(QFileDialog::AnyFile);
     if (Chooser.nameFilters() != Filters) {
         Chooser.setNameFilters(Filters);
         Chooser.selectNameFilter(Filters.constFirst());

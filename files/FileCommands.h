@@ -6,7 +6,6 @@
 #include <QString>
 
 #include <functional>
-#include <memory>
 #include <vector>
 
 class QFileDialog;
@@ -77,7 +76,6 @@ public:
     // Accepts drops on Window, which also parents the dialogs.
     TFileCommands(
         TSynthesisModel &Model, TPlotChart &Chart, QWidget &Window, TPresetNamer PresetName);
-    ~TFileCommands() override;
 
     // The commands: each asks for what it needs in a dialog, then does it.
     void OpenSetupDialog();
@@ -103,9 +101,9 @@ protected:
     bool eventFilter(QObject *Watched, QEvent *Event) override;
 
 private:
-    // One dialog per command, made on first use and kept: Qt's file dialog leaves memory behind
-    // on every one that is built and destroyed.
-    QFileDialog &Dialog(std::unique_ptr<QFileDialog> &Slot, const QString &Caption);
+    // One dialog per command, made on first use and kept (the window owns it): each file dialog
+    // built and destroyed leaves about 15 kB behind that Qt never gives back.
+    QFileDialog &Dialog(QFileDialog *&Slot, const QString &Caption);
     void Remember(const QString &Path);
     void RememberSetup(const QString &Path);
 
@@ -116,7 +114,7 @@ private:
     QString FLastFolder;
     QString FSetupName;
     TSliderPositions FSetupPositions {};
-    std::unique_ptr<QFileDialog> FOpenDialog;
-    std::unique_ptr<QFileDialog> FSaveDialog;
-    std::unique_ptr<QFileDialog> FExportDialog;
+    QFileDialog *FOpenDialog = nullptr;
+    QFileDialog *FSaveDialog = nullptr;
+    QFileDialog *FExportDialog = nullptr;
 };

@@ -1,6 +1,6 @@
 #include "SetupFile.h"
 
-#include "AtomicFile.h"
+#include "SafeFile.h"
 
 #include <QCoreApplication>
 #include <QDir>

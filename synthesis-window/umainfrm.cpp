@@ -21,8 +21,9 @@
 #include <QLabel>
 #include <QMenu>
 #include <QPushButton>
-#include <utility>
 #include <QUndoStack>
+
+#include <utility>
 
 namespace {
 

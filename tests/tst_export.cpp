@@ -654,7 +654,10 @@ void TstExport::printedPageHasVectorsATitleAndThePositions()
     const QString Path = PathOf(QStringLiteral("printed.pdf"));
     Printer.setOutputFileName(Path);
     FForm->SetPositions(Mixed);
+    const QImage Screen = Rgb32(FForm->PlotChart1->grab().toImage());
     PrintChart(*FForm->Model(), *FForm->PlotChart1, Printer, QStringLiteral("mystery.fsetup"));
+    // The white surround of the page is not left on the screen.
+    QCOMPARE(Rgb32(FForm->PlotChart1->grab().toImage()), Screen);
     // pdfimages lists a header of two lines and then one line per image.
     const QByteArray Images = RunTool(QStringLiteral("pdfimages"), { QStringLiteral("-list"), Path });
     QCOMPARE(Images.trimmed().count('\n'), 1);

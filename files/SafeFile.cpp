@@ -1,4 +1,4 @@
-#include "AtomicFile.h"
+#include "SafeFile.h"
 
 #include <QCoreApplication>
 #include <QDeadlineTimer>
