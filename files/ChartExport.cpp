@@ -1,8 +1,8 @@
 #include "ChartExport.h"
 
-#include "SafeFile.h"
 #include "Colors.h"
 #include "PlotChart.h"
+#include "SafeFile.h"
 
 #include <QBuffer>
 #include <QCoreApplication>
@@ -52,8 +52,9 @@ void Write(const QString &Path, const std::function<bool(QIODevice &Device)> &Wr
     QByteArray Bytes;
     QBuffer Buffer(&Bytes);
     Buffer.open(QIODevice::WriteOnly);
-    const QString Message = Writer(Buffer) ? WriteFileSafely(Path, Bytes)
-                                           : CannotWrite(Path, TExportText::tr("the chart could not be painted"));
+    const QString Message = Writer(Buffer)
+        ? WriteFileSafely(Path, Bytes)
+        : CannotWrite(Path, TExportText::tr("the chart could not be painted"));
     if (!Message.isEmpty())
         throw EExportError(Message.toStdString());
 }
@@ -108,8 +109,7 @@ bool RenderVectors(QPaintDevice &Device, QWidget &Chart, const QRectF &Area)
     return Painter.end();
 }
 
-bool PaintSvg(
-    QIODevice &Device, QWidget &Chart, const QString &Title, const QString &Description)
+bool PaintSvg(QIODevice &Device, QWidget &Chart, const QString &Title, const QString &Description)
 {
     QSvgGenerator Generator;
     Generator.setOutputDevice(&Device);
@@ -204,7 +204,8 @@ QImage ChartImage(QWidget &Chart)
 {
     const QString TooLarge = ChartImageTooLarge(Chart);
     if (!TooLarge.isEmpty())
-        throw EExportError(TExportText::tr("The chart cannot be copied: %1.").arg(TooLarge).toStdString());
+        throw EExportError(
+            TExportText::tr("The chart cannot be copied: %1.").arg(TooLarge).toStdString());
     return Chart.grab().toImage();
 }
 
@@ -220,8 +221,7 @@ void WriteChartPng(QWidget &Chart, const QString &Path)
 void WriteChartSvg(
     QWidget &Chart, const QString &Path, const QString &Title, const QString &Description)
 {
-    Write(Path,
-        [&](QIODevice &Device) { return PaintSvg(Device, Chart, Title, Description); });
+    Write(Path, [&](QIODevice &Device) { return PaintSvg(Device, Chart, Title, Description); });
 }
 
 void WriteChartPdf(QWidget &Chart, const QString &Path, const QString &Title)
@@ -251,8 +251,8 @@ void PaintChartInto(QPainter &Painter, QWidget &Chart, const QRectF &Area)
     Painter.restore();
 }
 
-void PrintChartPage(TPlotChart &Chart, QPrinter &Printer, const QString &Title,
-    const TSliderPositions &Positions)
+void PrintChartPage(
+    TPlotChart &Chart, QPrinter &Printer, const QString &Title, const TSliderPositions &Positions)
 {
     // QWidget::render turns into one large bitmap on a printer; painted through an SVG in memory,
     // as the SVG export paints it, the chart reaches the page as lines and outlines.
@@ -270,8 +270,8 @@ void PrintChartPage(TPlotChart &Chart, QPrinter &Printer, const QString &Title,
         throw EExportError(TExportText::tr("The printer cannot be opened.").toStdString());
     // The painter's origin is the top left of the printable area; fonts in points come out at
     // their size on paper.
-    const QRectF Page(QPointF(0, 0),
-        QSizeF(Printer.pageLayout().paintRectPixels(Printer.resolution()).size()));
+    const QRectF Page(
+        QPointF(0, 0), QSizeF(Printer.pageLayout().paintRectPixels(Printer.resolution()).size()));
     QFont TitleFont(QStringLiteral("DejaVu Sans"));
     TitleFont.setPointSizeF(14);
     TitleFont.setBold(true);

@@ -49,5 +49,5 @@ void PaintChartInto(QPainter &Painter, QWidget &Chart, const QRectF &Area);
 // One page of Printer: Title on the first line, the chart as vectors across the printable width
 // on a white surround, and a table of the sixteen Positions under it. Throws EExportError when
 // the printer cannot be opened.
-void PrintChartPage(TPlotChart &Chart, QPrinter &Printer, const QString &Title,
-    const TSliderPositions &Positions);
+void PrintChartPage(
+    TPlotChart &Chart, QPrinter &Printer, const QString &Title, const TSliderPositions &Positions);

@@ -1,11 +1,11 @@
 #include "FileCommands.h"
 
 #include "Application.h"
-#include "SafeFile.h"
 #include "ChartExport.h"
 #include "CurveCsv.h"
 #include "PlotChart.h"
 #include "ProgramInfo.h"
+#include "SafeFile.h"
 #include "SynthesisModel.h"
 #include "WaveFile.h"
 #include "Wavetable.h"

@@ -56,8 +56,8 @@ void ExportChart(const TSynthesisModel &Model, TPlotChart &Chart, const QString 
 // would be too large (see ChartImage).
 void CopyChartImage(TPlotChart &Chart);
 // One page: Title, the chart as vectors across the page, the sixteen positions under it.
-void PrintChart(const TSynthesisModel &Model, TPlotChart &Chart, QPrinter &Printer,
-    const QString &Title);
+void PrintChart(
+    const TSynthesisModel &Model, TPlotChart &Chart, QPrinter &Printer, const QString &Title);
 
 // Whether a drag carries exactly one local .fsetup file; its path into Path.
 bool DraggedSetup(const QMimeData *Data, QString &Path);

@@ -6,6 +6,7 @@
 #include <QFile>
 #include <QRandomGenerator>
 
+#include <algorithm>
 #include <cerrno>
 #include <climits>
 #include <csignal>
@@ -52,7 +53,9 @@ QByteArray Folder(const QByteArray &Name)
 bool FinalName(QByteArray &Name, int &Error)
 {
     for (int Hop = 0; Hop < MaxLinkHops; ++Hop) {
-        struct stat Info {};
+        struct stat Info
+        {
+        };
         if (lstat(Name.constData(), &Info) != 0 || !S_ISLNK(Info.st_mode))
             return true;
         char Target[PATH_MAX];
@@ -72,7 +75,8 @@ bool WriteAll(int File, const QByteArray &Bytes, int &Error)
 {
     qint64 Written = 0;
     while (Written < Bytes.size()) {
-        const ssize_t Count = write(File, Bytes.constData() + Written, size_t(Bytes.size() - Written));
+        const ssize_t Count
+            = write(File, Bytes.constData() + Written, size_t(Bytes.size() - Written));
         if (Count < 0 && errno == EINTR)
             continue;
         if (Count <= 0) {
@@ -87,7 +91,9 @@ bool WriteAll(int File, const QByteArray &Bytes, int &Error)
 // Replaces (or creates) the regular file Final through a temporary file beside it.
 QString ReplaceRegular(const QString &Path, const QByteArray &Final, const QByteArray &Bytes)
 {
-    struct stat Old {};
+    struct stat Old
+    {
+    };
     const bool Exists = stat(Final.constData(), &Old) == 0;
     // rename() would replace a file the user may not write to; cp would not, and nor does this.
     if (Exists && access(Final.constData(), W_OK) != 0)
@@ -133,7 +139,8 @@ QString ReplaceRegular(const QString &Path, const QByteArray &Final, const QByte
 
 // Standard output, a FIFO or a device: opened as it is and written into. A FIFO with no reader
 // yet is retried until WaitMs have passed; a reader that stops taking data is given as long.
-QString WriteStraight(const QString &Path, const QByteArray &Name, const QByteArray &Bytes, int WaitMs)
+QString WriteStraight(
+    const QString &Path, const QByteArray &Name, const QByteArray &Bytes, int WaitMs)
 {
     QDeadlineTimer Deadline(WaitMs);
     int File = -1;
@@ -157,7 +164,8 @@ QString WriteStraight(const QString &Path, const QByteArray &Name, const QByteAr
     qint64 Written = 0;
     Deadline.setRemainingTime(WaitMs);
     while (Written < Bytes.size()) {
-        const ssize_t Count = write(File, Bytes.constData() + Written, size_t(Bytes.size() - Written));
+        const ssize_t Count
+            = write(File, Bytes.constData() + Written, size_t(Bytes.size() - Written));
         if (Count > 0) {
             Written += Count;
             Deadline.setRemainingTime(WaitMs);
@@ -171,8 +179,8 @@ QString WriteStraight(const QString &Path, const QByteArray &Name, const QByteAr
             continue;
         }
         const int Error = Count < 0 ? errno : ENOSPC;
-        const QString Reason = Error == EAGAIN ? TFileText::tr("the reader took no more data")
-                                               : SystemReason(Error);
+        const QString Reason
+            = Error == EAGAIN ? TFileText::tr("the reader took no more data") : SystemReason(Error);
         if (Error == EPIPE) {
             const timespec Now {};
             sigtimedwait(&Pipe, nullptr, &Now);
@@ -203,7 +211,9 @@ QString WriteFileSafely(const QString &Path, const QByteArray &Bytes, int WaitMs
     const QByteArray Name = QFile::encodeName(Path);
     if (Name.isEmpty())
         return CannotWrite(Path, SystemReason(ENOENT));
-    struct stat Info {};
+    struct stat Info
+    {
+    };
     if (stat(Name.constData(), &Info) == 0) {
         if (S_ISDIR(Info.st_mode))
             return CannotWrite(Path, TFileText::tr("it is a directory"));
@@ -229,15 +239,17 @@ QString ReadFileBounded(const QString &Path, qint64 MaxBytes, QByteArray &Out, i
     const int File = open(QFile::encodeName(Path).constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
     if (File < 0)
         return SystemReason(errno);
-    struct stat Info {};
+    struct stat Info
+    {
+    };
     if (fstat(File, &Info) != 0 || S_ISDIR(Info.st_mode)) {
         const int Error = S_ISDIR(Info.st_mode) ? EISDIR : errno;
         close(File);
         return SystemReason(Error);
     }
-    // A pipe or FIFO reads as empty until a writer comes, and a terminal has nothing to read
-    // until a line is typed: only the end after data, or after a writer left, is the end.
-    const bool MayWait = !S_ISREG(Info.st_mode);
+    // A pipe or FIFO reads as empty until a writer comes: only the end after data, or after a
+    // writer left, is the end. A terminal says "nothing yet" (EAGAIN) until a line is typed.
+    const bool Pipe = S_ISFIFO(Info.st_mode);
     QByteArray Bytes(MaxBytes, Qt::Uninitialized);
     qint64 Total = 0;
     bool WriterLeft = false;
@@ -256,17 +268,18 @@ QString ReadFileBounded(const QString &Path, qint64 MaxBytes, QByteArray &Out, i
             Error = SystemReason(errno);
             break;
         }
-        if (Count == 0 && (!MayWait || Total > 0 || WriterLeft))
+        if (Count == 0 && (!Pipe || Total > 0 || WriterLeft))
             break;
         if (Deadline.hasExpired()) {
             Error = Total == 0
                 ? TFileText::tr("no data arrived within %n seconds", nullptr, (WaitMs + 999) / 1000)
-                : TFileText::tr("no more data arrived within %n seconds", nullptr,
-                      (WaitMs + 999) / 1000);
+                : TFileText::tr(
+                    "no more data arrived within %n seconds", nullptr, (WaitMs + 999) / 1000);
             break;
         }
         pollfd Wait { File, POLLIN, 0 };
-        const int Ready = poll(&Wait, 1, int(std::min<qint64>(WaitSliceMs, Deadline.remainingTime())));
+        const int Ready
+            = poll(&Wait, 1, int(std::min<qint64>(WaitSliceMs, Deadline.remainingTime())));
         // A writer that came and went without a byte: the file is empty.
         if (Ready > 0 && (Wait.revents & POLLHUP) && !(Wait.revents & POLLIN))
             WriterLeft = true;

@@ -83,11 +83,10 @@ QString DuplicateKey(const QByteArray &Bytes)
                 End += Bytes.at(End) == '\\' ? 2 : 1;
             if (!Levels.empty() && Levels.back().Object && Levels.back().ExpectKey) {
                 // Decoded as JSON decodes it, so "re\u0061l" is "real".
-                const QString Key
-                    = QJsonDocument::fromJson('[' + Bytes.mid(At, End - At + 1) + ']')
-                          .array()
-                          .at(0)
-                          .toString();
+                const QString Key = QJsonDocument::fromJson('[' + Bytes.mid(At, End - At + 1) + ']')
+                                        .array()
+                                        .at(0)
+                                        .toString();
                 TLevel &Level = Levels.back();
                 const QString Name = Level.Name.isEmpty() ? Key : Level.Name + '.' + Key;
                 if (Level.Keys.contains(Key))
@@ -273,8 +272,7 @@ TSetup ParseSetup(const QByteArray &Bytes, const QString &FileName)
     return Setup;
 }
 
-TSetup ReadSetupFile(
-    const QString &Path, int WaitMs, const std::function<void()> &WhileWaiting)
+TSetup ReadSetupFile(const QString &Path, int WaitMs, const std::function<void()> &WhileWaiting)
 {
     const QString FileName = QDir::toNativeSeparators(Path);
     // One byte more than allowed tells a file that is too large from one that just fits, also

@@ -441,7 +441,8 @@ void TstCommandLine::setupFromAPipeOrFifo()
     QFETCH(QString, Err);
     const QString Setup = WriteFile(QStringLiteral("saw.fsetup"), SawSetup);
     const QString Csv = PathOf(QStringLiteral("saw.csv"));
-    const TRun Run = RunFromShell(QStringLiteral("/bin/bash"), Script, { Setup, Csv, FDir->path() });
+    const TRun Run
+        = RunFromShell(QStringLiteral("/bin/bash"), Script, { Setup, Csv, FDir->path() });
     QVERIFY2(Run.Status == Status, Run.Err.constData());
     if (Status != 0) {
         QCOMPARE(QString::fromUtf8(Run.Err), Err.arg(FDir->path()));
@@ -485,7 +486,9 @@ void TstCommandLine::fileSizeLimitIsReportedAsAWriteError()
     // ulimit -f counts blocks of 512 bytes: the PDF is larger.
     const TRun Run = RunFromShell(QStringLiteral("/bin/sh"),
         QStringLiteral("ulimit -f 1 && exec \"$0\" --preset square --export \"$1\""), { Pdf });
-    QVERIFY2(Run.Status == 1, qPrintable(QStringLiteral("status %1: %2").arg(Run.Status).arg(QString::fromUtf8(Run.Err))));
+    QVERIFY2(Run.Status == 1,
+        qPrintable(
+            QStringLiteral("status %1: %2").arg(Run.Status).arg(QString::fromUtf8(Run.Err))));
     QCOMPARE(QString::fromUtf8(Run.Err),
         QStringLiteral("fourier-synthesis: %1: cannot be written (File too large); a file already "
                        "there is left as it was\n")

@@ -508,9 +508,9 @@ void TstExport::writeKeepsWhatTheTargetIs_data()
     QTest::addColumn<QString>("Suffix"); // fsetup: Save Setup
     QTest::addColumn<QByteArray>("Start");
     QTest::addColumn<QString>("Kind");
-    const QList<QPair<QString, QByteArray>> Formats = { { "png", "\x89PNG\r\n" },
-        { "svg", "<?xml" }, { "pdf", "%PDF-" }, { "csv", "# Fourier" }, { "wav", "RIFF" },
-        { "fsetup", "{\n    \"format\"" } };
+    const QList<QPair<QString, QByteArray>> Formats
+        = { { "png", "\x89PNG\r\n" }, { "svg", "<?xml" }, { "pdf", "%PDF-" },
+              { "csv", "# Fourier" }, { "wav", "RIFF" }, { "fsetup", "{\n    \"format\"" } };
     for (const auto &[Suffix, Start] : Formats)
         for (const char *Kind : { "regular", "symlink to regular", "dangling symlink",
                  "fifo with a reader", "null device behind a link", "directory", "read-only" })
@@ -578,10 +578,15 @@ void TstExport::writeKeepsWhatTheTargetIs()
                                 .arg(QDir::toNativeSeparators(Path));
     const QFileInfo Target(Path);
     const auto ModeOf = [](const QString &Name) {
-        struct stat Mode {};
-        return stat(QFile::encodeName(Name).constData(), &Mode) == 0 ? int(Mode.st_mode & 07777) : -1;
+        struct stat Mode
+        {
+        };
+        return stat(QFile::encodeName(Name).constData(), &Mode) == 0 ? int(Mode.st_mode & 07777)
+                                                                     : -1;
     };
-    struct stat Info {};
+    struct stat Info
+    {
+    };
     lstat(QFile::encodeName(Real).constData(), &Info);
     if (Kind == QLatin1String("regular")) {
         QCOMPARE(Error, QString());
@@ -659,17 +664,21 @@ void TstExport::printedPageHasVectorsATitleAndThePositions()
     // The white surround of the page is not left on the screen.
     QCOMPARE(Rgb32(FForm->PlotChart1->grab().toImage()), Screen);
     // pdfimages lists a header of two lines and then one line per image.
-    const QByteArray Images = RunTool(QStringLiteral("pdfimages"), { QStringLiteral("-list"), Path });
+    const QByteArray Images
+        = RunTool(QStringLiteral("pdfimages"), { QStringLiteral("-list"), Path });
     QCOMPARE(Images.trimmed().count('\n'), 1);
-    const QString Text = QString::fromUtf8(
-        RunTool(QStringLiteral("pdftotext"), { QStringLiteral("-layout"), Path, QStringLiteral("-") }));
+    const QString Text = QString::fromUtf8(RunTool(
+        QStringLiteral("pdftotext"), { QStringLiteral("-layout"), Path, QStringLiteral("-") }));
     QVERIFY2(Text.trimmed().startsWith(QLatin1String("mystery.fsetup")), qPrintable(Text));
     // The table is text: its header and both rows in order.
-    QVERIFY2(Text.contains(QRegularExpression(QStringLiteral("x0\\s+x1\\s+x2\\s+x3\\s+x4\\s+x5\\s+x6\\s+x7"))),
+    QVERIFY2(Text.contains(QRegularExpression(
+                 QStringLiteral("x0\\s+x1\\s+x2\\s+x3\\s+x4\\s+x5\\s+x6\\s+x7"))),
         qPrintable(Text));
-    QVERIFY2(Text.contains(QRegularExpression(QStringLiteral("real\\s+63\\s+-100\\s+42\\s+0\\s+-8\\s+1\\s+4\\s+100"))),
+    QVERIFY2(Text.contains(QRegularExpression(
+                 QStringLiteral("real\\s+63\\s+-100\\s+42\\s+0\\s+-8\\s+1\\s+4\\s+100"))),
         qPrintable(Text));
-    QVERIFY2(Text.contains(QRegularExpression(QStringLiteral("imaginary\\s+-1\\s+100\\s+50\\s+-33\\s+25\\s+0\\s+16\\s+-14"))),
+    QVERIFY2(Text.contains(QRegularExpression(
+                 QStringLiteral("imaginary\\s+-1\\s+100\\s+50\\s+-33\\s+25\\s+0\\s+16\\s+-14"))),
         qPrintable(Text));
 }
 

@@ -273,8 +273,8 @@ void TstSetupFile::unreadableFileIsRefused_data()
                               << "Is a directory";
     // Qt decodes it with U+FFFD in place of the byte that is not UTF-8: another file.
     QTest::newRow("a name that is not UTF-8") << QStringLiteral("%1/caf\uFFFD.fsetup")
-                                             << "its name is not valid UTF-8, so another file "
-                                                "would be read";
+                                              << "its name is not valid UTF-8, so another file "
+                                                 "would be read";
     // Opens, but the first read fails: page 0 of the process is not mapped.
     QTest::newRow("a read that fails") << "/proc/self/mem"
                                        << "Input/output error";
@@ -338,9 +338,9 @@ void TstSetupFile::saveThenReadGivesTheSameSetup_data()
     QTest::newRow("plain zoom") << Square << true << 100.0 << 200.0 << -1.5 << 1.5;
     QTest::newRow("ranges a drag leaves")
         << Mixed << true << 137.37704918032787 << 288.55737704918033 << -0.1 + 0.3 << 1.0 / 3.0;
-    QTest::newRow("neighbouring doubles") << Mixed << true << std::nextafter(1.0, 0.0)
-                                          << std::nextafter(2.0, 3.0)
-                                          << std::nextafter(-0.0, -1.0) << std::nextafter(1.0, 2.0);
+    QTest::newRow("neighbouring doubles")
+        << Mixed << true << std::nextafter(1.0, 0.0) << std::nextafter(2.0, 3.0)
+        << std::nextafter(-0.0, -1.0) << std::nextafter(1.0, 2.0);
     QTest::newRow("extremes") << Square << true << -DBL_MAX << DBL_MAX << 1e-300 << 1e300;
 }
 
@@ -436,9 +436,8 @@ void TstSetupFile::fifoOrPipeIsReadWithoutBlocking_data()
         << "fifo, no writer"
         << "%1: cannot be read (no data arrived within 2 seconds)";
     QTest::newRow("fifo with a writer") << "fifo, writer" << QString();
-    QTest::newRow("fifo whose writer leaves without a byte")
-        << "fifo, empty writer"
-        << "%1: is empty, not a setup";
+    QTest::newRow("fifo whose writer leaves without a byte") << "fifo, empty writer"
+                                                             << "%1: is empty, not a setup";
     QTest::newRow("pipe, as <(cat file) gives") << "pipe" << QString();
 }
 
@@ -527,7 +526,8 @@ void TstSetupFile::setupWithoutZoomRestoresTheChartsRanges()
 {
     const TPlotRanges Home = FForm->PlotChart1->Ranges();
     FForm->PlotChart1->Zoom(TPlotRanges { 10, 20, -1, 1 });
-    OpenSetup(*FForm->Model(), *FForm->PlotChart1, Write(QStringLiteral("plain.fsetup"), Setup(Terms)));
+    OpenSetup(
+        *FForm->Model(), *FForm->PlotChart1, Write(QStringLiteral("plain.fsetup"), Setup(Terms)));
     QCOMPARE(FForm->Positions(), Square);
     QVERIFY(!FForm->PlotChart1->IsZoomed());
     QVERIFY(SameRanges(FForm->PlotChart1->Ranges(), Home));
