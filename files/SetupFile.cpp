@@ -306,11 +306,15 @@ void WriteSetupFile(const QString &Path, const TSetup &Setup)
     const QString FileName = QDir::toNativeSeparators(Path);
     for (const auto Position : Setup.Positions)
         if (Position < MinPosition || Position > MaxPosition)
-            Refuse(FileName, TSetupText::tr("cannot be saved (a position is outside -100..100)"));
+            Refuse(FileName,
+                TSetupText::tr("cannot be written (a position is outside -100..100); a file "
+                               "already there is left as it was"));
     if (Setup.Zoom
         && !(ValidRange(Setup.Zoom->LoX, Setup.Zoom->HiX)
             && ValidRange(Setup.Zoom->LoY, Setup.Zoom->HiY)))
-        Refuse(FileName, TSetupText::tr("cannot be saved (the zoom is not a valid range)"));
+        Refuse(FileName,
+            TSetupText::tr("cannot be written (the zoom is not a range the chart can show); a "
+                           "file already there is left as it was"));
     const QString Message = WriteFileSafely(Path, SetupToJson(Setup));
     if (!Message.isEmpty())
         throw ESetupError(Message.toStdString());

@@ -379,6 +379,9 @@ void TstSetupFile::failedSaveLeavesTheOldFile_data()
                                             << "Permission denied";
     QTest::newRow("a directory in place of the file") << "isdir"
                                                       << "it is a directory";
+    QTest::newRow("a zoom the reader would refuse")
+        << "narrowzoom"
+        << "the zoom is not a range the chart can show";
     QTest::newRow("a name that is not UTF-8")
         << "badname"
         << "its name is not valid UTF-8, and the file would get another name";
@@ -405,6 +408,8 @@ void TstSetupFile::failedSaveLeavesTheOldFile()
         if (geteuid() == 0)
             QSKIP("root writes into any folder");
         QFile::setPermissions(FDir->path(), QFile::ReadOwner | QFile::ExeOwner);
+    } else if (Case == QLatin1String("narrowzoom")) {
+        Setup.Zoom = TPlotRanges { 1e15, 1e15 + 1, 0, 1 };
     } else if (Case == QLatin1String("badname")) {
         Path = FDir->filePath(QStringLiteral("caf\uFFFD.fsetup"));
     } else if (Case == QLatin1String("isdir")) {
