@@ -28,8 +28,10 @@
 #include <thread>
 
 #include <fcntl.h>
+#include <sys/socket.h>
 #include <sys/stat.h>
 #include <sys/sysmacros.h>
+#include <sys/un.h>
 #include <unistd.h>
 
 Q_DECLARE_METATYPE(TSliderPositions)
@@ -513,7 +515,8 @@ void TstExport::writeKeepsWhatTheTargetIs_data()
               { "csv", "# Fourier" }, { "wav", "RIFF" }, { "fsetup", "{\n    \"format\"" } };
     for (const auto &[Suffix, Start] : Formats)
         for (const char *Kind : { "regular", "symlink to regular", "dangling symlink",
-                 "fifo with a reader", "null device behind a link", "directory", "read-only" })
+                 "fifo with a reader", "null device behind a link", "directory", "socket",
+                 "read-only" })
             QTest::newRow(qPrintable(Suffix + ", " + Kind)) << Suffix << Start << Kind;
 }
 
@@ -535,6 +538,7 @@ void TstExport::writeKeepsWhatTheTargetIs()
     const QFile::Permissions ReadOnly = QFile::ReadOwner | QFile::ReadGroup | QFile::ReadOther;
     QByteArray Received;
     std::thread Reader;
+    int Socket = -1;
     if (Kind == QLatin1String("regular")) {
         MakeFile(Path, Mode);
     } else if (Kind == QLatin1String("symlink to regular")) {
@@ -557,6 +561,14 @@ void TstExport::writeKeepsWhatTheTargetIs()
         QVERIFY(QFile::link(QStringLiteral("real-file"), Path));
     } else if (Kind == QLatin1String("directory")) {
         QVERIFY(QDir(FDir->path()).mkdir("target." + Suffix));
+    } else if (Kind == QLatin1String("socket")) {
+        Socket = socket(AF_UNIX, SOCK_STREAM, 0);
+        sockaddr_un Address {};
+        Address.sun_family = AF_UNIX;
+        const QByteArray Name = QFile::encodeName(Path);
+        QVERIFY(Socket >= 0 && size_t(Name.size()) < sizeof Address.sun_path);
+        std::memcpy(Address.sun_path, Name.constData(), size_t(Name.size()));
+        QVERIFY(bind(Socket, reinterpret_cast<sockaddr *>(&Address), sizeof Address) == 0);
     } else if (Kind == QLatin1String("read-only")) {
         MakeFile(Path, ReadOnly);
     }
@@ -572,6 +584,8 @@ void TstExport::writeKeepsWhatTheTargetIs()
     }
     if (Reader.joinable())
         Reader.join();
+    if (Socket >= 0)
+        close(Socket);
 
     const QString Refused = QStringLiteral("%1: cannot be written (%2); a file already there is "
                                            "left as it was")
@@ -610,6 +624,9 @@ void TstExport::writeKeepsWhatTheTargetIs()
     } else if (Kind == QLatin1String("directory")) {
         QCOMPARE(Error, Refused.arg(QStringLiteral("it is a directory")));
         QVERIFY(Target.isDir());
+    } else if (Kind == QLatin1String("socket")) {
+        QCOMPARE(Error, Refused.arg(QStringLiteral("it is a socket")));
+        QVERIFY(lstat(QFile::encodeName(Path).constData(), &Info) == 0 && S_ISSOCK(Info.st_mode));
     } else if (Kind == QLatin1String("read-only")) {
         // Root may replace it, and it stays read-only; anyone else is told.
         if (geteuid() == 0) {
