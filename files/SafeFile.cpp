@@ -19,6 +19,9 @@
 
 namespace {
 
+// POSIX names the type and the function alike "stat".
+using TFileStatus = struct stat;
+
 class TFileText
 {
     Q_DECLARE_TR_FUNCTIONS(FileText)
@@ -53,9 +56,7 @@ QByteArray Folder(const QByteArray &Name)
 bool FinalName(QByteArray &Name, int &Error)
 {
     for (int Hop = 0; Hop < MaxLinkHops; ++Hop) {
-        struct stat Info
-        {
-        };
+        TFileStatus Info {};
         if (lstat(Name.constData(), &Info) != 0 || !S_ISLNK(Info.st_mode))
             return true;
         char Target[PATH_MAX];
@@ -91,9 +92,7 @@ bool WriteAll(int File, const QByteArray &Bytes, int &Error)
 // Replaces (or creates) the regular file Final through a temporary file beside it.
 QString ReplaceRegular(const QString &Path, const QByteArray &Final, const QByteArray &Bytes)
 {
-    struct stat Old
-    {
-    };
+    TFileStatus Old {};
     const bool Exists = stat(Final.constData(), &Old) == 0;
     // rename() would replace a file the user may not write to; cp would not, and nor does this.
     if (Exists && access(Final.constData(), W_OK) != 0)
@@ -115,8 +114,10 @@ QString ReplaceRegular(const QString &Path, const QByteArray &Final, const QByte
         // The new file takes the old one's owner where the system lets it (root), and its mode.
         if (Old.st_uid != geteuid() || Old.st_gid != getegid())
             (void)!fchown(File, Old.st_uid, Old.st_gid);
-        Done = fchmod(File, Old.st_mode & 07777) == 0;
-        Error = errno;
+        if (fchmod(File, Old.st_mode & 07777) != 0) {
+            Done = false;
+            Error = errno;
+        }
     }
     if (Done && fsync(File) != 0) {
         Done = false;
@@ -211,9 +212,7 @@ QString WriteFileSafely(const QString &Path, const QByteArray &Bytes, int WaitMs
     const QByteArray Name = QFile::encodeName(Path);
     if (Name.isEmpty())
         return CannotWrite(Path, SystemReason(ENOENT));
-    struct stat Info
-    {
-    };
+    TFileStatus Info {};
     if (stat(Name.constData(), &Info) == 0) {
         if (S_ISDIR(Info.st_mode))
             return CannotWrite(Path, TFileText::tr("it is a directory"));
@@ -239,9 +238,7 @@ QString ReadFileBounded(const QString &Path, qint64 MaxBytes, QByteArray &Out, i
     const int File = open(QFile::encodeName(Path).constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
     if (File < 0)
         return SystemReason(errno);
-    struct stat Info
-    {
-    };
+    TFileStatus Info {};
     if (fstat(File, &Info) != 0 || S_ISDIR(Info.st_mode)) {
         const int Error = S_ISDIR(Info.st_mode) ? EISDIR : errno;
         close(File);

@@ -38,6 +38,9 @@ Q_DECLARE_METATYPE(TSliderPositions)
 
 namespace {
 
+// POSIX names the type and the function alike "stat".
+using TFileStatus = struct stat;
+
 constexpr TSliderPositions Square = { 0, 100, 0, -33, 0, 20, 0, -16, 0, 0, 0, 0, 0, 0, 0, 0 };
 constexpr TSliderPositions Saw = { 0, 0, 0, 0, 0, 0, 0, 0, 0, 100, 50, 33, 25, 20, 16, 14 };
 constexpr TSliderPositions Mixed
@@ -514,9 +517,9 @@ void TstExport::writeKeepsWhatTheTargetIs_data()
         = { { "png", "\x89PNG\r\n" }, { "svg", "<?xml" }, { "pdf", "%PDF-" },
               { "csv", "# Fourier" }, { "wav", "RIFF" }, { "fsetup", "{\n    \"format\"" } };
     for (const auto &[Suffix, Start] : Formats)
-        for (const char *Kind : { "regular", "symlink to regular", "dangling symlink",
-                 "fifo with a reader", "null device behind a link", "directory", "socket",
-                 "read-only" })
+        for (const char *Kind :
+            { "regular", "symlink to regular", "dangling symlink", "fifo with a reader",
+                "null device behind a link", "directory", "socket", "read-only" })
             QTest::newRow(qPrintable(Suffix + ", " + Kind)) << Suffix << Start << Kind;
 }
 
@@ -592,15 +595,11 @@ void TstExport::writeKeepsWhatTheTargetIs()
                                 .arg(QDir::toNativeSeparators(Path));
     const QFileInfo Target(Path);
     const auto ModeOf = [](const QString &Name) {
-        struct stat Mode
-        {
-        };
+        TFileStatus Mode {};
         return stat(QFile::encodeName(Name).constData(), &Mode) == 0 ? int(Mode.st_mode & 07777)
                                                                      : -1;
     };
-    struct stat Info
-    {
-    };
+    TFileStatus Info {};
     lstat(QFile::encodeName(Real).constData(), &Info);
     if (Kind == QLatin1String("regular")) {
         QCOMPARE(Error, QString());
