@@ -10,7 +10,9 @@
 
 #include <QAction>
 #include <QClipboard>
+#include <QApplication>
 #include <QDir>
+#include <QFileDialog>
 #include <QFile>
 #include <QGuiApplication>
 #include <QImage>
@@ -20,6 +22,7 @@
 #include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTimer>
 #include <QXmlStreamReader>
 
 #include <charconv>
@@ -183,6 +186,7 @@ class TstExport : public QObject
     Q_OBJECT
 
 private slots:
+    void initTestCase();
     void init();
     void cleanup();
 
@@ -213,6 +217,8 @@ private slots:
     void writeKeepsWhatTheTargetIs();
     // A huge QT_SCALE_FACTOR made a PNG take gigabytes: beyond the limit it is refused unpainted.
     void pngBeyondTheSizeLimitIsRefused();
+    // Each file dialog built and destroyed left about 15 kB behind: a command keeps its own.
+    void fileDialogsAreBuiltOncePerCommand();
     // Printing sent one large bitmap with no caption: now lines and text, a title and the table.
     void printedPageHasVectorsATitleAndThePositions();
 
@@ -222,7 +228,15 @@ private:
     std::unique_ptr<QTemporaryDir> FDir;
     std::unique_ptr<TForm1> FForm;
     TMarkLayer FMark;
+    // Qt's file dialog keeps its state in the user's settings: here, in a folder of the test's.
+    QTemporaryDir FConfig;
 };
+
+void TstExport::initTestCase()
+{
+    QVERIFY(FConfig.isValid());
+    qputenv("XDG_CONFIG_HOME", QFile::encodeName(FConfig.path()));
+}
 
 void TstExport::init()
 {
@@ -696,6 +710,21 @@ void TstExport::printedPageHasVectorsATitleAndThePositions()
     QVERIFY2(Text.contains(QRegularExpression(
                  QStringLiteral("imaginary\\s+-1\\s+100\\s+50\\s+-33\\s+25\\s+0\\s+16\\s+-14"))),
         qPrintable(Text));
+}
+
+void TstExport::fileDialogsAreBuiltOncePerCommand()
+{
+    // Whatever dialog opens is cancelled as soon as it shows.
+    QTimer Cancel;
+    connect(&Cancel, &QTimer::timeout, this, [] {
+        if (auto *Dialog = qobject_cast<QDialog *>(QApplication::activeModalWidget()))
+            Dialog->reject();
+    });
+    Cancel.start(10);
+    for (const char *Name : { "Export", "OpenSetup", "SaveSetup" })
+        for (int Time = 0; Time < 3; ++Time)
+            FForm->CommandList()->Find(QLatin1String(Name))->trigger();
+    QCOMPARE(FForm->findChildren<QFileDialog *>().size(), 3);
 }
 
 QTEST_MAIN(TstExport)
