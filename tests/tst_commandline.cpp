@@ -391,8 +391,10 @@ void TstCommandLine::exportOntoSpecialTargets_data()
         << 0 << ""
         << "stdout";
     QTest::newRow("a FIFO with a reader")
-        << "mkfifo \"$1/f.csv\" && { cat \"$1/f.csv\" > \"$1/read.csv\" & } && "
-           "\"$0\" --preset square --export \"$1/f.csv\" && wait && test -p \"$1/f.csv\""
+        << "mkfifo \"$1/f.csv\" || exit 9; cat \"$1/f.csv\" > \"$1/read.csv\" & "
+           "\"$0\" --preset square --export \"$1/f.csv\"; s=$?; "
+           // A run that never opened the FIFO must not leave the reader waiting for good.
+           "[ $s = 0 ] || : > \"$1/f.csv\"; wait; test -p \"$1/f.csv\" || exit 8; exit $s"
         << 0 << ""
         << "read.csv";
 }

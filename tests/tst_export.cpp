@@ -9,11 +9,11 @@
 #include "umainfrm.h"
 
 #include <QAction>
-#include <QClipboard>
 #include <QApplication>
+#include <QClipboard>
 #include <QDir>
-#include <QFileDialog>
 #include <QFile>
+#include <QFileDialog>
 #include <QGuiApplication>
 #include <QImage>
 #include <QPainter>
@@ -599,8 +599,11 @@ void TstExport::writeKeepsWhatTheTargetIs()
     } catch (const Exception &Failure) {
         Error = QString::fromUtf8(Failure.what());
     }
-    if (Reader.joinable())
+    if (Reader.joinable()) {
+        // A write that never opened the FIFO must not leave the reader waiting for good.
+        close(open(QFile::encodeName(Path).constData(), O_WRONLY | O_NONBLOCK));
         Reader.join();
+    }
     if (Socket >= 0)
         close(Socket);
 

@@ -379,9 +379,8 @@ void TstSetupFile::failedSaveLeavesTheOldFile_data()
                                             << "Permission denied";
     QTest::newRow("a directory in place of the file") << "isdir"
                                                       << "it is a directory";
-    QTest::newRow("a zoom the reader would refuse")
-        << "narrowzoom"
-        << "the zoom is not a range the chart can show";
+    QTest::newRow("a zoom the reader would refuse") << "narrowzoom"
+                                                    << "the zoom is not a range the chart can show";
     QTest::newRow("a name that is not UTF-8")
         << "badname"
         << "its name is not valid UTF-8, and the file would get another name";
@@ -485,8 +484,12 @@ void TstSetupFile::fifoOrPipeIsReadWithoutBlocking()
     } catch (const ESetupError &Failure) {
         Error = QString::fromUtf8(Failure.what());
     }
-    if (Writer.joinable())
+    if (Writer.joinable()) {
+        // A read that never opened the FIFO must not leave the writer waiting for good.
+        if (Pipe[0] < 0)
+            close(open(QFile::encodeName(Path).constData(), O_RDONLY | O_NONBLOCK));
         Writer.join();
+    }
     if (Pipe[0] >= 0)
         close(Pipe[0]);
     QCOMPARE(Error, Message.isEmpty() ? QString() : Message.arg(QDir::toNativeSeparators(Path)));
