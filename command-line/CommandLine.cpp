@@ -261,10 +261,10 @@ std::optional<int> RunCommandLine(TForm1 &Form, const TCommandLine &CommandLine)
             if (CommandLine.Preset == QLatin1String(Preset.Name))
                 (Form.*Preset.Click)(&Form);
         if (!CommandLine.SetupPath.isEmpty())
-            OpenSetup(Form, CommandLine.SetupPath);
+            OpenSetup(*Form.Model(), *Form.PlotChart1, CommandLine.SetupPath);
         if (CommandLine.ExportPath.isEmpty())
             return std::nullopt;
-        ExportChart(Form, CommandLine.ExportPath);
+        ExportChart(*Form.Model(), *Form.PlotChart1, CommandLine.ExportPath);
         return EXIT_SUCCESS;
     } catch (const std::exception &Error) {
         PrintError(QString(), QString::fromUtf8(Error.what()));

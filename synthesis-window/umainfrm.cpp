@@ -23,6 +23,8 @@
 #include <QPushButton>
 #include <QUndoStack>
 
+#include <utility>
+
 namespace {
 
 bool FPlotEnabled = false;
@@ -208,19 +210,29 @@ void TForm1::CreateSoundCommands()
 
 void TForm1::CreateFileCommands()
 {
-    AddCommandSeparator();
-    AddCommand(QStringLiteral("Open Setup..."), { QKeySequence(Qt::CTRL | Qt::Key_O) },
-        [this] { OpenSetupDialog(*this); });
-    AddCommand(QStringLiteral("Save Setup..."), { QKeySequence(Qt::CTRL | Qt::Key_S) },
-        [this] { SaveSetupDialog(*this); });
-    AddCommandSeparator();
-    AddCommand(QStringLiteral("Copy Image"), { QKeySequence(Qt::CTRL | Qt::Key_C) },
-        [this] { CopyChartImage(*this); });
-    AddCommand(QStringLiteral("Export..."), { QKeySequence(Qt::CTRL | Qt::Key_E) },
-        [this] { ExportDialog(*this); });
-    AddCommand(QStringLiteral("Print..."), { QKeySequence(Qt::CTRL | Qt::Key_P) },
-        [this] { PrintDialog(*this); });
-    AcceptSetupDrops(*this);
+    // A printed page is titled with the preset the sliders hold, by its button's caption.
+    const std::array<std::pair<TPreset, QPushButton *>, prCount> Buttons { { { prReset, BButReset },
+        { prSquare, BButSquare }, { prSaw, BButSaw }, { prHalfSine, BButHalfSine },
+        { prTriangle, BButTriangle } } };
+    auto *Files = new TFileCommands(*FModel, *PlotChart1, *this,
+        [Buttons](const TSliderPositions &Positions) {
+            for (const auto &[Preset, Button] : Buttons)
+                if (Presets[Preset] == Positions)
+                    return Button->text();
+            return QString();
+        });
+    FCommandList->AddSeparator();
+    FCommandList->Add(QStringLiteral("OpenSetup"), tr("Open Setup..."),
+        { QKeySequence(QKeySequence::Open) }, [Files] { Files->OpenSetupDialog(); });
+    FCommandList->Add(QStringLiteral("SaveSetup"), tr("Save Setup..."),
+        { QKeySequence(QKeySequence::Save) }, [Files] { Files->SaveSetupDialog(); });
+    FCommandList->AddSeparator();
+    FCommandList->Add(QStringLiteral("CopyImage"), tr("Copy Image"),
+        { QKeySequence(QKeySequence::Copy) }, [Files] { Files->CopyImage(); });
+    FCommandList->Add(QStringLiteral("Export"), tr("Export..."),
+        { QKeySequence(Qt::CTRL | Qt::Key_E) }, [Files] { Files->ExportDialog(); });
+    FCommandList->Add(QStringLiteral("Print"), tr("Print..."),
+        { QKeySequence(QKeySequence::Print) }, [Files] { Files->PrintDialog(); });
 }
 
 void TForm1::CreateTeachingAidCommands()

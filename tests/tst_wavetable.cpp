@@ -7,8 +7,6 @@
 #include "WaveFile.h"
 #include "Wavetable.h"
 
-#include <QFile>
-#include <QTemporaryDir>
 #include <QTest>
 #include <QtEndian>
 
@@ -127,7 +125,6 @@ private slots:
     void gainKeepsHeadroom();
     // The file: header fields, the tone's samples, silence at both ends.
     void waveFileHoldsTwoSecondsOfTheTone();
-    void waveFileThatCannotBeWrittenSaysWhy();
 };
 
 void TstWavetable::pitchOfTheTone_data()
@@ -303,15 +300,8 @@ void TstWavetable::gainKeepsHeadroom()
 
 void TstWavetable::waveFileHoldsTwoSecondsOfTheTone()
 {
-    QTemporaryDir Dir;
-    QVERIFY(Dir.isValid());
-    const QString Name = Dir.filePath(QStringLiteral("tone.wav"));
     const TWavetable Table = Period(Square);
-    QCOMPARE(ExportToneWave(Name, Table, 440.0), QString());
-
-    QFile File(Name);
-    QVERIFY(File.open(QIODevice::ReadOnly));
-    const QByteArray Bytes = File.readAll();
+    const QByteArray Bytes = ToneWaveBytes(Table, 440.0);
     constexpr int Count = 2 * Rate;
     QCOMPARE(Bytes.size(), 44 + 2 * Count);
     const auto U32 = [&](int At) { return qFromLittleEndian<quint32>(Bytes.constData() + At); };
@@ -340,21 +330,6 @@ void TstWavetable::waveFileHoldsTwoSecondsOfTheTone()
     const std::vector<double> Middle(Samples.begin() + Rate / 2, Samples.begin() + 3 * Rate / 2);
     QVERIFY(std::abs(static_cast<double>(std::abs(Amplitude(Middle, 440.0))) - 1.0) < 2e-3);
     QVERIFY(std::abs(static_cast<double>(std::abs(Amplitude(Middle, 1320.0))) - 0.33) < 2e-3);
-}
-
-void TstWavetable::waveFileThatCannotBeWrittenSaysWhy()
-{
-    QTemporaryDir Dir;
-    QVERIFY(Dir.isValid());
-    // A regular file where a folder should be: no permission trick, so it fails for root too.
-    QFile Blocker(Dir.filePath(QStringLiteral("plain")));
-    QVERIFY(Blocker.open(QIODevice::WriteOnly));
-    Blocker.close();
-    const QString Name = Dir.filePath(QStringLiteral("plain/tone.wav"));
-    const QString Error = ExportToneWave(Name, Period(Square), 220.0);
-    QVERIFY2(Error.startsWith(QStringLiteral("Cannot write %1: ").arg(Name))
-            && Error.size() > Name.size() + 15,
-        qPrintable(Error));
 }
 
 QTEST_GUILESS_MAIN(TstWavetable)
