@@ -1,10 +1,15 @@
 // The teaching aids in the real window, offscreen: the chart's menu, the keys, fit and reset,
 // the help window, what the aids paint, and that with every aid off nothing changes.
 
+#include "CommandList.h"
+#include "HarmonicsLayer.h"
+#include "IdealLayer.h"
 #include "KeyboardHelp.h"
 #include "PlotChart.h"
 #include "Presets.h"
+#include "ReadoutLayer.h"
 #include "ScrollBar.h"
+#include "SoundMarkLayer.h"
 #include "TeachingAids.h"
 #include "umainfrm.h"
 
@@ -69,13 +74,16 @@ private slots:
     void screenMatchesFreshPaintWithEveryAid();
 
 private:
-    QAction *Command(const QString &Text) const;
-    void Toggle(const QString &Text);
+    QAction *Command(const QString &Name) const;
+    void Toggle(const QString &Name);
     QRect PlotArea() const { return FForm->PlotChart1->PlotArea(); }
     TTeachingAids *Aids() const
     {
         return FForm->findChild<TTeachingAids *>(QStringLiteral("TeachingAids"));
     }
+    THarmonicsLayer *Harmonics() const { return Aids()->findChild<THarmonicsLayer *>(); }
+    TIdealLayer *Ideal() const { return Aids()->findChild<TIdealLayer *>(); }
+    TReadoutLayer *Readout() const { return Aids()->findChild<TReadoutLayer *>(); }
 
     TForm1 *FForm = nullptr;
 };
@@ -95,18 +103,15 @@ void TstTeachingAids::cleanup()
     FForm = nullptr;
 }
 
-QAction *TstTeachingAids::Command(const QString &Text) const
+QAction *TstTeachingAids::Command(const QString &Name) const
 {
-    for (QAction *Action : FForm->Commands())
-        if (Action->text().remove(QLatin1Char('&')) == Text)
-            return Action;
-    return nullptr;
+    return FForm->CommandList()->Find(Name);
 }
 
-void TstTeachingAids::Toggle(const QString &Text)
+void TstTeachingAids::Toggle(const QString &Name)
 {
-    QAction *Action = Command(Text);
-    QVERIFY2(Action, qPrintable(Text));
+    QAction *Action = Command(Name);
+    QVERIFY2(Action, qPrintable(Name));
     Action->trigger();
     QCoreApplication::processEvents();
 }
@@ -135,7 +140,7 @@ void TstTeachingAids::menuListsTheAidsInOrder()
         QStringLiteral("Print... Ctrl+P"), QStringLiteral("-"),
         QStringLiteral("Play Sound P checkable"), QStringLiteral("Pitch ") };
     QCOMPARE(Listed, Expected);
-    QVERIFY(!Aids()->HarmonicsShown() && !Aids()->IdealShown() && !Aids()->ReadoutShown());
+    QVERIFY(!Harmonics()->Shown() && !Ideal()->Shown() && !Readout()->Shown());
 }
 
 void TstTeachingAids::contextMenuOpensWithTheCommands()
@@ -162,10 +167,10 @@ void TstTeachingAids::aidsOffLeaveTheWindowUnchanged()
     QVERIFY(QTest::qWaitForWindowExposed(&Plain));
     Plain.BButSquare->click();
     FForm->BButSquare->click();
-    for (const char *Text : { "Show Harmonics", "Show Ideal Waveform", "Show Readout" })
+    for (const char *Text : { "ShowHarmonicsCommand", "ShowIdealCommand", "ShowReadoutCommand" })
         Toggle(QString::fromLatin1(Text));
     QVERIFY(Grab(FForm->PlotChart1) != Grab(Plain.PlotChart1));
-    for (const char *Text : { "Show Harmonics", "Show Ideal Waveform", "Show Readout" })
+    for (const char *Text : { "ShowHarmonicsCommand", "ShowIdealCommand", "ShowReadoutCommand" })
         Toggle(QString::fromLatin1(Text));
     FForm->ScrollBar3->setValue(40);
     Plain.ScrollBar3->setValue(40);
@@ -191,10 +196,10 @@ void TstTeachingAids::letterKeysToggleFromAnyControl()
     QTest::keyClick(Target, Qt::Key_H);
     QTest::keyClick(Target, Qt::Key_I);
     QTest::keyClick(Target, Qt::Key_R);
-    QVERIFY(Aids()->HarmonicsShown() && Aids()->IdealShown() && Aids()->ReadoutShown());
-    QVERIFY(Command(QStringLiteral("Show Harmonics"))->isChecked());
+    QVERIFY(Harmonics()->Shown() && Ideal()->Shown() && Readout()->Shown());
+    QVERIFY(Command(QStringLiteral("ShowHarmonicsCommand"))->isChecked());
     QTest::keyClick(Target, Qt::Key_H);
-    QVERIFY(!Aids()->HarmonicsShown());
+    QVERIFY(!Harmonics()->Shown());
     QCOMPARE(FForm->ScrollBar12->value(), Before);
     QVERIFY(Target->hasFocus());
 }
@@ -228,8 +233,8 @@ void TstTeachingAids::zeroKeySetsFocusedSlider()
 
 void TstTeachingAids::idealOnlyForStoredWaveforms()
 {
-    QAction *Ideal = Command(QStringLiteral("Show Ideal Waveform"));
-    QVERIFY(!Ideal->isEnabled()); // nothing drawn yet
+    QAction *IdealCommand = Command(QStringLiteral("ShowIdealCommand"));
+    QVERIFY(!IdealCommand->isEnabled()); // nothing drawn yet
     const struct
     {
         QPushButton *Button;
@@ -239,16 +244,16 @@ void TstTeachingAids::idealOnlyForStoredWaveforms()
         { FForm->BButReset, iwNone } };
     for (const auto &Step : Steps) {
         Step.Button->click();
-        QCOMPARE(Aids()->Waveform(), Step.Waveform);
-        QCOMPARE(Ideal->isEnabled(), Step.Waveform != iwNone);
+        QCOMPARE(Ideal()->Waveform(), Step.Waveform);
+        QCOMPARE(IdealCommand->isEnabled(), Step.Waveform != iwNone);
     }
     // However the sliders get there.
     FForm->BButSquare->click();
     FForm->ScrollBar8->setValue(-15);
-    QVERIFY(!Ideal->isEnabled());
-    QVERIFY(Ideal->toolTip().contains(QLatin1String("four stored waveforms")));
+    QVERIFY(!IdealCommand->isEnabled());
+    QVERIFY(IdealCommand->toolTip().contains(QLatin1String("four stored waveforms")));
     FForm->ScrollBar8->setValue(-16);
-    QVERIFY(Ideal->isEnabled());
+    QVERIFY(IdealCommand->isEnabled());
 }
 
 void TstTeachingAids::fitSpansTheCurveAndResetRestores_data()
@@ -288,7 +293,7 @@ void TstTeachingAids::fitSpansTheCurveAndResetRestores()
 void TstTeachingAids::helpListsEveryCommandAndEscapeCloses()
 {
     QTest::keyClick(FForm->ScrollBar5, Qt::Key_F1);
-    TKeyboardHelp *Help = Aids()->Help();
+    TKeyboardHelp *Help = FForm->findChild<TKeyboardHelp *>();
     QVERIFY(Help);
     QTRY_VERIFY(Help->isVisible());
     QCOMPARE(Help->windowTitle(), QStringLiteral("Keyboard and Mouse"));
@@ -316,10 +321,10 @@ void TstTeachingAids::harmonicsDrawEachTermInItsColour()
     FForm->BButReset->setFocus(); // no slider focused: all drawn alike
     QTRY_VERIFY(FForm->BButReset->hasFocus());
     FForm->BButSquare->click();
-    Toggle(QStringLiteral("Show Harmonics"));
+    Toggle(QStringLiteral("ShowHarmonicsCommand"));
     const QImage Image = Grab(FForm->PlotChart1);
     for (int k = 0; k < 8; ++k) {
-        const int Pixels = CountColor(Image, PlotArea(), TTeachingAids::HarmonicColor(k).rgb());
+        const int Pixels = CountColor(Image, PlotArea(), THarmonicsLayer::HarmonicColor(k).rgb());
         const bool Drawn = k % 2 == 1; // the square wave's odd harmonics
         QVERIFY2(Drawn ? Pixels > 100 : Pixels == 0,
             qPrintable(QStringLiteral("x%1: %2 pixels").arg(k).arg(Pixels)));
@@ -331,12 +336,12 @@ void TstTeachingAids::focusedSliderWidensItsHarmonic()
     FForm->BButReset->setFocus();
     QTRY_VERIFY(FForm->BButReset->hasFocus());
     FForm->BButSquare->click();
-    Toggle(QStringLiteral("Show Harmonics"));
-    const QRgb X3 = TTeachingAids::HarmonicColor(3).rgb();
-    const QRgb X1 = TTeachingAids::HarmonicColor(1).rgb();
+    Toggle(QStringLiteral("ShowHarmonicsCommand"));
+    const QRgb X3 = THarmonicsLayer::HarmonicColor(3).rgb();
+    const QRgb X1 = THarmonicsLayer::HarmonicColor(1).rgb();
     const int Thin = CountColor(Grab(FForm->PlotChart1), PlotArea(), X3);
     FForm->ScrollBar4->setFocus(); // x3 real
-    QTRY_COMPARE(Aids()->HighlightedHarmonic(), 3);
+    QTRY_COMPARE(Harmonics()->HighlightedHarmonic(), 3);
     const QImage Wide = Grab(FForm->PlotChart1);
     QVERIFY2(CountColor(Wide, PlotArea(), X3) > Thin * 3 / 2,
         qPrintable(
@@ -344,15 +349,15 @@ void TstTeachingAids::focusedSliderWidensItsHarmonic()
     QCOMPARE(CountColor(Wide, PlotArea(), X1), 0); // faded
     // A slider whose harmonic is zero highlights nothing.
     FForm->ScrollBar3->setFocus();
-    QTRY_COMPARE(Aids()->HighlightedHarmonic(), -1);
+    QTRY_COMPARE(Harmonics()->HighlightedHarmonic(), -1);
 }
 
 void TstTeachingAids::idealDrawnDashedAtItsHeight()
 {
     FForm->BButSquare->click();
-    Toggle(QStringLiteral("Show Ideal Waveform"));
+    Toggle(QStringLiteral("ShowIdealCommand"));
     const QImage Image = Grab(FForm->PlotChart1);
-    const QRgb Dark = TTeachingAids::IdealColor().rgb();
+    const QRgb Dark = TIdealLayer::Color().rgb();
     const TScaleMap &X = FForm->PlotChart1->MapX();
     const TScaleMap &Y = FForm->PlotChart1->MapY();
     const int Row = int(std::lround(Y.Transform(M_PI / 4)));
@@ -369,17 +374,17 @@ void TstTeachingAids::idealDrawnDashedAtItsHeight()
 void TstTeachingAids::readoutFollowsPointerAndKeepsZoom()
 {
     FForm->ScrollBar2->setValue(100);
-    Toggle(QStringLiteral("Show Readout"));
+    Toggle(QStringLiteral("ShowReadoutCommand"));
     TPlotChart *Chart = FForm->PlotChart1;
     const QPoint At(int(std::lround(Chart->MapX().Transform(129))), PlotArea().center().y());
     QTest::mouseMove(Chart, At);
-    QTRY_VERIFY(!Aids()->ReadoutLines().isEmpty());
+    QTRY_VERIFY(!Readout()->Lines().isEmpty());
     // One pixel column spans 1.4 samples: the readout names the one nearest its middle.
     const long Sample = std::lround(Chart->MapX().InvTransform(At.x()));
     QVERIFY(std::abs(Sample - 129) <= 1);
-    QCOMPARE(Aids()->ReadoutLines().value(0), QStringLiteral("x = %1   y = -1.000").arg(Sample));
-    QCOMPARE(Aids()->ReadoutLines().value(1), QStringLiteral("max 1.000   min -1.000"));
-    QCOMPARE(Aids()->ReadoutLines().value(2), QStringLiteral("mean 0.000   RMS 0.707"));
+    QCOMPARE(Readout()->Lines().value(0), QStringLiteral("x = %1   y = -1.000").arg(Sample));
+    QCOMPARE(Readout()->Lines().value(1), QStringLiteral("max 1.000   min -1.000"));
+    QCOMPARE(Readout()->Lines().value(2), QStringLiteral("mean 0.000   RMS 0.707"));
     // The chart's own description of the curve, then the readout's statistics.
     QTRY_VERIFY(Chart->accessibleDescription().contains(QLatin1String("RMS 0.707")));
     QVERIFY(Chart->accessibleDescription().startsWith(QLatin1String("Curve over x")));
@@ -390,8 +395,8 @@ void TstTeachingAids::readoutFollowsPointerAndKeepsZoom()
     QVERIFY(Chart->IsZoomed());
     QTest::mouseDClick(Chart, Qt::LeftButton, Qt::NoModifier, At);
     QVERIFY(!Chart->IsZoomed());
-    Toggle(QStringLiteral("Show Readout"));
-    QVERIFY(Aids()->ReadoutLines().isEmpty());
+    Toggle(QStringLiteral("ShowReadoutCommand"));
+    QVERIFY(Readout()->Lines().isEmpty());
     QTRY_VERIFY(!Chart->accessibleDescription().contains(QLatin1String("RMS")));
     QVERIFY(Chart->accessibleDescription().startsWith(QLatin1String("Curve over x")));
 }
@@ -415,7 +420,7 @@ void TstTeachingAids::everyAidAtExtremeZooms()
     QFETCH(double, LoY);
     QFETCH(double, HiY);
     FForm->BButSquare->click();
-    for (const char *Text : { "Show Harmonics", "Show Ideal Waveform", "Show Readout" })
+    for (const char *Text : { "ShowHarmonicsCommand", "ShowIdealCommand", "ShowReadoutCommand" })
         Toggle(QString::fromLatin1(Text));
     FForm->ScrollBar2->setFocus(); // x1 drawn wide
     FForm->PlotChart1->Zoom(TPlotRanges { LoX, HiX, LoY, HiY });
@@ -424,8 +429,8 @@ void TstTeachingAids::everyAidAtExtremeZooms()
     // Nothing of the aids outside the plot area: the chart's rim keeps its own colours.
     const QRect Rim(QPoint(0, 0), QPoint(PlotArea().left() - 2, PlotArea().top() - 2));
     for (int k = 0; k < 8; ++k)
-        QCOMPARE(CountColor(Image, Rim, TTeachingAids::HarmonicColor(k).rgb()), 0);
-    QVERIFY(Aids()->ReadoutLines().value(0).startsWith(QLatin1String("x = ")));
+        QCOMPARE(CountColor(Image, Rim, THarmonicsLayer::HarmonicColor(k).rgb()), 0);
+    QVERIFY(Readout()->Lines().value(0).startsWith(QLatin1String("x = ")));
     FForm->ScrollBar2->setValue(80); // a cycle at that zoom
     QCoreApplication::processEvents();
     QVERIFY(!Grab(FForm->PlotChart1).isNull());
@@ -444,6 +449,8 @@ void TstTeachingAids::screenMatchesFreshPaintWithEveryAid()
     TPlotChart *Chart = FForm->PlotChart1;
     const auto OnScreen = [this] {
         QCoreApplication::processEvents();
+        // The readout's timer may have fired in there: its repaint is posted, not yet done.
+        QCoreApplication::sendPostedEvents();
         return FForm->screen()->grabWindow(FForm->winId()).toImage().convertToFormat(
             QImage::Format_RGB32);
     };
@@ -455,7 +462,7 @@ void TstTeachingAids::screenMatchesFreshPaintWithEveryAid()
         return false;
     };
     FForm->BButSquare->click();
-    for (const char *Text : { "Show Harmonics", "Show Ideal Waveform", "Show Readout" })
+    for (const char *Text : { "ShowHarmonicsCommand", "ShowIdealCommand", "ShowReadoutCommand" })
         Toggle(QString::fromLatin1(Text));
     if (Zoomed)
         Chart->Zoom(TPlotRanges { 100.0, 300.0, -0.6, 0.9 });
@@ -481,7 +488,7 @@ void TstTeachingAids::screenMatchesFreshPaintWithEveryAid()
         QVERIFY(Matches(QStringLiteral("a step after the pointer move by %1").arg(Dx)));
     }
     FForm->ScrollBar6->setFocus(); // x5 real
-    QTRY_COMPARE(Aids()->HighlightedHarmonic(), 5);
+    QTRY_COMPARE(Harmonics()->HighlightedHarmonic(), 5);
     QTest::keyClick(FForm->ScrollBar6, Qt::Key_End);
     QVERIFY(Matches(QStringLiteral("x5 real to its end")));
     QTest::mouseMove(Chart, QPoint(2, 2)); // off the plot area: no line, no first line
