@@ -351,14 +351,20 @@ void THarmonicsLayer::Paint(QPainter &Painter, const TScaleMap &X, const TScaleM
                 const std::int16_t B = k == 0 ? 0 : FPositions[std::size_t(k + Harmonics::Count)];
                 if (!Cache.Valid || Cache.A != A || Cache.B != B) {
                     Harmonics::PeriodOf(FPositions, k, FTerms);
-                    Cache.Pixels.clear();
+                    // Both drawn periods share their rows; each is rounded once.
+                    std::array<int, Harmonics::Period> Rows;
+                    for (std::size_t i = 0; i < Rows.size(); ++i)
+                        Rows[i] = RoundInside(Y.Transform(FTerms[i]));
+                    Cache.Pixels.resize(FColumns.size());
+                    QPoint *Out = Cache.Pixels.data();
+                    std::size_t Count = 0;
                     for (std::size_t i = 0; i < FColumns.size(); ++i) {
-                        const QPoint Pixel(RoundInside(FColumns[i]),
-                            RoundInside(Y.Transform(FTerms[i % Harmonics::Period])));
+                        const QPoint Pixel(RoundInside(FColumns[i]), Rows[i % Harmonics::Period]);
                         // Samples closer than a pixel: the repeat would only set it again.
-                        if (Cache.Pixels.empty() || Cache.Pixels.back() != Pixel)
-                            Cache.Pixels.push_back(Pixel);
+                        if (Count == 0 || Out[Count - 1] != Pixel)
+                            Out[Count++] = Pixel;
                     }
+                    Cache.Pixels.resize(Count);
                     Cache.Valid = true;
                     Cache.A = A;
                     Cache.B = B;

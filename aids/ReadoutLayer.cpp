@@ -208,12 +208,18 @@ QRect TReadoutLayer::BoxRect(const QStringList &Lines, const QRect &PlotArea)
 void TReadoutLayer::PaintLayer(
     QPainter &Painter, const TScaleMap &, const TScaleMap &, const QRect &PlotArea)
 {
-    if (FPointerInside) {
-        Painter.setPen(QPen(QColor(0x80, 0x80, 0x80), 1));
-        Painter.drawLine(FPointer.x(), PlotArea.top() + 1, FPointer.x(), PlotArea.bottom() - 1);
+    // Most repaints of a step lie elsewhere: what the clip hides costs the painter a glyph run
+    // and a blend all the same.
+    const QRect Clip
+        = Painter.hasClipping() ? Painter.clipBoundingRect().toAlignedRect() : PlotArea;
+    if (FPointerInside && Clip.intersects(PointerLineRect())) {
+        // The pixels of a one-pixel vertical line, without the cost of stroking it.
+        Painter.fillRect(QRect(QPoint(FPointer.x(), PlotArea.top() + 1),
+                             QPoint(FPointer.x(), PlotArea.bottom() - 1)),
+            QColor(0x80, 0x80, 0x80));
     }
     const QRect Box = BoxRect(FLines, PlotArea);
-    if (Box.isEmpty())
+    if (Box.isEmpty() || !Clip.intersects(Box))
         return;
     Painter.fillRect(Box, QColor(255, 255, 255, 225));
     // The frame as four one-pixel strips: the pixels of a one-pixel pen's outline, without the
