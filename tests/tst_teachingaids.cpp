@@ -2,6 +2,7 @@
 // the help window, what the aids paint, and that with every aid off nothing changes.
 
 #include "CommandList.h"
+#include "CurveStatistics.h"
 #include "HarmonicsLayer.h"
 #include "IdealLayer.h"
 #include "KeyboardHelp.h"
@@ -10,6 +11,7 @@
 #include "ReadoutLayer.h"
 #include "ScrollBar.h"
 #include "SoundMarkLayer.h"
+#include "SynthesisModel.h"
 #include "TeachingAids.h"
 #include "umainfrm.h"
 
@@ -21,6 +23,7 @@
 #include <QTableWidget>
 #include <QTest>
 
+#include <algorithm>
 #include <cmath>
 
 namespace {
@@ -50,6 +53,9 @@ private slots:
     void cleanup();
 
     void menuListsTheAidsInOrder();
+    // A test or a later feature finds a command by its name; its keys must be the menu's.
+    void everyAidAndViewCommandHasItsName_data();
+    void everyAidAndViewCommandHasItsName();
     void contextMenuOpensWithTheCommands();
     // An aid that stays on, or leaves a layer behind, changes pixels after it is turned off.
     void aidsOffLeaveTheWindowUnchanged();
@@ -60,6 +66,9 @@ private slots:
     void idealOnlyForStoredWaveforms();
     void fitSpansTheCurveAndResetRestores_data();
     void fitSpansTheCurveAndResetRestores();
+    // Half Sine then F with the harmonics or the ideal shown cut them off at the plot's edge.
+    void fitSpansEveryShownLine_data();
+    void fitSpansEveryShownLine();
     void helpListsEveryCommandAndEscapeCloses();
     void harmonicsDrawEachTermInItsColour();
     void focusedSliderWidensItsHarmonic();
@@ -72,11 +81,28 @@ private slots:
     // be what a fresh rendering shows, through steps, presets, pointer and highlight moves.
     void screenMatchesFreshPaintWithEveryAid_data();
     void screenMatchesFreshPaintWithEveryAid();
+    // The harmonics kept in the chart's cached background must be those of the present
+    // positions: after steps on one slider and then another, the chart equals that of a window
+    // that got there in one go.
+    void cachedHarmonicsMatchAWindowSetDirectly();
+    // The readout's figures follow a burst of steps late, but must end on the last curve's.
+    void readoutEndsOnTheLastCurveOfABurst();
+    // A screen reader must hear the sample under the pointer and the difference to the ideal.
+    void descriptionCarriesWhatTheReadoutShows();
+    void soundMarkInTheUpperLeftCorner();
 
 private:
     QAction *Command(const QString &Name) const;
     void Toggle(const QString &Name);
     QRect PlotArea() const { return FForm->PlotChart1->PlotArea(); }
+    // A move with no button held, whatever an earlier test's clicks left in QTest's state.
+    void MovePointer(const QPoint &Pos) const
+    {
+        QMouseEvent Move(QEvent::MouseMove, QPointF(Pos),
+            QPointF(FForm->PlotChart1->mapToGlobal(Pos)), Qt::NoButton, Qt::NoButton,
+            Qt::NoModifier);
+        QCoreApplication::sendEvent(FForm->PlotChart1, &Move);
+    }
     TTeachingAids *Aids() const
     {
         return FForm->findChild<TTeachingAids *>(QStringLiteral("TeachingAids"));
@@ -141,6 +167,48 @@ void TstTeachingAids::menuListsTheAidsInOrder()
         QStringLiteral("Play Sound P checkable"), QStringLiteral("Pitch ") };
     QCOMPARE(Listed, Expected);
     QVERIFY(!Harmonics()->Shown() && !Ideal()->Shown() && !Readout()->Shown());
+}
+
+void TstTeachingAids::everyAidAndViewCommandHasItsName_data()
+{
+    QTest::addColumn<QString>("Name");
+    QTest::addColumn<QString>("Text");
+    QTest::addColumn<QKeySequence>("Key");
+    QTest::addColumn<bool>("InMenu");
+    QTest::newRow("harmonics") << QStringLiteral("ShowHarmonicsCommand")
+                               << QStringLiteral("Show Harmonics") << QKeySequence(Qt::Key_H) << true;
+    QTest::newRow("ideal") << QStringLiteral("ShowIdealCommand")
+                           << QStringLiteral("Show Ideal Waveform") << QKeySequence(Qt::Key_I)
+                           << true;
+    QTest::newRow("readout") << QStringLiteral("ShowReadoutCommand")
+                             << QStringLiteral("Show Readout") << QKeySequence(Qt::Key_R) << true;
+    QTest::newRow("fit") << QStringLiteral("FitCurveCommand") << QStringLiteral("Fit Curve")
+                         << QKeySequence(Qt::Key_F) << true;
+    QTest::newRow("reset zoom") << QStringLiteral("ResetZoomCommand")
+                                << QStringLiteral("Reset Zoom") << QKeySequence(Qt::Key_Z) << true;
+    QTest::newRow("help") << QStringLiteral("HelpCommand")
+                          << QStringLiteral("Keyboard and Mouse Help") << QKeySequence(Qt::Key_F1)
+                          << true;
+    QTest::newRow("zero, hidden") << QStringLiteral("ZeroSlider")
+                                  << QStringLiteral("Focused slider to 0") << QKeySequence(Qt::Key_0)
+                                  << false;
+}
+
+void TstTeachingAids::everyAidAndViewCommandHasItsName()
+{
+    QFETCH(QString, Name);
+    QFETCH(QString, Text);
+    QFETCH(QKeySequence, Key);
+    QFETCH(bool, InMenu);
+    QAction *Action = Command(Name);
+    QVERIFY(Action);
+    QCOMPARE(Action->text().remove(QLatin1Char('&')), Text);
+    QVERIFY(Action->shortcuts().contains(Key));
+    QCOMPARE(FForm->CommandList()->Menu().contains(Action), InMenu);
+    QCOMPARE(FForm->CommandList()->Hidden().contains(Action), !InMenu);
+    if (Name == QLatin1String("HelpCommand"))
+        for (const QKeySequence &Standard : QKeySequence::keyBindings(QKeySequence::HelpContents))
+            QVERIFY(Action->shortcuts().contains(Standard));
 }
 
 void TstTeachingAids::contextMenuOpensWithTheCommands()
@@ -288,6 +356,40 @@ void TstTeachingAids::fitSpansTheCurveAndResetRestores()
     QCOMPARE(FForm->PlotChart1->Ranges().LoY, -5.0);
     QCOMPARE(FForm->PlotChart1->Ranges().HiY, 5.0);
     QCOMPARE(Zoomed.count(), 2);
+}
+
+void TstTeachingAids::fitSpansEveryShownLine_data()
+{
+    QTest::addColumn<QStringList>("Shown");
+    QTest::addColumn<double>("Lo"); // of the shown lines beside the sum
+    QTest::addColumn<double>("Hi");
+    // Half Sine's x1 term reaches -1, below the sum; the ideal 2 max(cos t, 0) reaches 2.
+    QTest::newRow("harmonics") << QStringList { QStringLiteral("ShowHarmonicsCommand") } << -1.0
+                               << 1.0;
+    QTest::newRow("ideal") << QStringList { QStringLiteral("ShowIdealCommand") } << 0.0 << 2.0;
+    QTest::newRow("both") << QStringList { QStringLiteral("ShowHarmonicsCommand"),
+        QStringLiteral("ShowIdealCommand") } << -1.0 << 2.0;
+}
+
+void TstTeachingAids::fitSpansEveryShownLine()
+{
+    QFETCH(QStringList, Shown);
+    QFETCH(double, Lo);
+    QFETCH(double, Hi);
+    FForm->BButHalfSine->click();
+    for (const QString &Name : Shown)
+        Toggle(Name);
+    QTest::keyClick(FForm->ScrollBar1, Qt::Key_F);
+    const TPeriod &Sum = FForm->Model()->Period();
+    double Min = std::min(Lo, *std::min_element(Sum.begin(), Sum.end()));
+    double Max = std::max(Hi, *std::max_element(Sum.begin(), Sum.end()));
+    double FitLo = 0.0;
+    double FitHi = 0.0;
+    FitRange(Min, Max, FitLo, FitHi);
+    const TPlotRanges R = FForm->PlotChart1->Ranges();
+    QVERIFY2(std::abs(R.LoY - FitLo) < 1e-3 && std::abs(R.HiY - FitHi) < 1e-3,
+        qPrintable(QStringLiteral("%1 .. %2, not %3 .. %4").arg(R.LoY).arg(R.HiY).arg(FitLo).arg(
+            FitHi)));
 }
 
 void TstTeachingAids::helpListsEveryCommandAndEscapeCloses()
@@ -495,6 +597,111 @@ void TstTeachingAids::screenMatchesFreshPaintWithEveryAid()
     QVERIFY(Matches(QStringLiteral("the pointer left the plot area")));
     QTest::keyClick(FForm->ScrollBar6, Qt::Key_Home);
     QVERIFY(Matches(QStringLiteral("x5 real to its start")));
+}
+
+void TstTeachingAids::cachedHarmonicsMatchAWindowSetDirectly()
+{
+    FForm->BButSquare->click();
+    Toggle(QStringLiteral("ShowHarmonicsCommand"));
+    Toggle(QStringLiteral("ShowIdealCommand"));
+    FForm->ScrollBar4->setFocus(); // x3 real: drawn wide, the others cached
+    QTRY_VERIFY(FForm->ScrollBar4->hasFocus());
+    // Each step painted, as on the screen: the cache is composed when a paint needs it.
+    QCoreApplication::processEvents();
+    for (int Step = 0; Step < 12; ++Step) {
+        QTest::keyClick(FForm->ScrollBar4, Qt::Key_Down);
+        QCoreApplication::processEvents();
+    }
+    // Other sliders move with the focus left where it was.
+    for (const auto &[Slider, Value] : { std::pair { FForm->ScrollBar6, 55 }, // x5
+             std::pair { FForm->ScrollBar6, 60 }, std::pair { FForm->ScrollBar2, 70 }, // x1
+             std::pair { FForm->ScrollBar12, -30 } }) { // x3 imaginary: the wide one itself
+        Slider->setValue(Value);
+        QCoreApplication::processEvents();
+    }
+    QCOMPARE(Harmonics()->HighlightedHarmonic(), 3);
+    const QImage Stepped = Grab(FForm->PlotChart1);
+
+    TForm1 Direct;
+    Direct.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&Direct));
+    Direct.SetPositions(FForm->Positions());
+    Direct.CommandList()->Find(QStringLiteral("ShowHarmonicsCommand"))->trigger();
+    Direct.CommandList()->Find(QStringLiteral("ShowIdealCommand"))->trigger();
+    // Hovered rather than focused: the other window keeps the focus and stays active.
+    QEnterEvent Enter(QPointF(2, 2), QPointF(2, 2), QPointF(Direct.ScrollBar4->mapToGlobal(QPoint(2, 2))));
+    QCoreApplication::sendEvent(Direct.ScrollBar4, &Enter);
+    QCoreApplication::processEvents();
+    const auto *DirectHarmonics = Direct.findChild<THarmonicsLayer *>();
+    QCOMPARE(DirectHarmonics->HighlightedHarmonic(), 3);
+    QCOMPARE(Stepped, Grab(Direct.PlotChart1));
+}
+
+void TstTeachingAids::readoutEndsOnTheLastCurveOfABurst()
+{
+    FForm->BButSquare->click();
+    Toggle(QStringLiteral("ShowReadoutCommand"));
+    const QPoint At = PlotArea().center() + QPoint(17, 0);
+    MovePointer(At);
+    QTRY_VERIFY(Readout()->Lines().value(0).startsWith(QLatin1String("x = ")));
+    const QStringList Before = Readout()->Lines();
+    for (int Step = 0; Step < 30; ++Step)
+        QTest::keyClick(FForm->ScrollBar2, Qt::Key_Up);
+    QCOMPARE(FForm->ScrollBar2->value(), 70);
+    QTest::qWait(2 * TReadoutLayer::RefreshMs);
+    const QStringList AfterBurst = Readout()->Lines();
+    // Shown afresh, the readout works its lines out from the last curve at once.
+    Readout()->SetShown(false);
+    Readout()->SetShown(true);
+    MovePointer(At + QPoint(1, 0));
+    MovePointer(At);
+    QCOMPARE(AfterBurst, Readout()->Lines());
+    QVERIFY(AfterBurst != Before);
+}
+
+void TstTeachingAids::descriptionCarriesWhatTheReadoutShows()
+{
+    FForm->ScrollBar2->setValue(100);
+    FForm->BButSquare->click();
+    Toggle(QStringLiteral("ShowReadoutCommand"));
+    Toggle(QStringLiteral("ShowIdealCommand"));
+    TPlotChart *Chart = FForm->PlotChart1;
+    const QPoint At(int(std::lround(Chart->MapX().Transform(140))), PlotArea().center().y() + 9);
+    MovePointer(At);
+    QTRY_VERIFY(Readout()->Lines().size() == 4);
+    const long Sample = std::lround(Chart->MapX().InvTransform(At.x()));
+    const QString Value = Readout()->Lines().value(0).section(QLatin1String("y = "), 1);
+    QTRY_VERIFY2(Chart->accessibleDescription().contains(
+                     QStringLiteral("Under the pointer: x %1, y %2.").arg(Sample).arg(Value)),
+        qPrintable(Chart->accessibleDescription()));
+    QVERIFY2(Chart->accessibleDescription().contains(Readout()->Lines().value(3)),
+        qPrintable(Chart->accessibleDescription()));
+    MovePointer(QPoint(2, 2));
+    QTRY_VERIFY(!Chart->accessibleDescription().contains(QLatin1String("Under the pointer")));
+}
+
+void TstTeachingAids::soundMarkInTheUpperLeftCorner()
+{
+    FForm->BButSquare->click();
+    QCoreApplication::processEvents();
+    const QImage Plain = Grab(FForm->PlotChart1);
+    TSoundMarkLayer *Mark = Aids()->SoundMark();
+    QVERIFY(Mark && !Mark->Shown());
+    Mark->SetShown(true);
+    QCoreApplication::processEvents();
+    const QImage Marked = Grab(FForm->PlotChart1);
+    const QRect Where = TSoundMarkLayer::MarkRect(PlotArea());
+    QVERIFY(PlotArea().contains(Where));
+    QVERIFY(Where.left() - PlotArea().left() < 10 && Where.top() - PlotArea().top() < 10);
+    QVERIFY(CountColor(Marked, Where, TSoundMarkLayer::Color().rgb()) > Where.width() * 3);
+    // Nothing else changes.
+    for (int y = 0; y < Plain.height(); ++y)
+        for (int x = 0; x < Plain.width(); ++x)
+            if (!Where.contains(x, y) && Plain.pixel(x, y) != Marked.pixel(x, y))
+                QFAIL(qPrintable(QStringLiteral("pixel %1, %2 changed").arg(x).arg(y)));
+    Mark->SetShown(false);
+    QCoreApplication::processEvents();
+    QCOMPARE(Grab(FForm->PlotChart1), Plain);
 }
 
 QTEST_MAIN(TstTeachingAids)
