@@ -168,8 +168,8 @@ QRect THarmonicsLayer::LiveRect(const TScaleMap &Y, const QRect &PlotArea) const
     // Two pixels more for the rounding to pixels and a wide line; clamped first, as a deep
     // zoom maps far beyond what an integer holds.
     const auto Row = [&](double Value) {
-        return std::clamp(Y.Transform(Value), double(PlotArea.top() - 8),
-            double(PlotArea.bottom() + 8));
+        return std::clamp(
+            Y.Transform(Value), double(PlotArea.top() - 8), double(PlotArea.bottom() + 8));
     };
     const double A = Row(Reach);
     const double B = Row(-Reach);

@@ -45,11 +45,11 @@ public:
     // A harmonic's colour while another one is highlighted.
     static QColor FadedColor(int Harmonic);
 
-    void PaintLayer(QPainter &Painter, const TScaleMap &X, const TScaleMap &Y,
-        const QRect &PlotArea) override;
+    void PaintLayer(
+        QPainter &Painter, const TScaleMap &X, const TScaleMap &Y, const QRect &PlotArea) override;
     bool CachesPart() const override { return FLive >= 0; }
-    void PaintCached(QPainter &Painter, const TScaleMap &X, const TScaleMap &Y,
-        const QRect &PlotArea) override;
+    void PaintCached(
+        QPainter &Painter, const TScaleMap &X, const TScaleMap &Y, const QRect &PlotArea) override;
     bool ExtentY(double &Min, double &Max) const override;
 
 protected:
@@ -71,8 +71,8 @@ private:
         bool CachedPart);
     // Draws FPoints (pixels) cut to Box, lifting the pen where a segment leaves it: with Raster
     // straight into the image in Rgb (two pixels wide if Wide); otherwise with the painter's pen.
-    void DrawClipped(const QRectF &Box, const TLayerRaster *Raster, QPainter &Painter,
-        QRgb Rgb, bool Wide);
+    void DrawClipped(
+        const QRectF &Box, const TLayerRaster *Raster, QPainter &Painter, QRgb Rgb, bool Wide);
 
     std::array<TScrollBar *, Synthesis::SliderCount> FSliders;
     bool FHaveCurve = false;

@@ -68,8 +68,7 @@ bool TIdealLayer::ExtentY(double &Min, double &Max) const
         return false;
     Min = Max = IdealValue(FWaveform, SamplePhase(1.0));
     for (int Step = 1; Step <= (Synthesis::DrawnSamples - 1) * ExtentSteps; ++Step) {
-        const double Value
-            = IdealValue(FWaveform, SamplePhase(1.0 + double(Step) / ExtentSteps));
+        const double Value = IdealValue(FWaveform, SamplePhase(1.0 + double(Step) / ExtentSteps));
         Min = std::min(Min, Value);
         Max = std::max(Max, Value);
     }

@@ -28,8 +28,8 @@ public:
     TIdealWaveform Waveform() const { return FWaveform; }
     static QColor Color();
 
-    void PaintLayer(QPainter &Painter, const TScaleMap &X, const TScaleMap &Y,
-        const QRect &PlotArea) override;
+    void PaintLayer(
+        QPainter &Painter, const TScaleMap &X, const TScaleMap &Y, const QRect &PlotArea) override;
     bool ExtentY(double &Min, double &Max) const override;
 
 protected:

@@ -231,6 +231,6 @@ void TReadoutLayer::PaintLayer(
     Painter.fillRect(QRect(Box.right(), Box.top() + 1, 1, Box.height() - 2), Frame);
     Painter.setPen(Qt::black);
     Painter.setFont(Chart()->font());
-    FText.DrawLines(Painter,
-        QPointF(Box.left() + BoxPadding, Box.top() + BoxPadding + FText.Ascent()), FLines);
+    FText.DrawLines(
+        Painter, QPointF(Box.left() + BoxPadding, Box.top() + BoxPadding + FText.Ascent()), FLines);
 }

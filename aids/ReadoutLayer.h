@@ -27,8 +27,8 @@ class TReadoutLayer : public TAidLayer
 public:
     static constexpr int RefreshMs = 150;
 
-    TReadoutLayer(TSynthesisModel &Model, TPlotChart &Chart, const TIdealLayer &Ideal,
-        QObject *Parent);
+    TReadoutLayer(
+        TSynthesisModel &Model, TPlotChart &Chart, const TIdealLayer &Ideal, QObject *Parent);
 
     QString CommandName() const override { return QStringLiteral("ShowReadoutCommand"); }
     QString CommandText() const override { return tr("Show &Readout"); }
@@ -37,8 +37,8 @@ public:
     // The box's lines as painted (empty while the readout is off).
     QStringList Lines() const { return FLines; }
 
-    void PaintLayer(QPainter &Painter, const TScaleMap &X, const TScaleMap &Y,
-        const QRect &PlotArea) override;
+    void PaintLayer(
+        QPainter &Painter, const TScaleMap &X, const TScaleMap &Y, const QRect &PlotArea) override;
 
 protected:
     bool eventFilter(QObject *Watched, QEvent *Event) override;

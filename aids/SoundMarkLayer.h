@@ -17,6 +17,6 @@ public:
     static QRect MarkRect(const QRect &PlotArea);
     static QColor Color();
 
-    void PaintLayer(QPainter &Painter, const TScaleMap &X, const TScaleMap &Y,
-        const QRect &PlotArea) override;
+    void PaintLayer(
+        QPainter &Painter, const TScaleMap &X, const TScaleMap &Y, const QRect &PlotArea) override;
 };

@@ -4,6 +4,13 @@
 #include <QGlyphRun>
 #include <QPainter>
 
+namespace {
+
+// Glyphs a draw keeps room for without allocating: a readout's lines hold about ninety.
+constexpr int ReservedGlyphs = 256;
+
+} // namespace
+
 void TGlyphText::Prepare(const QFont &Font)
 {
     if (FPrepared && Font == FFont)
@@ -27,8 +34,8 @@ void TGlyphText::Prepare(const QFont &Font)
         FGlyphs[std::size_t(I)] = Indexes[I];
         FAdvances[std::size_t(I)] = Advances[I].x();
     }
-    FIndexes.reserve(256);
-    FPositions.reserve(256);
+    FIndexes.reserve(ReservedGlyphs);
+    FPositions.reserve(ReservedGlyphs);
 }
 
 double TGlyphText::Width(const QString &Text) const

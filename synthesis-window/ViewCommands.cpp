@@ -25,8 +25,8 @@ TViewCommands::TViewCommands(TSynthesisModel &Model, TPlotChart &Chart, TCommand
     Commands.AddSeparator();
     Commands.Add(QStringLiteral("FitCurveCommand"), tr("&Fit Curve"), { QKeySequence(Qt::Key_F) },
         [this] { FitCurve(); });
-    Commands.Add(QStringLiteral("ResetZoomCommand"), tr("Reset &Zoom"),
-        { QKeySequence(Qt::Key_Z) }, [this] { ResetZoom(); });
+    Commands.Add(QStringLiteral("ResetZoomCommand"), tr("Reset &Zoom"), { QKeySequence(Qt::Key_Z) },
+        [this] { ResetZoom(); });
     Commands.AddSeparator();
     QList<QKeySequence> HelpKeys = QKeySequence::keyBindings(QKeySequence::HelpContents);
     if (!HelpKeys.contains(QKeySequence(Qt::Key_F1)))
