@@ -320,9 +320,9 @@ void THarmonicsLayer::Paint(QPainter &Painter, const TScaleMap &X, const TScaleM
         FPixelMaps = Maps;
         for (THarmonicPixels &Cache : FHarmonicPixels)
             Cache.Valid = false;
+        for (int x = 1; x <= Synthesis::DrawnSamples; ++x)
+            FColumns[std::size_t(x - 1)] = X.Transform(x);
     }
-    for (int x = 1; x <= Synthesis::DrawnSamples; ++x)
-        FColumns[std::size_t(x - 1)] = X.Transform(x);
     const bool ColumnsInside = Box.left() <= std::min(FColumns.front(), FColumns.back())
         && std::max(FColumns.front(), FColumns.back()) <= Box.right();
     const int Highlight = HighlightedHarmonic();

@@ -99,7 +99,8 @@ private:
     std::vector<QPointF> FPoints;
     std::vector<QPointF> FRun;
     std::vector<QPoint> FPixels;
-    std::array<double, Synthesis::DrawnSamples> FColumns {}; // pixel column of each drawn x
+    // Pixel column of each drawn x under FPixelMaps.
+    std::array<double, Synthesis::DrawnSamples> FColumns {};
     double FTerms[Harmonics::Period] {};
     // Each harmonic's pixels under FPixelMaps, for the sliders they were computed from.
     struct THarmonicPixels
