@@ -112,9 +112,9 @@ void TReadoutLayer::UpdateLines()
         const double X = Plot->MapX().InvTransform(FPointer.x());
         // Clamped first: a deep zoom's edge may lie far beyond what an integer holds.
         FSample = int(std::lround(std::clamp(X, 1.0, double(Synthesis::DrawnSamples))));
-        QString Line = QStringLiteral("x = %1").arg(FSample);
+        QString Line = tr("x = %1").arg(FSample);
         if (HaveCurve)
-            Line += QStringLiteral("   y = %1")
+            Line += tr("   y = %1")
                         .arg(ReadoutNumber(
                             Period[std::size_t((FSample - 1) % Synthesis::TransformLength)]));
         FLines << Line;
