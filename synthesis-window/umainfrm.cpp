@@ -14,7 +14,9 @@
 #include "SliderUndo.h"
 #include "SoundCommands.h"
 #include "SynthesisModel.h"
+#include "AidLayer.h"
 #include "TeachingAids.h"
+#include "ViewCommands.h"
 #include "ui_umainfrm.h"
 
 #include <QAction>
@@ -237,27 +239,14 @@ void TForm1::CreateFileCommands()
 
 void TForm1::CreateTeachingAidCommands()
 {
-    FTeachingAids = new TTeachingAids(this, FScrollBars);
-    TTeachingAids *Aids = FTeachingAids;
-    const auto Toggled = [Aids] { Aids->TogglesChanged(); };
-    QAction *Harmonics = AddCommand(tr("Show &Harmonics"), { QKeySequence(Qt::Key_H) }, Toggled);
-    QAction *Ideal = AddCommand(tr("Show &Ideal Waveform"), { QKeySequence(Qt::Key_I) }, Toggled);
-    QAction *Readout = AddCommand(tr("Show &Readout"), { QKeySequence(Qt::Key_R) }, Toggled);
-    Aids->SetToggles(Harmonics, Ideal, Readout);
-    AddCommandSeparator();
-    AddCommand(tr("&Fit Curve"), { QKeySequence(Qt::Key_F) }, [Aids] { Aids->FitCurve(); });
-    AddCommand(tr("Reset &Zoom"), { QKeySequence(Qt::Key_Z) }, [Aids] { Aids->ResetZoom(); });
-    AddCommandSeparator();
-    AddCommand(tr("&Keyboard and Mouse Help"), { QKeySequence(Qt::Key_F1) },
-        [Aids] { Aids->ShowHelp(); });
-
-    // Not in the menu: it acts on the focused slider, which the menu would have to name.
-    auto *Zero = new QAction(this);
-    Zero->setObjectName(QStringLiteral("ZeroSlider"));
-    Zero->setShortcut(QKeySequence(Qt::Key_0));
-    connect(Zero, &QAction::triggered, this,
-        [Aids] { Guarded([&] { Aids->ZeroFocusedSlider(); }); });
-    addAction(Zero);
+    FTeachingAids = new TTeachingAids(*FModel, *PlotChart1, FScrollBars, this);
+    for (TAidLayer *Aid : FTeachingAids->Aids()) {
+        if (Aid->CommandName().isEmpty())
+            continue;
+        Aid->SetToggle(FCommandList->Add(Aid->CommandName(), Aid->CommandText(),
+            Aid->CommandKeys(), [Aid] { Aid->ToggleChanged(); }));
+    }
+    new TViewCommands(*FModel, *PlotChart1, *FCommandList, FScrollBars, this);
 }
 
 QAction *TForm1::AddCommand(

@@ -315,7 +315,7 @@ void TstExport::pngAndClipboardHoldTheChartAsOnScreen_data()
 void TstExport::pngAndClipboardHoldTheChartAsOnScreen()
 {
     QFETCH(bool, Zoomed);
-    FForm->PlotChart1->SetOverlay(&FMark);
+    FForm->PlotChart1->AddLayer(&FMark, 1);
     if (Zoomed)
         FForm->PlotChart1->Zoom(TPlotRanges { 250.0, 400.0, -1.0, 5.0 });
     const QImage Screen = Rgb32(FForm->PlotChart1->grab().toImage());
@@ -330,7 +330,7 @@ void TstExport::pngAndClipboardHoldTheChartAsOnScreen()
 
     CopyChartImage(*FForm->PlotChart1);
     QCOMPARE(Rgb32(QGuiApplication::clipboard()->image()), Screen);
-    FForm->PlotChart1->SetOverlay(nullptr);
+    FForm->PlotChart1->RemoveLayer(&FMark);
 }
 
 void TstExport::svgHoldsTheCurveAsPaths_data()
