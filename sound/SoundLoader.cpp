@@ -43,7 +43,8 @@ std::unique_ptr<TSoundOutput> CreateSoundOutput(
     if (Entry)
         return std::unique_ptr<TSoundOutput>(Entry(&OnFailure));
     if (Error)
-        *Error = QCoreApplication::translate("TSoundOutput", "The sound module could not be loaded: %1")
+        *Error = QCoreApplication::translate(
+            "TSoundOutput", "The sound module could not be loaded: %1")
                      .arg(Reasons.isEmpty() ? Module.errorString() : Reasons);
     return nullptr;
 }

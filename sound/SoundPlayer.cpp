@@ -164,8 +164,8 @@ private:
             pa_threaded_mainloop *Loop;
             bool Expired = false;
         } Timeout { FLoop };
-        pa_time_event *Timer = pa_context_rttime_new(FContext,
-            pa_rtclock_now() + pa_usec_t(TimeoutMs) * PA_USEC_PER_MSEC,
+        pa_time_event *Timer = pa_context_rttime_new(
+            FContext, pa_rtclock_now() + pa_usec_t(TimeoutMs) * PA_USEC_PER_MSEC,
             [](pa_mainloop_api *, pa_time_event *, const struct timeval *, void *Data) {
                 auto *Waiting = static_cast<TTimeout *>(Data);
                 Waiting->Expired = true;

@@ -50,8 +50,8 @@ TSoundCommands::TSoundCommands(TSynthesisModel &Model, TCommandList &Commands, Q
         Loudnesses->addAction(Choice);
         connect(Choice, &QAction::triggered, this, [this, Loudness] { LoudnessChosen(Loudness); });
     };
-    AddLoudness(ldFollowsCurve, QStringLiteral("LoudnessFollowsCurveAction"),
-        tr("Follows the Curve"));
+    AddLoudness(
+        ldFollowsCurve, QStringLiteral("LoudnessFollowsCurveAction"), tr("Follows the Curve"));
     AddLoudness(ldEven, QStringLiteral("LoudnessEvenAction"), tr("Even"));
     LoudnessCommand->setMenu(FLoudnessMenu);
 

@@ -48,7 +48,8 @@ double ShortenedAmplitude(double Amplitude, double PhaseDegrees)
     if (!std::isfinite(Amplitude) || !std::isfinite(PhaseDegrees) || Amplitude <= 0.0)
         return 0.0;
     const TDirection Along = Direction(PhaseDegrees);
-    const double Reach = PolarCoefficient::Limit / std::max(std::abs(Along.Cos), std::abs(Along.Sin));
+    const double Reach
+        = PolarCoefficient::Limit / std::max(std::abs(Along.Cos), std::abs(Along.Sin));
     return std::min(Amplitude, Reach);
 }
 

@@ -193,7 +193,8 @@ void TstSoundCommands::playingStateFollowsTheTone()
     };
     FForm->BButSquare->click();
     Play->trigger();
-    QVERIFY2(Messages().isEmpty(), qPrintable(Messages().value(0) ? Messages().first()->text() : ""));
+    QVERIFY2(
+        Messages().isEmpty(), qPrintable(Messages().value(0) ? Messages().first()->text() : ""));
     QCOMPARE(States(), QList<bool> { true });
     QVERIFY(Sound->Playing());
     // A slider or the pitch while playing changes nothing of the state.
@@ -219,7 +220,8 @@ void TstSoundCommands::playingStateFollowsTheTone()
     Error = Server.Restart(20000);
     QVERIFY2(Error.isEmpty(), qPrintable(Error));
     Play->trigger();
-    QVERIFY2(Messages().isEmpty(), qPrintable(Messages().value(0) ? Messages().first()->text() : ""));
+    QVERIFY2(
+        Messages().isEmpty(), qPrintable(Messages().value(0) ? Messages().first()->text() : ""));
     QVERIFY(Play->isChecked());
     QCOMPARE(States(), (QList<bool> { true, false, true, false, true }));
 

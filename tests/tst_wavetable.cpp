@@ -439,16 +439,14 @@ void TstWavetable::evenLoudnessGlidesAndNeverClips()
         const double LateRms = PcmRms(After, Late, Span);
         const double SteadyRms = PcmRms(Expected, Late, Span);
         QVERIFY2(std::abs(LateRms - SteadyRms) <= 0.01 * SteadyRms,
-            qPrintable(QStringLiteral("after the glide RMS %1, steady %2")
-                           .arg(LateRms)
-                           .arg(SteadyRms)));
+            qPrintable(
+                QStringLiteral("after the glide RMS %1, steady %2").arg(LateRms).arg(SteadyRms)));
         // A rising gain is heard rising: 10 ms after the fade, the level is still on its way.
         if (!GainFalls) {
             const double Early = PcmRms(After, Rate * 10 / 1000, Rate * 5 / 1000);
             QVERIFY2(Early < 0.8 * SteadyRms,
-                qPrintable(QStringLiteral("at 10 ms RMS %1, already near %2")
-                               .arg(Early)
-                               .arg(SteadyRms)));
+                qPrintable(
+                    QStringLiteral("at 10 ms RMS %1, already near %2").arg(Early).arg(SteadyRms)));
         }
     }
 }

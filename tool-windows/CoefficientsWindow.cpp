@@ -14,10 +14,10 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPointer>
-#include <QStyle>
 #include <QScreen>
 #include <QSignalBlocker>
 #include <QSpinBox>
+#include <QStyle>
 
 #include <algorithm>
 #include <cmath>
@@ -43,8 +43,7 @@ public:
     TUndoKeysPass(QWidget *Owner, QObject *Parent)
         : QObject(Parent)
         , FOwner(Owner)
-    {
-    }
+    { }
 
     bool eventFilter(QObject *Watched, QEvent *Event) override
     {
@@ -65,7 +64,7 @@ public:
 private:
     bool Holds(const QString &Command, const QKeySequence &Pressed) const
     {
-        const auto *Action = FOwner->findChild<QAction *>(Command, Qt::FindDirectChildrenOnly);
+        const auto *Action = FOwner->findChild<QAction *>(Command);
         return Action && Action->shortcuts().contains(Pressed);
     }
 
@@ -183,8 +182,7 @@ TCoefficientsWindow::TCoefficientsWindow(TSynthesisModel &Model, QWidget *Owner)
     : QWidget(Owner, Qt::Tool)
     , FModel(Model)
 {
-    static const bool AccessibleRole
-        = (QAccessible::installFactory(&CoefficientsAccessible), true);
+    static const bool AccessibleRole = (QAccessible::installFactory(&CoefficientsAccessible), true);
     Q_UNUSED(AccessibleRole);
     setObjectName(QStringLiteral("CoefficientsWindow"));
     setWindowTitle(tr("Coefficients"));
@@ -209,7 +207,8 @@ TCoefficientsWindow::TCoefficientsWindow(TSynthesisModel &Model, QWidget *Owner)
             if (Box)
                 Prepare(Box, UndoKeys);
     }
-    FImag[0]->setToolTip(tr("x0 imaginary part: not drawn, as only the real part of the signal is"));
+    FImag[0]->setToolTip(
+        tr("x0 imaginary part: not drawn, as only the real part of the signal is drawn"));
 
     connect(&Model, &TSynthesisModel::Synthesised, this, [this] {
         if (isVisible())
@@ -265,8 +264,8 @@ void TCoefficientsWindow::CreateRow(int Term, QGridLayout *Grid)
             // Each step moves the positions: at a small amplitude one degree may not.
             Box->StepTarget = [this, Term, Box](int Steps) {
                 const TPolar Base = Intent(Term);
-                return PhaseStepTarget(Base.Pair, Base.Amplitude, Box->value(),
-                    Steps * Box->singleStep());
+                return PhaseStepTarget(
+                    Base.Pair, Base.Amplitude, Box->value(), Steps * Box->singleStep());
             };
         }
         connect(Box, &QDoubleSpinBox::valueChanged, this,
