@@ -117,6 +117,11 @@ TMonitorRecorder::~TMonitorRecorder()
 
 QString TMonitorRecorder::Start(int TimeoutMs)
 {
+    Stop();
+    // A recording of its own: what an earlier one heard must not pass for what plays now.
+    FSamples.clear();
+    FReads.clear();
+    FOdd.clear();
     FRecorder = std::make_unique<QProcess>();
     FRecorder->start(QStringLiteral("parecord"),
         { QStringLiteral("--raw"), QStringLiteral("--format=s16le"),

@@ -49,6 +49,7 @@ public:
     TMonitorRecorder(const TMonitorRecorder &) = delete;
     TMonitorRecorder &operator=(const TMonitorRecorder &) = delete;
 
+    // A new recording: the samples of an earlier one are dropped.
     QString Start(int TimeoutMs);
     void Stop();
     // Reads what parecord has delivered; call it often (every wait does).
