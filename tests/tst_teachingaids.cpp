@@ -164,7 +164,8 @@ void TstTeachingAids::menuListsTheAidsInOrder()
         QStringLiteral("Open Setup... Ctrl+O"), QStringLiteral("Save Setup... Ctrl+S"),
         QStringLiteral("-"), QStringLiteral("Copy Image Ctrl+C"), QStringLiteral("Export... Ctrl+E"),
         QStringLiteral("Print... Ctrl+P"), QStringLiteral("-"),
-        QStringLiteral("Play Sound P checkable"), QStringLiteral("Pitch ") };
+        QStringLiteral("Play Sound P checkable"), QStringLiteral("Pitch "),
+        QStringLiteral("Loudness ") };
     QCOMPARE(Listed, Expected);
     QVERIFY(!Harmonics()->Shown() && !Ideal()->Shown() && !Readout()->Shown());
 }
