@@ -3,11 +3,15 @@
 #include "ProgramInfo.h"
 #include "umainfrm.h"
 
+#include <csignal>
 #include <cstdlib>
 #include <memory>
 
 int main(int argc, char *argv[])
 {
+    // Beyond a file-size limit (ulimit -f) a write then fails with "File too large", which is
+    // reported as a full disk is, instead of ending the program.
+    std::signal(SIGXFSZ, SIG_IGN);
     TEnvironmentCheck Environment = CheckEnvironment(argc, argv);
     if (Environment.Status)
         return *Environment.Status;

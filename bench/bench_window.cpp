@@ -6,7 +6,8 @@
 // the "Square" preset loaded, each step processed through the chart's and the slider's paint
 // into the window's backing store.
 //   cycle      median, mean and 90th percentile per step, and the implied redraws per second;
-//              then the same with every teaching aid on
+//   aids       every teaching aid on against none, interleaved in rounds: the median of the
+//              rounds' ratios with their spread
 //   split      the same steps with the chart reached through a timing sink: key to ClearDrawing
 //              (slider, spectrum load, transform), ClearDrawing to after ShowDrawing (clear,
 //              colour, 513 items, show), and from there to the end of the paint; that last part
@@ -21,6 +22,7 @@
 // --alloc-sites lists the allocation sites of the steps, --x-server measures only that row.
 
 #include "AllocationCounter.h"
+#include "CommandList.h"
 #include "Fourier.h"
 #include "PlotChart.h"
 #include "PlotSink.h"
@@ -381,57 +383,112 @@ bool MeasureCycleOnXServer()
 #endif
 }
 
-// The same steps with every teaching aid on: harmonics, the ideal waveform (drawn where the sweep
-// passes the "Square" positions) and the readout, the pointer resting over the plot area.
-bool MeasureCycleWithAids()
+// The same steps with every teaching aid on (harmonics, the ideal waveform, drawn where the sweep
+// passes the "Square" positions, and the readout, the pointer resting over the plot area) against
+// the plain window, interleaved: the two windows take turns in rounds, so that both see the same
+// machine load, and the figure is the median of the rounds' ratios of their median steps.
+constexpr int AidRounds = 16;
+constexpr int AidRoundSteps = 400;
+constexpr int AidRoundWarmUp = 20; // steps after the window became active, not timed
+
+// Turns on the aids' own commands, found by name; false with a message if one is missing.
+bool TurnOnAids(TForm1 &Form)
 {
-    TSweepRig Rig;
-    TForm1 &Form = Rig.Form();
-    // The aids' own toggles only: other checkable commands (the sound) need more than a window.
-    const QStringList AidCommands { QStringLiteral("Show Harmonics"),
-        QStringLiteral("Show Ideal Waveform"), QStringLiteral("Show Readout") };
-    qsizetype TurnedOn = 0;
-    for (QAction *Command : Form.Commands())
-        if (AidCommands.contains(Command->text().remove(QLatin1Char('&')))) {
-            Command->trigger();
-            if (!Command->isChecked()) {
-                std::fprintf(stderr, "bench_window: \"%s\" did not turn on\n",
-                    qPrintable(Command->text()));
-                return false;
-            }
-            ++TurnedOn;
+    for (const char *Name : { "ShowHarmonicsCommand", "ShowIdealCommand", "ShowReadoutCommand" }) {
+        QAction *Command = Form.CommandList()->Find(QString::fromLatin1(Name));
+        if (!Command) {
+            std::fprintf(stderr, "bench_window: no command %s\n", Name);
+            return false;
         }
-    if (TurnedOn != AidCommands.size()) {
-        std::fprintf(stderr, "bench_window: found %lld of the %lld aids' commands\n",
-            static_cast<long long>(TurnedOn), static_cast<long long>(AidCommands.size()));
-        return false;
-    }
-    QMouseEvent Move(QEvent::MouseMove, QPointF(Form.PlotChart1->PlotArea().center()),
-        QPointF(Form.PlotChart1->mapToGlobal(Form.PlotChart1->PlotArea().center())),
-        Qt::NoButton, Qt::NoButton, Qt::NoModifier);
-    QApplication::sendEvent(Form.PlotChart1, &Move);
-    Settle();
-    TPaintCounter Counter;
-    Counter.Chart = Form.PlotChart1;
-    Form.PlotChart1->installEventFilter(&Counter);
-    for (int I = 0; I < WarmUpSteps; ++I)
-        Rig.Step();
-    std::vector<double> All;
-    All.reserve(TimedSteps);
-    for (int I = 0; I < TimedSteps; ++I) {
-        const int ChartBefore = Counter.ChartPaints;
-        const TClock::time_point Start = TClock::now();
-        Rig.Step();
-        All.push_back(Microseconds(Start, TClock::now()));
-        if (Counter.ChartPaints != ChartBefore + 1) {
-            std::fprintf(stderr, "bench_window: with the aids a step painted the chart %d times\n",
-                Counter.ChartPaints - ChartBefore);
+        Command->trigger();
+        if (!Command->isChecked()) {
+            std::fprintf(stderr, "bench_window: %s did not turn on\n", Name);
             return false;
         }
     }
-    const TSummary Aids = Summarise(All);
+    const QPoint Centre = Form.PlotChart1->PlotArea().center();
+    QMouseEvent Move(QEvent::MouseMove, QPointF(Centre), QPointF(Form.PlotChart1->mapToGlobal(Centre)),
+        Qt::NoButton, Qt::NoButton, Qt::NoModifier);
+    QApplication::sendEvent(Form.PlotChart1, &Move);
+    Settle();
+    return true;
+}
+
+// One round of one side: the window made active (its slider focused), a few steps to settle,
+// then the timed steps, each of which must paint the chart once. Empty on a wrong paint count.
+std::vector<double> TimeRound(TSweepRig &Rig, TPaintCounter &Counter)
+{
+    TForm1 &Form = Rig.Form();
+    Form.activateWindow();
+    Form.ScrollBar2->setFocus();
+    Settle();
+    for (int I = 0; I < AidRoundWarmUp; ++I)
+        Rig.Step();
+    std::vector<double> Times;
+    Times.reserve(AidRoundSteps);
+    for (int I = 0; I < AidRoundSteps; ++I) {
+        const int ChartBefore = Counter.ChartPaints;
+        const TClock::time_point Start = TClock::now();
+        Rig.Step();
+        Times.push_back(Microseconds(Start, TClock::now()));
+        if (Counter.ChartPaints != ChartBefore + 1) {
+            std::fprintf(stderr, "bench_window: a step painted the chart %d times, not once\n",
+                Counter.ChartPaints - ChartBefore);
+            return {};
+        }
+    }
+    return Times;
+}
+
+bool MeasureCycleWithAids()
+{
+    TSweepRig Plain;
+    TSweepRig Aided;
+    if (!TurnOnAids(Aided.Form()))
+        return false;
+    TPaintCounter PlainCounter;
+    PlainCounter.Chart = Plain.Form().PlotChart1;
+    Plain.Form().PlotChart1->installEventFilter(&PlainCounter);
+    TPaintCounter AidedCounter;
+    AidedCounter.Chart = Aided.Form().PlotChart1;
+    Aided.Form().PlotChart1->installEventFilter(&AidedCounter);
+    for (int I = 0; I < WarmUpSteps; ++I) {
+        Plain.Step();
+        Aided.Step();
+    }
+    std::vector<double> PlainAll, AidedAll, Ratios;
+    for (int Round = 0; Round < AidRounds; ++Round) {
+        // Which side goes first alternates too.
+        const bool PlainFirst = Round % 2 == 0;
+        std::vector<double> PlainTimes, AidedTimes;
+        for (int Side = 0; Side < 2; ++Side) {
+            if ((Side == 0) == PlainFirst)
+                PlainTimes = TimeRound(Plain, PlainCounter);
+            else
+                AidedTimes = TimeRound(Aided, AidedCounter);
+        }
+        if (PlainTimes.empty() || AidedTimes.empty())
+            return false;
+        Ratios.push_back(Summarise(AidedTimes).Median / Summarise(PlainTimes).Median);
+        PlainAll.insert(PlainAll.end(), PlainTimes.begin(), PlainTimes.end());
+        AidedAll.insert(AidedAll.end(), AidedTimes.begin(), AidedTimes.end());
+    }
+    std::sort(Ratios.begin(), Ratios.end());
+    const double Ratio = Ratios[Ratios.size() / 2];
+    const TSummary PlainSummary = Summarise(PlainAll);
+    const TSummary Aids = Summarise(AidedAll);
+    std::printf("\nEvery teaching aid on against none, interleaved: %d rounds of %d steps each (us)\n",
+        AidRounds, AidRoundSteps);
+    PrintRow("whole step, no aid", PlainSummary);
     PrintRow("whole step, every teaching aid on", Aids);
+    std::printf("  aids / plain, median of the rounds' ratios: %.2fx (rounds %.2f .. %.2f, "
+                "quartiles %.2f .. %.2f)\n",
+        Ratio, Ratios.front(), Ratios.back(), Ratios[Ratios.size() / 4],
+        Ratios[Ratios.size() * 3 / 4]);
     std::printf("FIGURE cycle_aids_median_us %.2f\n", Aids.Median);
+    std::printf("FIGURE cycle_aids_ratio %.3f\n", Ratio);
+    std::printf("FIGURE cycle_aids_ratio_min %.3f\n", Ratios.front());
+    std::printf("FIGURE cycle_aids_ratio_max %.3f\n", Ratios.back());
     return true;
 }
 

@@ -3,6 +3,7 @@
 #include "PlotLayer.h"
 #include "PlotRaster.h"
 
+#include <QAccessibleWidget>
 #include <QMouseEvent>
 #include <QPaintEngine>
 #include <QPaintEvent>
@@ -77,11 +78,24 @@ QString NumberLabel(double Value, int Decimals)
     return QString::number(Value, 'f', Decimals);
 }
 
+// Screen readers announce the chart as a chart, not as a filler, with its name and description.
+QAccessibleInterface *ChartAccessible(const QString &ClassName, QObject *Object)
+{
+    if (ClassName != QLatin1String("TPlotChart") || !Object || !Object->isWidgetType())
+        return nullptr;
+    return new QAccessibleWidget(static_cast<QWidget *>(Object), QAccessible::Chart);
+}
+
 } // namespace
 
 TPlotChart::TPlotChart(QWidget *parent)
     : QWidget(parent)
 {
+    static const bool FactoryInstalled = [] {
+        QAccessible::installFactory(ChartAccessible);
+        return true;
+    }();
+    (void)FactoryInstalled;
     // The cached layer covers every pixel, so Qt need not clear the background first.
     setAttribute(Qt::WA_OpaquePaintEvent);
     setMouseTracking(true);
@@ -127,24 +141,45 @@ void TPlotChart::ShowDrawing()
     FShown = FItems; // keeps FShown's capacity: no allocation once a drawing this long was shown
     FPixelsValid = false;
     UpdatePixels();
-    const auto Reports = [](const TPlotLayer *Layer) { return !Layer || Layer->ReportsChanges(); };
-    if (Reports(FUnderlay) && Reports(FOverlay))
+    const bool Reports = std::all_of(FLayers.begin(), FLayers.end(),
+        [](const TLayerEntry &Entry) { return Entry.Layer->ReportsChanges(); });
+    if (Reports)
         UpdateJoined((Old | FPixelBounds) & PlotArea());
     else
         update(PlotArea());
     DescriptionChanged();
 }
 
-void TPlotChart::SetUnderlay(TPlotLayer *Layer)
+void TPlotChart::AddLayer(TPlotLayer *Layer, int Z)
 {
-    if (Assign(FUnderlay, Layer))
-        LayersChanged();
+    if (!Layer)
+        return;
+    const auto Found = std::find_if(FLayers.begin(), FLayers.end(),
+        [Layer](const TLayerEntry &Entry) { return Entry.Layer == Layer; });
+    if (Found != FLayers.end())
+        FLayers.erase(Found);
+    const auto Place = std::upper_bound(FLayers.begin(), FLayers.end(), Z,
+        [](int Value, const TLayerEntry &Entry) { return Value < Entry.Z; });
+    FLayers.insert(Place, TLayerEntry { Layer, Z });
+    CachedLayersChanged();
 }
 
-void TPlotChart::SetOverlay(TPlotLayer *Layer)
+void TPlotChart::RemoveLayer(TPlotLayer *Layer)
 {
-    if (Assign(FOverlay, Layer))
-        LayersChanged();
+    const auto Found = std::find_if(FLayers.begin(), FLayers.end(),
+        [Layer](const TLayerEntry &Entry) { return Entry.Layer == Layer; });
+    if (Found == FLayers.end())
+        return;
+    FLayers.erase(Found);
+    CachedLayersChanged();
+    if (!AnyLayerCaches())
+        FLayerBackground = QPixmap(); // its memory is not needed until a layer caches again
+}
+
+bool TPlotChart::HasLayer(const TPlotLayer *Layer) const
+{
+    return std::any_of(FLayers.begin(), FLayers.end(),
+        [Layer](const TLayerEntry &Entry) { return Entry.Layer == Layer; });
 }
 
 void TPlotChart::LayersChanged()
@@ -155,6 +190,42 @@ void TPlotChart::LayersChanged()
 void TPlotChart::LayersChanged(const QRect &Rect)
 {
     UpdateJoined(Rect & PlotArea());
+}
+
+void TPlotChart::CachedLayersChanged()
+{
+    FLayerBackgroundValid = false;
+    LayersChanged();
+}
+
+bool TPlotChart::ShownExtentY(double &Min, double &Max) const
+{
+    const double XMin = std::min(FRangeLoX, FRangeHiX);
+    const double XMax = std::max(FRangeLoX, FRangeHiX);
+    bool Found = false;
+    double Lo = std::numeric_limits<double>::infinity();
+    double Hi = -std::numeric_limits<double>::infinity();
+    for (const TPlotItem &Item : FShown) {
+        if (!std::isfinite(Item.Y) || !(Item.X >= XMin && Item.X <= XMax))
+            continue;
+        Lo = std::min(Lo, Item.Y);
+        Hi = std::max(Hi, Item.Y);
+        Found = true;
+    }
+    for (const TLayerEntry &Entry : FLayers) {
+        double LayerMin = 0.0;
+        double LayerMax = 0.0;
+        if (!Entry.Layer->ExtentY(LayerMin, LayerMax))
+            continue;
+        Lo = std::min(Lo, LayerMin);
+        Hi = std::max(Hi, LayerMax);
+        Found = true;
+    }
+    if (Found) {
+        Min = Lo;
+        Max = Hi;
+    }
+    return Found;
 }
 
 void TPlotChart::UpdateJoined(const QRect &Rect)
@@ -552,6 +623,14 @@ void TPlotChart::paintEvent(QPaintEvent *Event)
         PaintSurface(Painter);
         PaintPlotArea(Painter);
         PaintAxes(Painter);
+        if (AnyLayerCaches() && Dirty.intersects(PlotArea())) {
+            Painter.save();
+            Painter.setClipRect(PlotArea() & Dirty);
+            for (const TLayerEntry &Entry : FLayers)
+                if (Entry.Z < 0 && Entry.Layer->CachesPart())
+                    Entry.Layer->PaintCached(Painter, FMapX, FMapY, PlotArea());
+            Painter.restore();
+        }
     } else {
         const qreal Ratio = devicePixelRatioF();
         if (!FBackgroundValid || FBackground.devicePixelRatio() != Ratio
@@ -559,22 +638,49 @@ void TPlotChart::paintEvent(QPaintEvent *Event)
             RebuildBackground();
         const QRect Source(QPoint(qRound(Dirty.x() * Ratio), qRound(Dirty.y() * Ratio)),
             QSize(qRound(Dirty.width() * Ratio), qRound(Dirty.height() * Ratio)));
-        Painter.drawPixmap(Dirty.topLeft(), FBackground, Source);
+        const bool Cached = AnyLayerCaches();
+        if (Cached && !FLayerBackgroundValid)
+            ComposeLayerBackground();
+        Painter.drawPixmap(Dirty.topLeft(), Cached ? FLayerBackground : FBackground, Source);
     }
-    PaintLayer(Painter, FUnderlay, Dirty);
+    PaintLayers(Painter, false, Dirty);
     PaintItems(Painter, Dirty);
-    PaintLayer(Painter, FOverlay, Dirty);
+    PaintLayers(Painter, true, Dirty);
 }
 
-void TPlotChart::PaintLayer(QPainter &Painter, TPlotLayer *Layer, const QRect &Dirty)
+bool TPlotChart::AnyLayerCaches() const
+{
+    return std::any_of(FLayers.begin(), FLayers.end(),
+        [](const TLayerEntry &Entry) { return Entry.Z < 0 && Entry.Layer->CachesPart(); });
+}
+
+void TPlotChart::PaintLayers(QPainter &Painter, bool Above, const QRect &Dirty)
 {
     const QRect Area = PlotArea();
-    if (!Layer || !Dirty.intersects(Area))
+    if (FLayers.empty() || !Dirty.intersects(Area))
         return;
-    Painter.save();
-    Painter.setClipRect(Area & Dirty);
-    Layer->PaintLayer(Painter, FMapX, FMapY, Area);
-    Painter.restore();
+    for (const TLayerEntry &Entry : FLayers) {
+        if ((Entry.Z >= 0) != Above)
+            continue;
+        Painter.save();
+        Painter.setClipRect(Area & Dirty);
+        Entry.Layer->PaintLayer(Painter, FMapX, FMapY, Area);
+        Painter.restore();
+    }
+}
+
+void TPlotChart::ComposeLayerBackground()
+{
+    FLayerBackground = FBackground; // shared until the painter below detaches it
+    FLayerBackgroundValid = true;
+    if (FLayerBackground.isNull())
+        return;
+    const QRect Area = PlotArea();
+    QPainter Painter(&FLayerBackground);
+    Painter.setClipRect(Area);
+    for (const TLayerEntry &Entry : FLayers)
+        if (Entry.Z < 0 && Entry.Layer->CachesPart())
+            Entry.Layer->PaintCached(Painter, FMapX, FMapY, Area);
 }
 
 void TPlotChart::RebuildBackground()
@@ -591,6 +697,7 @@ void TPlotChart::RebuildBackground()
         PaintAxes(Painter);
     }
     FBackgroundValid = true;
+    FLayerBackgroundValid = false;
 }
 
 // The chart's surface and its flying shadow.
@@ -650,7 +757,36 @@ void TPlotChart::PaintPlotArea(QPainter &Painter) const
         }
         return;
     }
-    // Dotted: every other pixel, on a checkerboard so crossings line up.
+    // Dotted: every other pixel, on a checkerboard so crossings line up. A vector device gets
+    // each line as one dashed line over the same pixels, not one square per dot.
+    const QPaintEngine *Engine = Painter.paintEngine();
+    if (Engine && Engine->type() != QPaintEngine::Raster) {
+        QPen Pen(GridColor, 1.0, Qt::CustomDashLine, Qt::FlatCap);
+        Pen.setDashPattern({ 1.0, 1.0 });
+        Painter.setPen(Pen);
+        // From the first dot's pixel to past the last one's; On is a pixel's parity.
+        const auto Dashes = [&](int Fixed, int From, int To, bool Vertical) {
+            const int First = From + ((Fixed + From) & 1);
+            if (First > To)
+                return;
+            const int Last = First + 2 * ((To - First) / 2);
+            if (Vertical)
+                Painter.drawLine(QLineF(Fixed + 0.5, First, Fixed + 0.5, Last + 1));
+            else
+                Painter.drawLine(QLineF(First, Fixed + 0.5, Last + 1, Fixed + 0.5));
+        };
+        for (double X : Xs) {
+            const int Px = ToPixel(FMapX, X);
+            if (Px >= Inner.left() && Px <= Inner.right())
+                Dashes(Px, Inner.top(), Inner.bottom(), true);
+        }
+        for (double Y : Ys) {
+            const int Py = ToPixel(FMapY, Y);
+            if (Py >= Inner.top() && Py <= Inner.bottom())
+                Dashes(Py, Inner.left(), Inner.right(), false);
+        }
+        return;
+    }
     QVector<QPoint> Dots;
     for (double X : Xs) {
         const int Px = ToPixel(FMapX, X);

@@ -43,8 +43,9 @@ class QRubberBand;
 // not fit is left out, never cut. A zoom goes no deeper than where each axis still shows two
 // whole labels that differ.
 //
-// For assistive technology the accessible name gives the ranges and the description the drawing's
-// highest and lowest points within the x range, followed by SetDescriptionDetail's text; both
+// For assistive technology the chart has the role of a chart; the accessible name gives the
+// ranges and the description the drawing's highest and lowest points within the x range,
+// followed by SetDescriptionDetail's text; both
 // follow every show and range change, at most four times a second.
 class TPlotChart : public QWidget, public TPlotSink
 {
@@ -148,14 +149,23 @@ public:
     const TScaleMap &MapY() const { return FMapY; }
     TPlotRanges Ranges() const { return TPlotRanges { FRangeLoX, FRangeHiX, FRangeLoY, FRangeHiY }; }
 
-    // Layers painted below (Underlay) and above (Overlay) the drawing; nullptr removes one.
-    // While a layer is set that does not report its changes (TPlotLayer::ReportsChanges), a show
-    // repaints the whole plot area. Not owned.
-    void SetUnderlay(TPlotLayer *Layer);
-    void SetOverlay(TPlotLayer *Layer);
+    // Adds Layer to the ordered list of layers, or moves it there if it is in it: Z < 0 paints
+    // below the drawing, Z >= 0 above it; equal z in the order added. While a layer is set that
+    // does not report its changes (TPlotLayer::ReportsChanges), a show repaints the whole plot
+    // area. Not owned. Repaints the plot area.
+    void AddLayer(TPlotLayer *Layer, int Z);
+    // Takes Layer out of the list (nothing if it is not in it) and repaints the plot area.
+    void RemoveLayer(TPlotLayer *Layer);
+    bool HasLayer(const TPlotLayer *Layer) const;
     // A layer's picture changed: repaints the plot area, or only Rect (widget coordinates) of it.
     void LayersChanged();
     void LayersChanged(const QRect &Rect);
+    // A layer's cached part (TPlotLayer::PaintCached) changed: the background is composed again
+    // at the next paint, which repaints the plot area.
+    void CachedLayersChanged();
+    // The lowest and highest y of the shown drawing within the x range, joined with every
+    // layer's ExtentY; false while neither has any.
+    bool ShownExtentY(double &Min, double &Max) const;
 
     // The user's zoom from code (a key, a menu): as a drag would, it keeps the ranges to return
     // to and emits Zoomed(). Ranges that are not finite or have no width are ignored. An axis
@@ -354,7 +364,11 @@ private:
     void PaintAxes(QPainter &Painter) const;
     void PaintAxis(QPainter &Painter, TAxis Axis, const QColor &TextColor) const;
     void PaintItems(QPainter &Painter, const QRect &Dirty);
-    void PaintLayer(QPainter &Painter, TPlotLayer *Layer, const QRect &Dirty);
+    // The layers with Z < 0 (Above false) or Z >= 0 (Above true), in z order.
+    void PaintLayers(QPainter &Painter, bool Above, const QRect &Dirty);
+    // The cached background with the layers' cached parts over it.
+    void ComposeLayerBackground();
+    bool AnyLayerCaches() const;
     // Repaints Rect together with what the shows and layer changes since the last paint asked
     // for, as one rectangle: the raster engine's fast paths (blits, text, the raster writers'
     // single pass) take a rectangular clip, and a curve's and a layer's rectangles mostly overlap.
@@ -420,7 +434,8 @@ private:
     TAxisTicks FTicksX;
     TAxisTicks FTicksY;
 
-    // Everything but the items, rebuilt only when the look, ranges, size or pixel ratio change.
+    // Everything but the items and layers, rebuilt only when the look, ranges, size or pixel
+    // ratio change.
     QPixmap FBackground;
     bool FBackgroundValid = false;
 
@@ -431,8 +446,15 @@ private:
     TPlotRanges FHomeRanges {};
     bool FZoomCursorShown = false;
 
-    TPlotLayer *FUnderlay = nullptr;
-    TPlotLayer *FOverlay = nullptr;
+    struct TLayerEntry
+    {
+        TPlotLayer *Layer;
+        int Z;
+    };
+    std::vector<TLayerEntry> FLayers; // ascending z, stable
+    // FBackground with the layers' cached parts, while a layer has one.
+    QPixmap FLayerBackground;
+    bool FLayerBackgroundValid = false;
     QRect FPendingUpdate; // joined by UpdateJoined since the last paint
 
     QString FDescriptionDetail;

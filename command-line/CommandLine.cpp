@@ -448,17 +448,17 @@ std::optional<int> RunCommandLine(TForm1 &Form, const TCommandLine &CommandLine)
         if (!CommandLine.SetupPath.isEmpty()) {
             if (CommandLine.ExportPath.isEmpty()) {
                 try {
-                    OpenSetup(Form, CommandLine.SetupPath);
+                    OpenSetup(*Form.Model(), *Form.PlotChart1, CommandLine.SetupPath);
                 } catch (const ESetupError &Error) {
                     ShowSetupError(Form, QString::fromUtf8(Error.what()));
                 }
                 return std::nullopt;
             }
-            OpenSetup(Form, CommandLine.SetupPath);
+            OpenSetup(*Form.Model(), *Form.PlotChart1, CommandLine.SetupPath);
         }
         if (CommandLine.ExportPath.isEmpty())
             return std::nullopt;
-        ExportChart(Form, CommandLine.ExportPath);
+        ExportChart(*Form.Model(), *Form.PlotChart1, CommandLine.ExportPath);
         return EXIT_SUCCESS;
     } catch (const std::exception &Error) {
         PrintError(QString(), QString::fromUtf8(Error.what()));

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Exception.h"
+#include "SliderPositions.h"
 
 #include <QString>
 
@@ -9,6 +10,7 @@ class QPainter;
 class QPrinter;
 class QRectF;
 class QWidget;
+class TPlotChart;
 
 // An export that could not be written. what() names the file and says why.
 class EExportError : public Exception
@@ -17,11 +19,22 @@ public:
     using Exception::Exception;
 };
 
-// The chart's pixels as on screen, layers included, at its screen's device pixel ratio.
+namespace ChartExport {
+// The largest image the chart is grabbed into: a huge QT_SCALE_FACTOR would otherwise take
+// gigabytes (100 gives 44,100 x 42,100 pixels).
+constexpr int MaxImageSide = 16384;
+constexpr qint64 MaxImagePixels = 100'000'000;
+} // namespace ChartExport
+
+// Why the chart cannot be grabbed as an image at its device pixel ratio (too large for the
+// limits above), or an empty string.
+QString ChartImageTooLarge(const QWidget &Chart);
+// The chart's pixels as on screen, layers included, at its screen's device pixel ratio. Throws
+// EExportError when the image would exceed the limits above.
 QImage ChartImage(QWidget &Chart);
 
-// Writers of the chart in one file format each. Every one writes through a temporary file, so
-// on failure (EExportError) a file already at Path is left as it was. Title and Description go
+// Writers of the chart in one file format each. Every one writes through WriteFileSafely, so on
+// failure (EExportError) a file already at Path is left as it was. Title and Description go
 // into the document's metadata where the format has it.
 void WriteChartPng(QWidget &Chart, const QString &Path);
 // Vectors: frame, grid and curve as paths, labels as text.
@@ -33,6 +46,8 @@ void WriteChartPdf(QWidget &Chart, const QString &Path, const QString &Title);
 // Paints the chart as vectors, as large as fits into Area (painter coordinates), keeping its
 // proportions, centred across the top of Area.
 void PaintChartInto(QPainter &Painter, QWidget &Chart, const QRectF &Area);
-// The chart on one page of Printer, across its printable width. Throws EExportError when the
-// printer cannot be opened.
-void PrintChartPage(QWidget &Chart, QPrinter &Printer);
+// One page of Printer: Title on the first line, the chart as vectors across the printable width
+// on a white surround, and a table of the sixteen Positions under it. Throws EExportError when
+// the printer cannot be opened.
+void PrintChartPage(
+    TPlotChart &Chart, QPrinter &Printer, const QString &Title, const TSliderPositions &Positions);

@@ -1,25 +1,23 @@
 #include "FileCommands.h"
 
 #include "Application.h"
-#include "AtomicFile.h"
 #include "ChartExport.h"
 #include "CurveCsv.h"
-#include "Fourier.h"
 #include "PlotChart.h"
-#include "PlotSink.h"
 #include "ProgramInfo.h"
+#include "SafeFile.h"
+#include "SynthesisModel.h"
 #include "WaveFile.h"
 #include "Wavetable.h"
-#include "umainfrm.h"
 
 #include <QClipboard>
+#include <QCoreApplication>
 #include <QDir>
 #include <QDragEnterEvent>
 #include <QDropEvent>
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QGuiApplication>
-#include <QIODevice>
 #include <QMimeData>
 #include <QPrintDialog>
 #include <QPrinter>
@@ -30,26 +28,13 @@
 
 namespace {
 
-// Collects the y values of a cycle's segments, index 0 at x = 1.
-class TCurveCollector : public TPlotSink
-{
-public:
-    void ClearDrawing() override { Curve.clear(); }
-    void SetDataColor(TColor) override { }
-    void MoveTo(double, double) override { }
-    void DrawTo(double, double Y) override { Curve.push_back(Y); }
-    void ShowDrawing() override { }
-
-    std::vector<double> Curve;
-};
-
 QString PositionsText(const TSliderPositions &Positions)
 {
     QStringList Real;
     QStringList Imaginary;
-    for (std::size_t Index = 0; Index < 8; ++Index) {
+    for (std::size_t Index = 0; Index < Synthesis::TermCount; ++Index) {
         Real.append(QString::number(Positions[Index]));
-        Imaginary.append(QString::number(Positions[Index + 8]));
+        Imaginary.append(QString::number(Positions[Index + Synthesis::TermCount]));
     }
     return QStringLiteral("real: %1; imaginary: %2").arg(Real.join(' '), Imaginary.join(' '));
 }
@@ -59,51 +44,39 @@ QString DocumentTitle()
     return QLatin1String(ProgramInfo::Title);
 }
 
-void WritePng(TForm1 &Form, const QString &Path)
+void Throw(const QString &Message)
 {
-    WriteChartPng(*Form.PlotChart1, Path);
+    if (!Message.isEmpty())
+        throw EExportError(Message.toStdString());
 }
 
-void WriteSvg(TForm1 &Form, const QString &Path)
+void WritePng(const TSynthesisModel &, TPlotChart &Chart, const QString &Path)
 {
-    WriteChartSvg(*Form.PlotChart1, Path, DocumentTitle(), PositionsText(Form.Positions()));
+    WriteChartPng(Chart, Path);
 }
 
-void WritePdf(TForm1 &Form, const QString &Path)
+void WriteSvg(const TSynthesisModel &Model, TPlotChart &Chart, const QString &Path)
 {
-    WriteChartPdf(*Form.PlotChart1, Path, DocumentTitle());
+    WriteChartSvg(Chart, Path, DocumentTitle(), PositionsText(Model.Positions()));
 }
 
-void WriteCsv(TForm1 &Form, const QString &Path)
+void WritePdf(const TSynthesisModel &, TPlotChart &Chart, const QString &Path)
 {
-    const QByteArray Text = CurveCsv(Form.Positions(), DrawnCurve(Form));
-    const QString Error = WriteFileAtomically(Path, Text);
-    if (!Error.isEmpty())
-        throw EExportError(
-            QStringLiteral("%1: cannot be written (%2); a file already there is left as it was")
-                .arg(QDir::toNativeSeparators(Path), Error)
-                .toStdString());
+    WriteChartPdf(Chart, Path, DocumentTitle());
 }
 
-// Two seconds of the tone at the default pitch, from the period the chart is given: the same
+void WriteCsv(const TSynthesisModel &Model, TPlotChart &, const QString &Path)
+{
+    Throw(WriteFileSafely(Path, CurveCsv(Model.Positions(), DrawnCurve(Model))));
+}
+
+// Two seconds of the tone at the default pitch, from the period the chart was given: the same
 // generator as Play Sound.
-void WriteWav(TForm1 &Form, const QString &Path)
+void WriteWav(const TSynthesisModel &Model, TPlotChart &, const QString &Path)
 {
-    const std::vector<double> Curve = DrawnCurve(Form);
     TWavetable Period;
-    std::copy_n(Curve.begin(), Period.size(), Period.begin());
-    const QString Error = ExportToneWave(Path, Period, WavetableAudio::DefaultPitch);
-    if (!Error.isEmpty())
-        throw EExportError(Error.toStdString());
-}
-
-// Where the file dialogs start: the folder of the last file opened, saved or exported in this
-// run. Nothing is kept between runs.
-QString LastFolder;
-
-void Remember(const QString &Path)
-{
-    LastFolder = QFileInfo(Path).absolutePath();
+    std::copy_n(Model.Period().begin(), Period.size(), Period.begin());
+    Throw(WriteFileSafely(Path, ToneWaveBytes(Period, WavetableAudio::DefaultPitch)));
 }
 
 // Path with Suffix appended when it has none, as the dialogs on some desktops leave it.
@@ -114,97 +87,87 @@ QString WithSuffix(const QString &Path, const QString &Suffix)
 
 QString SetupFilter()
 {
-    return QStringLiteral("Fourier synthesis setups (*.%1)").arg(QLatin1String(SetupFile::Suffix));
+    return TFileCommands::tr("Fourier synthesis setups (*.%1)")
+        .arg(QLatin1String(SetupFile::Suffix));
 }
 
-// Opens a setup dropped on the window; other drops are refused while dragging.
-class TSetupDropFilter : public QObject
+QStringList ExportFilters()
 {
-public:
-    explicit TSetupDropFilter(TForm1 &Form)
-        : QObject(&Form)
-        , FForm(Form)
-    { }
+    QStringList Filters;
+    for (const TExportFormat &Format : ExportFormats())
+        Filters.append(QStringLiteral("%1 (*.%2)")
+                           .arg(QCoreApplication::translate("TFileCommands", Format.Description),
+                               QLatin1String(Format.Suffix)));
+    return Filters;
+}
 
-protected:
-    bool eventFilter(QObject *Watched, QEvent *Event) override
-    {
-        switch (Event->type()) {
-        case QEvent::DragEnter:
-        case QEvent::DragMove: {
-            auto *Drag = static_cast<QDragMoveEvent *>(Event);
-            QString Path;
-            if (DraggedSetup(Drag->mimeData(), Path))
-                Drag->acceptProposedAction();
-            else
-                Drag->ignore();
-            return true;
-        }
-        case QEvent::Drop: {
-            auto *Drop = static_cast<QDropEvent *>(Event);
-            QString Path;
-            if (!DraggedSetup(Drop->mimeData(), Path)) {
-                Drop->ignore();
-                return true;
-            }
-            Drop->acceptProposedAction();
-            Guarded([&] { OpenSetup(FForm, Path); });
-            return true;
-        }
-        default:
-            return QObject::eventFilter(Watched, Event);
-        }
-    }
-
-private:
-    TForm1 &FForm;
-};
+// The chart's range on one axis must leave it a grid to label: a range so wide that its grid
+// would have more lines than the chart draws shows an empty frame.
+void CheckZoomFits(const TSetup &Setup, const TPlotChart &Chart, const QString &Path)
+{
+    if (!Setup.Zoom)
+        return;
+    const auto Check = [&](const char *Axis, double Lo, double Hi, double Spacing, int Decimals) {
+        if (!std::isfinite(Spacing) || !(Spacing > 0.0))
+            return;
+        if (AxisTicks(Lo, Hi, Spacing, Decimals).Positions.size() < 2)
+            throw ESetupError(
+                TFileCommands::tr("%1: \"zoom.%2\" from %3 to %4 is too wide for the chart to show")
+                    .arg(QDir::toNativeSeparators(Path), QLatin1String(Axis),
+                        QString::number(Lo, 'g', QLocale::FloatingPointShortest),
+                        QString::number(Hi, 'g', QLocale::FloatingPointShortest))
+                    .toStdString());
+    };
+    Check("x", Setup.Zoom->LoX, Setup.Zoom->HiX, Chart.GridDx(), Chart.DecPlaceX());
+    Check("y", Setup.Zoom->LoY, Setup.Zoom->HiY, Chart.GridDy(), Chart.DecPlaceY());
+}
 
 } // namespace
 
-TSetup CurrentSetup(const TForm1 &Form)
+TSetup CurrentSetup(const TSynthesisModel &Model, const TPlotChart &Chart)
 {
     TSetup Setup;
-    Setup.Positions = Form.Positions();
-    if (Form.PlotChart1->IsZoomed())
-        Setup.Zoom = Form.PlotChart1->Ranges();
+    Setup.Positions = Model.Positions();
+    if (Chart.IsZoomed())
+        Setup.Zoom = Chart.Ranges();
     return Setup;
 }
 
-void OpenSetup(TForm1 &Form, const QString &Path)
+void OpenSetup(TSynthesisModel &Model, TPlotChart &Chart, const QString &Path,
+    const std::function<void()> &WhileWaiting)
 {
-    const TSetup Setup = ReadSetupFile(Path);
-    Remember(Path);
-    Form.SetPositionsAndZoom(
-        Setup.Positions, Setup.Zoom, QStringLiteral("Open %1").arg(QFileInfo(Path).fileName()));
+    const TSetup Setup = ReadSetupFile(Path, SetupFile::WaitMs, WhileWaiting);
+    CheckZoomFits(Setup, Chart, Path);
+    std::optional<TZoomRanges> Zoom;
+    if (Setup.Zoom)
+        Zoom = TZoomRanges { Setup.Zoom->LoX, Setup.Zoom->HiX, Setup.Zoom->LoY, Setup.Zoom->HiY };
+    Model.RequestSetup(
+        Setup.Positions, Zoom, TFileCommands::tr("Open %1").arg(QFileInfo(Path).fileName()));
 }
 
-void SaveSetup(const TForm1 &Form, const QString &Path)
+void SaveSetup(const TSynthesisModel &Model, const TPlotChart &Chart, const QString &Path)
 {
-    WriteSetupFile(Path, CurrentSetup(Form));
-    Remember(Path);
+    WriteSetupFile(Path, CurrentSetup(Model, Chart));
 }
 
-std::vector<double> DrawnCurve(const TForm1 &Form)
+std::vector<double> DrawnCurve(const TSynthesisModel &Model)
 {
-    // A transform of its own, set up as the window's: the window's component and chart stay
-    // as they are, and the values are the very ones a cycle hands the chart.
-    TFastFourier Fourier;
-    Fourier.SetSpectrumSize(Form.FastFourier1->SpectrumSize());
-    Fourier.SetWeightingWindow(Form.FastFourier1->WeightingWindow());
-    TCurveCollector Collector;
-    RunSynthesisCycle(Form.Positions(), Fourier, true, Collector);
-    return Collector.Curve;
+    // The cycle hands the chart sample (x - 1) mod 256 at x: the very doubles of the period.
+    const TPeriod &Period = Model.Period();
+    std::vector<double> Curve(Synthesis::DrawnSamples);
+    for (std::size_t Index = 0; Index < Curve.size(); ++Index)
+        Curve[Index] = Period[Index % Period.size()];
+    return Curve;
 }
 
 const std::vector<TExportFormat> &ExportFormats()
 {
     static const std::vector<TExportFormat> Formats = {
-        { "png", "PNG image", &WritePng },
-        { "svg", "SVG drawing", &WriteSvg },
-        { "pdf", "PDF document", &WritePdf },
-        { "csv", "CSV table of the curve", &WriteCsv },
-        { "wav", "WAV sound of the period", &WriteWav },
+        { "png", QT_TRANSLATE_NOOP("TFileCommands", "PNG image"), &WritePng },
+        { "svg", QT_TRANSLATE_NOOP("TFileCommands", "SVG drawing"), &WriteSvg },
+        { "pdf", QT_TRANSLATE_NOOP("TFileCommands", "PDF document"), &WritePdf },
+        { "csv", QT_TRANSLATE_NOOP("TFileCommands", "CSV table of the curve"), &WriteCsv },
+        { "wav", QT_TRANSLATE_NOOP("TFileCommands", "WAV sound of the period"), &WriteWav },
     };
     return Formats;
 }
@@ -224,78 +187,31 @@ QString ExportSuffixList()
     for (const TExportFormat &Format : ExportFormats())
         Suffixes.append('.' + QLatin1String(Format.Suffix));
     const QString Last = Suffixes.takeLast();
-    return Suffixes.isEmpty() ? Last : Suffixes.join(QStringLiteral(", ")) + " or " + Last;
+    return Suffixes.isEmpty()
+        ? Last
+        : TFileCommands::tr("%1 or %2").arg(Suffixes.join(QStringLiteral(", ")), Last);
 }
 
-void ExportChart(TForm1 &Form, const QString &Path)
+void ExportChart(const TSynthesisModel &Model, TPlotChart &Chart, const QString &Path)
 {
     const TExportFormat *Format = FindExportFormat(Path);
     if (!Format)
-        throw EExportError(QStringLiteral("%1: unknown type of export file; use %2")
+        throw EExportError(TFileCommands::tr("%1: unknown type of export file; use %2")
                                .arg(QDir::toNativeSeparators(Path), ExportSuffixList())
                                .toStdString());
-    Format->Write(Form, Path);
-    Remember(Path);
+    Format->Write(Model, Chart, Path);
 }
 
-void CopyChartImage(TForm1 &Form)
+void CopyChartImage(TPlotChart &Chart)
 {
-    QGuiApplication::clipboard()->setImage(ChartImage(*Form.PlotChart1));
+    QGuiApplication::clipboard()->setImage(ChartImage(Chart));
 }
 
-void PrintChart(TForm1 &Form, QPrinter &Printer)
+void PrintChart(
+    const TSynthesisModel &Model, TPlotChart &Chart, QPrinter &Printer, const QString &Title)
 {
-    Printer.setDocName(DocumentTitle());
-    PrintChartPage(*Form.PlotChart1, Printer);
-}
-
-void OpenSetupDialog(TForm1 &Form)
-{
-    const QString Path = QFileDialog::getOpenFileName(
-        &Form, QStringLiteral("Open Setup"), LastFolder, SetupFilter());
-    if (!Path.isEmpty())
-        OpenSetup(Form, Path);
-}
-
-void SaveSetupDialog(TForm1 &Form)
-{
-    const QString Path = QFileDialog::getSaveFileName(
-        &Form, QStringLiteral("Save Setup"), LastFolder, SetupFilter());
-    if (!Path.isEmpty())
-        SaveSetup(Form, WithSuffix(Path, QLatin1String(SetupFile::Suffix)));
-}
-
-void ExportDialog(TForm1 &Form)
-{
-    QStringList Filters;
-    for (const TExportFormat &Format : ExportFormats())
-        Filters.append(QStringLiteral("%1 (*.%2)")
-                           .arg(QLatin1String(Format.Description), QLatin1String(Format.Suffix)));
-    QString Filter = Filters.constFirst();
-    QString Path = QFileDialog::getSaveFileName(
-        &Form, QStringLiteral("Export"), LastFolder, Filters.join(QStringLiteral(";;")), &Filter);
-    if (Path.isEmpty())
-        return;
-    // No suffix: the one of the type chosen in the dialog.
-    const qsizetype Chosen = Filters.indexOf(Filter);
-    if (Chosen >= 0)
-        Path = WithSuffix(Path, QLatin1String(ExportFormats()[std::size_t(Chosen)].Suffix));
-    ExportChart(Form, Path);
-}
-
-void PrintDialog(TForm1 &Form)
-{
-    QPrinter Printer(QPrinter::HighResolution);
-    QPrintDialog Dialog(&Printer, &Form);
-    Dialog.setWindowTitle(QStringLiteral("Print Chart"));
-    if (Dialog.exec() == QDialog::Accepted)
-        PrintChart(Form, Printer);
-}
-
-void AcceptSetupDrops(TForm1 &Form)
-{
-    Form.setAcceptDrops(true);
-    Form.installEventFilter(new TSetupDropFilter(Form));
+    Printer.setDocName(Title);
+    PrintChartPage(Chart, Printer, Title, Model.Positions());
 }
 
 bool DraggedSetup(const QMimeData *Data, QString &Path)
@@ -310,4 +226,151 @@ bool DraggedSetup(const QMimeData *Data, QString &Path)
         return false;
     Path = Local;
     return true;
+}
+
+TFileCommands::TFileCommands(
+    TSynthesisModel &Model, TPlotChart &Chart, QWidget &Window, TPresetNamer PresetName)
+    : QObject(&Window)
+    , FModel(Model)
+    , FChart(Chart)
+    , FWindow(Window)
+    , FPresetName(std::move(PresetName))
+{
+    Window.setAcceptDrops(true);
+    Window.installEventFilter(this);
+}
+
+void TFileCommands::Open(const QString &Path)
+{
+    // The window keeps painting while a FIFO is waited for; input waits until the read is over.
+    OpenSetup(FModel, FChart, Path,
+        [] { QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents); });
+    Remember(Path);
+    RememberSetup(Path);
+}
+
+void TFileCommands::Save(const QString &Path)
+{
+    SaveSetup(FModel, FChart, Path);
+    Remember(Path);
+    RememberSetup(Path);
+}
+
+void TFileCommands::Export(const QString &Path)
+{
+    ExportChart(FModel, FChart, Path);
+    Remember(Path);
+}
+
+QString TFileCommands::PrintTitle() const
+{
+    if (!FSetupName.isEmpty() && FSetupPositions == FModel.Positions())
+        return FSetupName;
+    const QString Preset = FPresetName ? FPresetName(FModel.Positions()) : QString();
+    return Preset.isEmpty() ? DocumentTitle() : Preset;
+}
+
+void TFileCommands::Remember(const QString &Path)
+{
+    FLastFolder = QFileInfo(Path).absolutePath();
+}
+
+void TFileCommands::RememberSetup(const QString &Path)
+{
+    FSetupName = QFileInfo(Path).fileName();
+    FSetupPositions = FModel.Positions();
+}
+
+QFileDialog &TFileCommands::Dialog(QFileDialog *&Slot, const QString &Caption)
+{
+    if (!Slot)
+        Slot = new QFileDialog(&FWindow, Caption);
+    if (!FLastFolder.isEmpty())
+        Slot->setDirectory(FLastFolder);
+    return *Slot;
+}
+
+void TFileCommands::OpenSetupDialog()
+{
+    QFileDialog &Chooser = Dialog(FOpenDialog, tr("Open Setup"));
+    Chooser.setAcceptMode(QFileDialog::AcceptOpen);
+    Chooser.setFileMode(QFileDialog::ExistingFile);
+    Chooser.setNameFilter(SetupFilter());
+    if (Chooser.exec() != QDialog::Accepted || Chooser.selectedFiles().isEmpty())
+        return;
+    Open(Chooser.selectedFiles().constFirst());
+}
+
+void TFileCommands::SaveSetupDialog()
+{
+    QFileDialog &Chooser = Dialog(FSaveDialog, tr("Save Setup"));
+    Chooser.setAcceptMode(QFileDialog::AcceptSave);
+    Chooser.setFileMode(QFileDialog::AnyFile);
+    Chooser.setNameFilter(SetupFilter());
+    if (Chooser.exec() != QDialog::Accepted || Chooser.selectedFiles().isEmpty())
+        return;
+    Save(WithSuffix(Chooser.selectedFiles().constFirst(), QLatin1String(SetupFile::Suffix)));
+}
+
+void TFileCommands::ExportDialog()
+{
+    const QStringList Filters = ExportFilters();
+    QFileDialog &Chooser = Dialog(FExportDialog, tr("Export"));
+    Chooser.setAcceptMode(QFileDialog::AcceptSave);
+    Chooser.setFileMode(QFileDialog::AnyFile);
+    if (Chooser.nameFilters() != Filters) {
+        Chooser.setNameFilters(Filters);
+        Chooser.selectNameFilter(Filters.constFirst());
+    }
+    if (Chooser.exec() != QDialog::Accepted || Chooser.selectedFiles().isEmpty())
+        return;
+    QString Path = Chooser.selectedFiles().constFirst();
+    // No suffix: the one of the type chosen in the dialog.
+    const qsizetype Chosen = Filters.indexOf(Chooser.selectedNameFilter());
+    if (Chosen >= 0)
+        Path = WithSuffix(Path, QLatin1String(ExportFormats()[std::size_t(Chosen)].Suffix));
+    Export(Path);
+}
+
+void TFileCommands::CopyImage()
+{
+    CopyChartImage(FChart);
+}
+
+void TFileCommands::PrintDialog()
+{
+    QPrinter Printer(QPrinter::HighResolution);
+    QPrintDialog Chooser(&Printer, &FWindow);
+    Chooser.setWindowTitle(tr("Print Chart"));
+    if (Chooser.exec() == QDialog::Accepted)
+        PrintChart(FModel, FChart, Printer, PrintTitle());
+}
+
+bool TFileCommands::eventFilter(QObject *Watched, QEvent *Event)
+{
+    switch (Event->type()) {
+    case QEvent::DragEnter:
+    case QEvent::DragMove: {
+        auto *Drag = static_cast<QDragMoveEvent *>(Event);
+        QString Path;
+        if (DraggedSetup(Drag->mimeData(), Path))
+            Drag->acceptProposedAction();
+        else
+            Drag->ignore();
+        return true;
+    }
+    case QEvent::Drop: {
+        auto *Drop = static_cast<QDropEvent *>(Event);
+        QString Path;
+        if (!DraggedSetup(Drop->mimeData(), Path)) {
+            Drop->ignore();
+            return true;
+        }
+        Drop->acceptProposedAction();
+        Guarded([&] { Open(Path); });
+        return true;
+    }
+    default:
+        return QObject::eventFilter(Watched, Event);
+    }
 }

@@ -1,7 +1,8 @@
 #include "SetupFile.h"
 
-#include "AtomicFile.h"
+#include "SafeFile.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QIODevice>
@@ -10,11 +11,18 @@
 #include <QJsonObject>
 #include <QJsonParseError>
 #include <QJsonValue>
+#include <QSet>
 #include <QStringList>
 
 #include <cmath>
+#include <vector>
 
 namespace {
+
+class TSetupText
+{
+    Q_DECLARE_TR_FUNCTIONS(SetupFile)
+};
 
 constexpr int TermCount = 8;
 constexpr int MinPosition = -100;
@@ -23,7 +31,7 @@ constexpr int MaxPosition = 100;
 // Every message starts with the file it is about.
 [[noreturn]] void Refuse(const QString &FileName, const QString &Problem)
 {
-    throw ESetupError(QStringLiteral("%1: %2").arg(FileName, Problem).toStdString());
+    throw ESetupError(TSetupText::tr("%1: %2").arg(FileName, Problem).toStdString());
 }
 
 // A number as short as it can be and still read back as the same double.
@@ -42,7 +50,7 @@ QString TextPosition(const QByteArray &Bytes, int Offset)
 {
     const QByteArray Before = Bytes.left(Offset);
     const qsizetype LineStart = Before.lastIndexOf('\n') + 1;
-    return QStringLiteral("line %1, column %2")
+    return TSetupText::tr("line %1, column %2")
         .arg(Before.count('\n') + 1)
         .arg(Offset - LineStart + 1);
 }
@@ -53,31 +61,91 @@ bool IsWholeNumber(const QJsonValue &Value)
     return Value.isDouble() && std::trunc(Value.toDouble()) == Value.toDouble();
 }
 
+// The first key that appears twice in one object of Bytes, which must be valid JSON, with the
+// keys of the objects around it ("zoom.x"); empty when there is none. QJsonDocument keeps the
+// last of them without a word.
+QString DuplicateKey(const QByteArray &Bytes)
+{
+    struct TLevel
+    {
+        bool Object;
+        QString Name;
+        QSet<QString> Keys;
+        bool ExpectKey;
+    };
+    std::vector<TLevel> Levels;
+    QString LastKey;
+    for (qsizetype At = 0; At < Bytes.size(); ++At) {
+        const char Char = Bytes.at(At);
+        if (Char == '"') {
+            qsizetype End = At + 1;
+            while (End < Bytes.size() && Bytes.at(End) != '"')
+                End += Bytes.at(End) == '\\' ? 2 : 1;
+            if (!Levels.empty() && Levels.back().Object && Levels.back().ExpectKey) {
+                // Decoded as JSON decodes it, so "re\u0061l" is "real".
+                const QString Key = QJsonDocument::fromJson('[' + Bytes.mid(At, End - At + 1) + ']')
+                                        .array()
+                                        .at(0)
+                                        .toString();
+                TLevel &Level = Levels.back();
+                const QString Name = Level.Name.isEmpty() ? Key : Level.Name + '.' + Key;
+                if (Level.Keys.contains(Key))
+                    return Name;
+                Level.Keys.insert(Key);
+                Level.ExpectKey = false;
+                LastKey = Name;
+            }
+            At = End;
+        } else if (Char == '{' || Char == '[') {
+            const bool InObject = !Levels.empty() && Levels.back().Object;
+            Levels.push_back({ Char == '{', InObject ? LastKey : QString(), {}, true });
+        } else if (Char == '}' || Char == ']') {
+            if (!Levels.empty())
+                Levels.pop_back();
+        } else if (Char == ',' && !Levels.empty() && Levels.back().Object) {
+            Levels.back().ExpectKey = true;
+        }
+    }
+    return QString();
+}
+
+// Whether the chart's zoom could show Lo..Hi: the same floor a drag is held to, below which
+// doubles no longer tell the pixels apart. A map of the range onto one pixel step gives the range
+// back, and ZoomRanges applies the floor to it.
+bool ChartResolves(double Lo, double Hi)
+{
+    TScaleMap Map;
+    Map.SetScaleInterval(Lo, Hi);
+    Map.SetPaintInterval(0.0, 1.0);
+    TPlotRanges Unused {};
+    return ZoomRanges(QRect(0, 0, 2, 2), Map, Map, Unused);
+}
+
 // The eight terms x0..x7 of one row into Out.
 void ReadTerms(const QJsonObject &Root, const QString &Key, const QString &FileName,
     TSliderPositions::value_type *Out)
 {
     const QJsonValue Value = Root.value(Key);
     if (!Value.isArray())
-        Refuse(FileName, QStringLiteral("%1 must be an array of 8 whole numbers").arg(Quoted(Key)));
+        Refuse(FileName, TSetupText::tr("%1 must be an array of 8 whole numbers").arg(Quoted(Key)));
     const QJsonArray Terms = Value.toArray();
     if (Terms.size() != TermCount)
         Refuse(FileName,
-            QStringLiteral("%1 has %2 values; it needs 8, for x0 to x7")
+            TSetupText::tr("%1 has %2 values; it needs 8, for x0 to x7")
                 .arg(Quoted(Key))
                 .arg(Terms.size()));
     for (int Index = 0; Index < TermCount; ++Index) {
         const QJsonValue Term = Terms.at(Index);
-        const QString Where = QStringLiteral("%1 x%2").arg(Quoted(Key)).arg(Index);
+        const QString Where = TSetupText::tr("%1 x%2").arg(Quoted(Key)).arg(Index);
         if (!Term.isDouble())
-            Refuse(FileName, QStringLiteral("%1 is not a number").arg(Where));
+            Refuse(FileName, TSetupText::tr("%1 is not a number").arg(Where));
         const double Number = Term.toDouble();
         if (!IsWholeNumber(Term))
             Refuse(FileName,
-                QStringLiteral("%1 is %2, not a whole number").arg(Where, NumberText(Number)));
+                TSetupText::tr("%1 is %2, not a whole number").arg(Where, NumberText(Number)));
         if (Number < MinPosition || Number > MaxPosition)
             Refuse(FileName,
-                QStringLiteral("%1 is %2, outside -100..100").arg(Where, NumberText(Number)));
+                TSetupText::tr("%1 is %2, outside -100..100").arg(Where, NumberText(Number)));
         Out[Index] = static_cast<TSliderPositions::value_type>(Number);
     }
 }
@@ -88,20 +156,24 @@ void ReadRange(
 {
     const QString Name = Quoted(QStringLiteral("zoom.") + Axis);
     if (!Zoom.contains(Axis))
-        Refuse(FileName, QStringLiteral("%1 is missing").arg(Name));
+        Refuse(FileName, TSetupText::tr("%1 is missing").arg(Name));
     const QJsonValue Value = Zoom.value(Axis);
     const QJsonArray Range = Value.toArray();
     if (!Value.isArray() || Range.size() != 2 || !Range.at(0).isDouble() || !Range.at(1).isDouble())
-        Refuse(FileName, QStringLiteral("%1 must be an array of two numbers, [lo, hi]").arg(Name));
+        Refuse(FileName, TSetupText::tr("%1 must be an array of two numbers, [lo, hi]").arg(Name));
     Lo = Range.at(0).toDouble();
     Hi = Range.at(1).toDouble();
     // Qt's parser refuses numbers beyond a double's range, so this guards the reader's contract
     // rather than a case a file can reach today.
     if (!std::isfinite(Lo) || !std::isfinite(Hi))
-        Refuse(FileName, QStringLiteral("%1 is not finite").arg(Name));
+        Refuse(FileName, TSetupText::tr("%1 is not finite").arg(Name));
     if (!(Lo < Hi))
         Refuse(FileName,
-            QStringLiteral("%1 is empty: lo %2 is not below hi %3")
+            TSetupText::tr("%1 is empty: lo %2 is not below hi %3")
+                .arg(Name, NumberText(Lo), NumberText(Hi)));
+    if (!ChartResolves(Lo, Hi))
+        Refuse(FileName,
+            TSetupText::tr("%1 from %2 to %3 is too narrow for the chart to show")
                 .arg(Name, NumberText(Lo), NumberText(Hi)));
 }
 
@@ -109,20 +181,21 @@ TPlotRanges ReadZoom(const QJsonObject &Root, const QString &FileName)
 {
     const QJsonValue Value = Root.value(QStringLiteral("zoom"));
     if (!Value.isObject())
-        Refuse(FileName, QStringLiteral("\"zoom\" must be an object with \"x\" and \"y\""));
+        Refuse(FileName, TSetupText::tr("\"zoom\" must be an object with \"x\" and \"y\""));
     const QJsonObject Zoom = Value.toObject();
     for (auto Key = Zoom.begin(); Key != Zoom.end(); ++Key)
         if (Key.key() != QLatin1String("x") && Key.key() != QLatin1String("y"))
-            Refuse(FileName, QStringLiteral("unknown key %1").arg(Quoted("zoom." + Key.key())));
+            Refuse(FileName, TSetupText::tr("unknown key %1").arg(Quoted("zoom." + Key.key())));
     TPlotRanges Ranges {};
     ReadRange(Zoom, QStringLiteral("x"), FileName, Ranges.LoX, Ranges.HiX);
     ReadRange(Zoom, QStringLiteral("y"), FileName, Ranges.LoY, Ranges.HiY);
     return Ranges;
 }
 
+// What the reader takes back.
 bool ValidRange(double Lo, double Hi)
 {
-    return std::isfinite(Lo) && std::isfinite(Hi) && Lo < Hi;
+    return std::isfinite(Lo) && std::isfinite(Hi) && Lo < Hi && ChartResolves(Lo, Hi);
 }
 
 QByteArray TermsText(const TSliderPositions::value_type *Terms)
@@ -143,50 +216,53 @@ QByteArray RangeText(double Lo, double Hi)
 TSetup ParseSetup(const QByteArray &Bytes, const QString &FileName)
 {
     if (Bytes.size() > SetupFile::MaxBytes)
-        Refuse(FileName, QStringLiteral("is larger than 64 KiB, too large for a setup"));
+        Refuse(FileName, TSetupText::tr("is larger than 64 KiB, too large for a setup"));
     if (Bytes.trimmed().isEmpty())
-        Refuse(FileName, QStringLiteral("is empty, not a setup"));
+        Refuse(FileName, TSetupText::tr("is empty, not a setup"));
     QJsonParseError Error;
     const QJsonDocument Document = QJsonDocument::fromJson(Bytes, &Error);
     if (Error.error != QJsonParseError::NoError)
         Refuse(FileName,
-            QStringLiteral("not valid JSON at %1: %2")
+            TSetupText::tr("not valid JSON at %1: %2")
                 .arg(TextPosition(Bytes, Error.offset), Error.errorString()));
     if (!Document.isObject())
-        Refuse(FileName, QStringLiteral("not a setup (the top level is not a JSON object)"));
+        Refuse(FileName, TSetupText::tr("not a setup (the top level is not a JSON object)"));
     const QJsonObject Root = Document.object();
+    const QString Duplicate = DuplicateKey(Bytes);
+    if (!Duplicate.isEmpty())
+        Refuse(FileName, TSetupText::tr("the key %1 is given twice").arg(Quoted(Duplicate)));
 
     // What kind of file it is and which version comes first: a newer file may hold keys that
     // this program does not know, and should say so rather than list them.
     if (Root.value(QStringLiteral("format")) != QJsonValue(QLatin1String(SetupFile::FormatName)))
         Refuse(FileName,
             Root.contains(QStringLiteral("format"))
-                ? QStringLiteral("not a setup (\"format\" is not \"%1\")")
+                ? TSetupText::tr("not a setup (\"format\" is not \"%1\")")
                       .arg(QLatin1String(SetupFile::FormatName))
-                : QStringLiteral("not a setup (no \"format\" key)"));
+                : TSetupText::tr("not a setup (no \"format\" key)"));
     const QJsonValue Version = Root.value(QStringLiteral("version"));
     if (Version.isUndefined())
-        Refuse(FileName, QStringLiteral("\"version\" is missing"));
+        Refuse(FileName, TSetupText::tr("\"version\" is missing"));
     if (!IsWholeNumber(Version))
-        Refuse(FileName, QStringLiteral("\"version\" must be a whole number"));
+        Refuse(FileName, TSetupText::tr("\"version\" must be a whole number"));
     if (Version.toDouble() > SetupFile::Version)
         Refuse(FileName,
-            QStringLiteral("made by a newer version of the program (setup version %1; this one "
+            TSetupText::tr("made by a newer version of the program (setup version %1; this one "
                            "reads version %2)")
                 .arg(NumberText(Version.toDouble()))
                 .arg(SetupFile::Version));
     if (Version.toDouble() < 1)
         Refuse(FileName,
-            QStringLiteral("unknown setup version %1").arg(NumberText(Version.toDouble())));
+            TSetupText::tr("unknown setup version %1").arg(NumberText(Version.toDouble())));
 
     static const QStringList Keys = { QStringLiteral("format"), QStringLiteral("version"),
         QStringLiteral("real"), QStringLiteral("imaginary"), QStringLiteral("zoom") };
     for (auto Key = Root.begin(); Key != Root.end(); ++Key)
         if (!Keys.contains(Key.key()))
-            Refuse(FileName, QStringLiteral("unknown key %1").arg(Quoted(Key.key())));
+            Refuse(FileName, TSetupText::tr("unknown key %1").arg(Quoted(Key.key())));
     for (const char *Key : { "real", "imaginary" })
         if (!Root.contains(QLatin1String(Key)))
-            Refuse(FileName, QStringLiteral("\"%1\" is missing").arg(QLatin1String(Key)));
+            Refuse(FileName, TSetupText::tr("\"%1\" is missing").arg(QLatin1String(Key)));
 
     TSetup Setup;
     ReadTerms(Root, QStringLiteral("real"), FileName, Setup.Positions.data());
@@ -196,25 +272,16 @@ TSetup ParseSetup(const QByteArray &Bytes, const QString &FileName)
     return Setup;
 }
 
-TSetup ReadSetupFile(const QString &Path)
+TSetup ReadSetupFile(const QString &Path, int WaitMs, const std::function<void()> &WhileWaiting)
 {
     const QString FileName = QDir::toNativeSeparators(Path);
-    QFile File(Path);
-    if (!File.open(QIODevice::ReadOnly))
-        Refuse(FileName, QStringLiteral("cannot be read (%1)").arg(File.errorString()));
     // One byte more than allowed tells a file that is too large from one that just fits, also
     // where the size is not known beforehand (a pipe, a device).
-    QByteArray Bytes(SetupFile::MaxBytes + 1, Qt::Uninitialized);
-    qint64 Total = 0;
-    while (Total < Bytes.size()) {
-        const qint64 Count = File.read(Bytes.data() + Total, Bytes.size() - Total);
-        if (Count < 0)
-            Refuse(FileName, QStringLiteral("cannot be read (%1)").arg(File.errorString()));
-        if (Count == 0)
-            break;
-        Total += Count;
-    }
-    Bytes.truncate(Total);
+    QByteArray Bytes;
+    const QString Error
+        = ReadFileBounded(Path, SetupFile::MaxBytes + 1, Bytes, WaitMs, WhileWaiting);
+    if (!Error.isEmpty())
+        Refuse(FileName, TSetupText::tr("cannot be read (%1)").arg(Error));
     return ParseSetup(Bytes, FileName);
 }
 
@@ -239,14 +306,16 @@ void WriteSetupFile(const QString &Path, const TSetup &Setup)
     const QString FileName = QDir::toNativeSeparators(Path);
     for (const auto Position : Setup.Positions)
         if (Position < MinPosition || Position > MaxPosition)
-            Refuse(FileName, QStringLiteral("cannot be saved (a position is outside -100..100)"));
+            Refuse(FileName,
+                TSetupText::tr("cannot be written (a position is outside -100..100); a file "
+                               "already there is left as it was"));
     if (Setup.Zoom
         && !(ValidRange(Setup.Zoom->LoX, Setup.Zoom->HiX)
             && ValidRange(Setup.Zoom->LoY, Setup.Zoom->HiY)))
-        Refuse(FileName, QStringLiteral("cannot be saved (the zoom is not a valid range)"));
-    const QString Error = WriteFileAtomically(Path, SetupToJson(Setup));
-    if (!Error.isEmpty())
         Refuse(FileName,
-            QStringLiteral("cannot be saved (%1); a file already there is left as it was")
-                .arg(Error));
+            TSetupText::tr("cannot be written (the zoom is not a range the chart can show); a "
+                           "file already there is left as it was"));
+    const QString Message = WriteFileSafely(Path, SetupToJson(Setup));
+    if (!Message.isEmpty())
+        throw ESetupError(Message.toStdString());
 }

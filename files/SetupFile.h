@@ -7,6 +7,7 @@
 #include <QByteArray>
 #include <QString>
 
+#include <functional>
 #include <optional>
 
 // A setup kept in a file: the sixteen slider positions and, if the chart was zoomed, its ranges.
@@ -14,8 +15,9 @@
 // The file is UTF-8 JSON, by convention named *.fsetup:
 //   {"format": "fourier-synthesis-setup", "version": 1,
 //    "real": [x0 .. x7], "imaginary": [x0 .. x7], "zoom": {"x": [lo, hi], "y": [lo, hi]}}
-// "zoom" is optional; every other key must be there, and no other key may be. Positions are
-// whole numbers -100..100; each zoom range has finite bounds with lo < hi.
+// "zoom" is optional; every other key must be there, once, and no other key may be. Positions
+// are whole numbers -100..100; each zoom range has finite bounds with lo < hi, and is wide enough
+// for the chart's zoom to show it (the floor a drag is held to).
 struct TSetup
 {
     TSliderPositions Positions {};
@@ -36,19 +38,24 @@ constexpr char FormatName[] = "fourier-synthesis-setup";
 constexpr int Version = 1;
 // A larger file is refused unread: no setup comes near it.
 constexpr qint64 MaxBytes = 64 * 1024;
+// How long a FIFO or terminal may stay silent before the read gives up.
+constexpr int WaitMs = 5000;
 } // namespace SetupFile
 
 // Parses the bytes of a setup file. FileName only goes into the messages. Throws ESetupError on
 // any fault; nothing is returned in part.
 TSetup ParseSetup(const QByteArray &Bytes, const QString &FileName);
 
-// Reads at most SetupFile::MaxBytes of Path, then parses it. Throws ESetupError.
-TSetup ReadSetupFile(const QString &Path);
+// Reads at most SetupFile::MaxBytes of Path, then parses it. Throws ESetupError. A FIFO or
+// terminal that sends nothing for WaitMs is refused ("no data arrived"); WhileWaiting runs
+// meanwhile (see ReadFileBounded), so that a window can keep its event loop going.
+TSetup ReadSetupFile(const QString &Path, int WaitMs = SetupFile::WaitMs,
+    const std::function<void()> &WhileWaiting = {});
 
 // The file's text for Setup (indented, ending in a newline). Zoom bounds are written so that
 // they read back as the same doubles; a negative zero comes back as zero.
 QByteArray SetupToJson(const TSetup &Setup);
 
-// Writes Setup to Path atomically: on any failure (directory not writable, disk full) an old file
-// at Path is left as it was, and ESetupError says what went wrong.
+// Writes Setup to Path as WriteFileSafely does: on any failure (directory not writable, disk
+// full) an old file at Path is left as it was, and ESetupError says what went wrong.
 void WriteSetupFile(const QString &Path, const TSetup &Setup);

@@ -4,7 +4,7 @@
 
 PACKAGES=(
     cmake g++ make pkg-config
-    qt6-base-dev libgl-dev qt6-multimedia-dev
+    qt6-base-dev libgl-dev libpulse-dev
     pulseaudio pulseaudio-utils
     xvfb xauth xdotool wmctrl openbox x11-utils libxcb1-dev
     at-spi2-core python3-pyatspi dbus-x11

@@ -24,8 +24,8 @@ QStringList ModuleCandidates(const QString &ModuleFile)
 std::unique_ptr<TSoundOutput> CreateSoundOutput(
     TSoundOutput::TFailureHandler OnFailure, QString *Error, const QString &ModuleFile)
 {
-    // Loaded once and never unloaded: Qt Multimedia keeps global state that must outlive every
-    // output, up to the end of the process.
+    // Loaded on the first request and kept to the end of the process: a later P pays no load,
+    // and no code of the module can be gone while one of its callbacks is still queued.
     static QLibrary Module;
     QString Reasons;
     if (!Module.isLoaded()) {
@@ -43,7 +43,8 @@ std::unique_ptr<TSoundOutput> CreateSoundOutput(
     if (Entry)
         return std::unique_ptr<TSoundOutput>(Entry(&OnFailure));
     if (Error)
-        *Error = QStringLiteral("The sound module could not be loaded: %1")
+        *Error = QCoreApplication::translate(
+            "TSoundOutput", "The sound module could not be loaded: %1")
                      .arg(Reasons.isEmpty() ? Module.errorString() : Reasons);
     return nullptr;
 }

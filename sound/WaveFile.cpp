@@ -1,7 +1,6 @@
 #include "WaveFile.h"
 
 #include <QByteArray>
-#include <QSaveFile>
 #include <QtEndian>
 
 #include <cmath>
@@ -41,15 +40,14 @@ std::vector<std::int16_t> RenderTone(const TWavetable &Table, double Frequency, 
     return Samples;
 }
 
-QString WriteWaveFile(const QString &FileName, const std::vector<std::int16_t> &Samples)
+QByteArray WaveFileBytes(const std::vector<std::int16_t> &Samples)
 {
     constexpr std::uint16_t Channels = 1;
     constexpr std::uint16_t BytesPerSample = 2;
     constexpr std::uint32_t HeaderBytes = 44;
     // RIFF sizes are 32-bit: a longer tone cannot be written as one file.
     if (Samples.size() > (0xFFFFFFFFu - HeaderBytes) / BytesPerSample)
-        return QStringLiteral("Cannot write %1: the tone is too long for a .wav file")
-            .arg(FileName);
+        return QByteArray();
     const auto DataBytes = static_cast<std::uint32_t>(Samples.size() * BytesPerSample);
 
     QByteArray Out;
@@ -68,14 +66,10 @@ QString WriteWaveFile(const QString &FileName, const std::vector<std::int16_t> &
     AppendLittleEndian32(Out, DataBytes);
     for (const std::int16_t Sample : Samples)
         AppendLittleEndian16(Out, static_cast<std::uint16_t>(Sample));
-
-    QSaveFile File(FileName);
-    if (!File.open(QIODevice::WriteOnly) || File.write(Out) != Out.size() || !File.commit())
-        return QStringLiteral("Cannot write %1: %2").arg(FileName, File.errorString());
-    return QString();
+    return Out;
 }
 
-QString ExportToneWave(const QString &FileName, const TWavetable &Table, double Frequency)
+QByteArray ToneWaveBytes(const TWavetable &Table, double Frequency)
 {
-    return WriteWaveFile(FileName, RenderTone(Table, Frequency, WaveFile::ToneSeconds));
+    return WaveFileBytes(RenderTone(Table, Frequency, WaveFile::ToneSeconds));
 }

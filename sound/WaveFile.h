@@ -2,7 +2,7 @@
 
 #include "Wavetable.h"
 
-#include <QString>
+#include <QByteArray>
 
 #include <cstdint>
 #include <vector>
@@ -16,10 +16,10 @@ constexpr double ToneSeconds = 2.0;
 // click. 16-bit, WavetableAudio::SampleRate.
 std::vector<std::int16_t> RenderTone(const TWavetable &Table, double Frequency, double Seconds);
 
-// Writes Samples as a RIFF/WAVE file: PCM, mono, 16-bit little-endian, WavetableAudio::SampleRate.
-// Returns an empty string, or why the file could not be written ("Cannot write
-// <file>: <reason>"); a file that already exists is replaced only by a complete new one.
-QString WriteWaveFile(const QString &FileName, const std::vector<std::int16_t> &Samples);
+// The bytes of a RIFF/WAVE file of Samples: PCM, mono, 16-bit little-endian,
+// WavetableAudio::SampleRate. Empty when there are too many samples for a .wav file's 32-bit
+// sizes. Writing them to disk is the file layer's business.
+QByteArray WaveFileBytes(const std::vector<std::int16_t> &Samples);
 
 // Two seconds of the tone of Table at Frequency, as --export FILE.wav writes it.
-QString ExportToneWave(const QString &FileName, const TWavetable &Table, double Frequency);
+QByteArray ToneWaveBytes(const TWavetable &Table, double Frequency);

@@ -1,5 +1,6 @@
 #include "Wavetable.h"
 
+#include <algorithm>
 #include <cmath>
 #include <limits>
 
@@ -12,6 +13,29 @@ constexpr double Pi = 3.14159265358979323846;
 double FadeWeight(int Position)
 {
     return 0.5 - 0.5 * std::cos(Pi * Position / WavetableAudio::CrossfadeSamples);
+}
+
+// The same for the gain's glide.
+double GlideWeight(int Position)
+{
+    return 0.5 - 0.5 * std::cos(Pi * Position / WavetableAudio::GainGlideSamples);
+}
+
+double Peak(const TWavetable &Table)
+{
+    double Largest = 0.0;
+    for (const double Sample : Table)
+        Largest = std::max(Largest, std::abs(Sample));
+    return Largest;
+}
+
+// Over the period's 256 samples, which is the curve's own: its terms are orthogonal on them.
+double Rms(const TWavetable &Table)
+{
+    double Sum = 0.0;
+    for (const double Sample : Table)
+        Sum += Sample * Sample;
+    return std::sqrt(Sum / static_cast<double>(WavetableSize));
 }
 
 } // namespace
@@ -28,11 +52,24 @@ void TWavetableOscillator::SetTable(const TWavetable &Table)
         const double Weight = FadeWeight(FFadePosition);
         for (std::size_t Index = 0; Index < WavetableSize; ++Index)
             FFrom[Index] += Weight * (FTo[Index] - FFrom[Index]);
+        FPeakFrom += Weight * (FPeakTo - FPeakFrom);
     } else {
         FFrom = FTo;
+        FPeakFrom = FPeakTo;
     }
     FTo = Table;
     FFadePosition = 0;
+    FPeakTo = Peak(Table);
+    FRmsTo = Rms(Table);
+    if (FLoudness == ldFollowsCurve)
+        return;
+    if (FPeakFrom == 0.0) {
+        // From silence: nothing is heard at the old gain, so the new one is taken at once.
+        FGain = FGainFrom = FGainTo = TargetGain();
+        FGlidePosition = WavetableAudio::GainGlideSamples;
+    } else {
+        GlideTo(TargetGain());
+    }
 }
 
 void TWavetableOscillator::ResetTable(const TWavetable &Table)
@@ -40,6 +77,45 @@ void TWavetableOscillator::ResetTable(const TWavetable &Table)
     FFrom = Table;
     FTo = Table;
     FFadePosition = WavetableAudio::CrossfadeSamples;
+    FPeakFrom = FPeakTo = Peak(Table);
+    FRmsTo = Rms(Table);
+    FGain = FGainFrom = FGainTo = TargetGain();
+    FGlidePosition = WavetableAudio::GainGlideSamples;
+}
+
+void TWavetableOscillator::SetLoudness(TLoudness Loudness)
+{
+    FLoudness = Loudness;
+    GlideTo(TargetGain());
+}
+
+double TWavetableOscillator::TargetGain() const
+{
+    if (FLoudness == ldFollowsCurve)
+        return 1.0;
+    return FRmsTo > 0.0 ? WavetableAudio::EvenRmsCurve / FRmsTo : FGainTo;
+}
+
+void TWavetableOscillator::GlideTo(double Gain)
+{
+    FGainFrom = FGain;
+    FGainTo = Gain;
+    FGlidePosition = Gain == FGain ? WavetableAudio::GainGlideSamples : 0;
+}
+
+double TWavetableOscillator::NextGain(double Weight)
+{
+    double Gain = FGainTo;
+    if (FGlidePosition < WavetableAudio::GainGlideSamples) {
+        ++FGlidePosition;
+        Gain = FGainFrom + GlideWeight(FGlidePosition) * (FGainTo - FGainFrom);
+    }
+    // The mix of two periods peaks at most at the mix of their peaks.
+    const double Loudest = FPeakFrom + Weight * (FPeakTo - FPeakFrom);
+    if (Loudest * Gain > WavetableAudio::EvenPeakCurve)
+        Gain = WavetableAudio::EvenPeakCurve / Loudest;
+    FGain = Gain;
+    return Gain;
 }
 
 void TWavetableOscillator::SetFrequency(double Hz)
@@ -67,14 +143,18 @@ double TWavetableOscillator::Interpolate(const TWavetable &Table) const
 double TWavetableOscillator::NextSample()
 {
     double Value;
+    double Weight = 1.0;
     if (Fading()) {
         ++FFadePosition;
-        const double Weight = FadeWeight(FFadePosition);
+        Weight = FadeWeight(FFadePosition);
         const double From = Interpolate(FFrom);
         Value = From + Weight * (Interpolate(FTo) - From);
     } else {
         Value = Interpolate(FTo);
     }
+    // Following the curve, the samples are the curve's own, to the bit.
+    if (FLoudness != ldFollowsCurve || FGlidePosition < WavetableAudio::GainGlideSamples)
+        Value *= NextGain(Weight);
     FPhase += FStep;
     if (FPhase >= static_cast<double>(WavetableSize))
         FPhase -= static_cast<double>(WavetableSize);

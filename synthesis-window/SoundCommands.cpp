@@ -38,6 +38,23 @@ TSoundCommands::TSoundCommands(TSynthesisModel &Model, TCommandList &Commands, Q
     }
     PitchCommand->setMenu(FPitchMenu);
 
+    QAction *LoudnessCommand
+        = Commands.Add(QStringLiteral("LoudnessAction"), tr("Loudness"), {}, [] {});
+    FLoudnessMenu = new QMenu(Window);
+    auto *Loudnesses = new QActionGroup(FLoudnessMenu);
+    const auto AddLoudness = [&](TLoudness Loudness, const QString &Name, const QString &Text) {
+        QAction *Choice = FLoudnessMenu->addAction(Text);
+        Choice->setObjectName(Name);
+        Choice->setCheckable(true);
+        Choice->setChecked(Loudness == FLoudness);
+        Loudnesses->addAction(Choice);
+        connect(Choice, &QAction::triggered, this, [this, Loudness] { LoudnessChosen(Loudness); });
+    };
+    AddLoudness(
+        ldFollowsCurve, QStringLiteral("LoudnessFollowsCurveAction"), tr("Follows the Curve"));
+    AddLoudness(ldEven, QStringLiteral("LoudnessEvenAction"), tr("Even"));
+    LoudnessCommand->setMenu(FLoudnessMenu);
+
     connect(&Model, &TSynthesisModel::Synthesised, this, &TSoundCommands::FormSynthesised);
     Window->installEventFilter(this);
 }
@@ -46,8 +63,11 @@ TSoundCommands::~TSoundCommands() = default;
 
 bool TSoundCommands::eventFilter(QObject *Watched, QEvent *Event)
 {
-    if (Watched == FWindow && Event->type() == QEvent::Close)
+    if (Watched == FWindow && Event->type() == QEvent::Close) {
         FOutput.reset();
+        FPlaySound->setChecked(false);
+        SetPlaying(false);
+    }
     return QObject::eventFilter(Watched, Event);
 }
 
@@ -56,18 +76,24 @@ void TSoundCommands::PlaySoundToggled()
     if (!FPlaySound->isChecked()) {
         if (FOutput)
             FOutput->Stop();
+        SetPlaying(false);
         return;
     }
     QString Error;
-    if (!FOutput)
+    if (!FOutput) {
         FOutput
             = CreateSoundOutput([this](const QString &Message) { OutputFailed(Message); }, &Error);
+        if (FOutput)
+            FOutput->SetLoudness(FLoudness);
+    }
     if (FOutput)
         Error = FOutput->Start(FModel.Period(), FPitch);
     if (!Error.isEmpty()) {
         FPlaySound->setChecked(false);
         ShowMessage(Error);
+        return;
     }
+    SetPlaying(true);
 }
 
 void TSoundCommands::PitchChosen(double Hz)
@@ -75,6 +101,21 @@ void TSoundCommands::PitchChosen(double Hz)
     FPitch = Hz;
     if (FOutput)
         FOutput->SetFrequency(Hz);
+}
+
+void TSoundCommands::LoudnessChosen(TLoudness Loudness)
+{
+    FLoudness = Loudness;
+    if (FOutput)
+        FOutput->SetLoudness(Loudness);
+}
+
+void TSoundCommands::SetPlaying(bool Playing)
+{
+    if (Playing == FPlaying)
+        return;
+    FPlaying = Playing;
+    emit PlayingChanged(Playing);
 }
 
 void TSoundCommands::FormSynthesised()
@@ -86,6 +127,7 @@ void TSoundCommands::FormSynthesised()
 void TSoundCommands::OutputFailed(const QString &Message)
 {
     FPlaySound->setChecked(false);
+    SetPlaying(false);
     ShowMessage(Message);
 }
 

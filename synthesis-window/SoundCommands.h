@@ -13,9 +13,9 @@ class TCommandList;
 class TSoundOutput;
 class TSynthesisModel;
 
-// "Play Sound" (P, checkable) and its "Pitch" submenu in the window's command list: the period
-// the window last drew, played as a tone that follows every later cycle. Nothing of the sound
-// output is loaded before sound is first asked for. Owned by the window.
+// "Play Sound" (P, checkable) and its "Pitch" and "Loudness" submenus in the window's command
+// list: the period the window last drew, played as a tone that follows every later cycle.
+// Nothing of the sound output is loaded before sound is first asked for. Owned by the window.
 class TSoundCommands : public QObject
 {
     Q_OBJECT
@@ -28,6 +28,13 @@ public:
 
     QAction *PlaySoundAction() const { return FPlaySound; }
     double Pitch() const { return FPitch; }
+    TLoudness Loudness() const { return FLoudness; }
+    // True from a start that succeeded until P again, a failure or the window's closing.
+    bool Playing() const { return FPlaying; }
+
+signals:
+    // Playing() changed.
+    void PlayingChanged(bool Playing);
 
 protected:
     // Stops the tone as the window closes.
@@ -36,6 +43,8 @@ protected:
 private:
     void PlaySoundToggled();
     void PitchChosen(double Hz);
+    void LoudnessChosen(TLoudness Loudness);
+    void SetPlaying(bool Playing);
     void FormSynthesised();
     void OutputFailed(const QString &Message);
     void ShowMessage(const QString &Message);
@@ -44,6 +53,9 @@ private:
     QWidget *FWindow;
     QAction *FPlaySound;
     QMenu *FPitchMenu;
+    QMenu *FLoudnessMenu;
     double FPitch;
+    TLoudness FLoudness = ldFollowsCurve;
+    bool FPlaying = false;
     std::unique_ptr<TSoundOutput> FOutput;
 };

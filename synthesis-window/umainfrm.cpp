@@ -15,7 +15,9 @@
 #include "SliderUndo.h"
 #include "SoundCommands.h"
 #include "SynthesisModel.h"
+#include "AidLayer.h"
 #include "TeachingAids.h"
+#include "ViewCommands.h"
 #include "ui_umainfrm.h"
 
 #include <QAction>
@@ -23,6 +25,8 @@
 #include <QMenu>
 #include <QPushButton>
 #include <QUndoStack>
+
+#include <utility>
 
 namespace {
 
@@ -113,6 +117,14 @@ void TForm1::CreateComponents()
     connect(FModel, &TSynthesisModel::PositionsRequested, this,
         [this](const TSliderPositions &Positions, const QString &UndoText) {
             SetPositions(Positions, UndoText);
+        });
+    connect(FModel, &TSynthesisModel::SetupRequested, this,
+        [this](const TSliderPositions &Positions, const std::optional<TZoomRanges> &Zoom,
+            const QString &UndoText) {
+            TZoomState Ranges;
+            if (Zoom)
+                Ranges = TPlotRanges { Zoom->LoX, Zoom->HiX, Zoom->LoY, Zoom->HiY };
+            SetPositionsAndZoom(Positions, Ranges, UndoText);
         });
     FCommandList = new TCommandList(this);
     FastFourier1 = new TFastFourier(this);
@@ -222,49 +234,43 @@ void TForm1::CreateSoundCommands()
 
 void TForm1::CreateFileCommands()
 {
+    // A printed page is titled with the preset the sliders hold, by its button's caption.
+    auto *Files = new TFileCommands(*FModel, *PlotChart1, *this,
+        [](const TSliderPositions &Positions) {
+            for (const TPresetRow &Row : PresetTable)
+                if (Row.Positions == Positions)
+                    return PresetCaption(Row.Id);
+            return QString();
+        });
     TCommandList &List = *FCommandList;
     List.AddSeparator();
     List.Add(QStringLiteral("OpenSetupCommand"), tr("Open Setup..."),
         WithStandardKey(QKeySequence::Open, { QKeySequence(Qt::CTRL | Qt::Key_O) }),
-        [this] { OpenSetupDialog(*this); });
+        [Files] { Files->OpenSetupDialog(); });
     List.Add(QStringLiteral("SaveSetupCommand"), tr("Save Setup..."),
         WithStandardKey(QKeySequence::Save, { QKeySequence(Qt::CTRL | Qt::Key_S) }),
-        [this] { SaveSetupDialog(*this); });
+        [Files] { Files->SaveSetupDialog(); });
     List.AddSeparator();
     List.Add(QStringLiteral("CopyImageCommand"), tr("Copy Image"),
         WithStandardKey(QKeySequence::Copy, { QKeySequence(Qt::CTRL | Qt::Key_C) }),
-        [this] { CopyChartImage(*this); });
+        [Files] { Files->CopyImage(); });
     List.Add(QStringLiteral("ExportCommand"), tr("Export..."),
-        { QKeySequence(Qt::CTRL | Qt::Key_E) }, [this] { ExportDialog(*this); });
+        { QKeySequence(Qt::CTRL | Qt::Key_E) }, [Files] { Files->ExportDialog(); });
     List.Add(QStringLiteral("PrintCommand"), tr("Print..."),
         WithStandardKey(QKeySequence::Print, { QKeySequence(Qt::CTRL | Qt::Key_P) }),
-        [this] { PrintDialog(*this); });
-    AcceptSetupDrops(*this);
+        [Files] { Files->PrintDialog(); });
 }
 
 void TForm1::CreateTeachingAidCommands()
 {
-    FTeachingAids = new TTeachingAids(this, FScrollBars);
-    TTeachingAids *Aids = FTeachingAids;
-    const auto Toggled = [Aids] { Aids->TogglesChanged(); };
-    QAction *Harmonics = AddCommand(tr("Show &Harmonics"), { QKeySequence(Qt::Key_H) }, Toggled);
-    QAction *Ideal = AddCommand(tr("Show &Ideal Waveform"), { QKeySequence(Qt::Key_I) }, Toggled);
-    QAction *Readout = AddCommand(tr("Show &Readout"), { QKeySequence(Qt::Key_R) }, Toggled);
-    Aids->SetToggles(Harmonics, Ideal, Readout);
-    AddCommandSeparator();
-    AddCommand(tr("&Fit Curve"), { QKeySequence(Qt::Key_F) }, [Aids] { Aids->FitCurve(); });
-    AddCommand(tr("Reset &Zoom"), { QKeySequence(Qt::Key_Z) }, [Aids] { Aids->ResetZoom(); });
-    AddCommandSeparator();
-    AddCommand(tr("&Keyboard and Mouse Help"), { QKeySequence(Qt::Key_F1) },
-        [Aids] { Aids->ShowHelp(); });
-
-    // Not in the menu: it acts on the focused slider, which the menu would have to name.
-    auto *Zero = new QAction(this);
-    Zero->setObjectName(QStringLiteral("ZeroSlider"));
-    Zero->setShortcut(QKeySequence(Qt::Key_0));
-    connect(Zero, &QAction::triggered, this,
-        [Aids] { Guarded([&] { Aids->ZeroFocusedSlider(); }); });
-    addAction(Zero);
+    FTeachingAids = new TTeachingAids(*FModel, *PlotChart1, FScrollBars, this);
+    for (TAidLayer *Aid : FTeachingAids->Aids()) {
+        if (Aid->CommandName().isEmpty())
+            continue;
+        Aid->SetToggle(FCommandList->Add(Aid->CommandName(), Aid->CommandText(),
+            Aid->CommandKeys(), [Aid] { Aid->ToggleChanged(); }));
+    }
+    new TViewCommands(*FModel, *PlotChart1, *FCommandList, FScrollBars, this);
 }
 
 QAction *TForm1::AddCommand(

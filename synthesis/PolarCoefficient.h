@@ -30,6 +30,13 @@ double CoefficientPhase(const TCoefficientPair &Pair);
 // is cut; then each part is rounded to the nearest integer, halves away from zero. An amplitude
 // of 0 or less, or a value that is not finite, gives (0, 0).
 TCoefficientPair PolarToCoefficients(double Amplitude, double PhaseDegrees);
+// The length PolarToCoefficients keeps of Amplitude at PhaseDegrees before it rounds: Amplitude,
+// or less where the square of positions ends along that direction. 0 for what gives (0, 0)
+// before rounding (an amplitude of 0 or less, a value that is not finite).
+double ShortenedAmplitude(double Amplitude, double PhaseDegrees);
+// Any finite angle in -180..180, as a phase box shows it (270 is -90, -190 is 170); 0 for one
+// that is not finite.
+double WrappedPhase(double Degrees);
 
 // Where a phase step of StepDegrees from FromDegrees lands: the first FromDegrees + k *
 // StepDegrees (k = 1, 2, ... up to a whole turn) at which Pair, kept at its amplitude, moves to
@@ -37,3 +44,7 @@ TCoefficientPair PolarToCoefficients(double Amplitude, double PhaseDegrees);
 // no phase moves, and a zero step give FromDegrees + StepDegrees; a step that is not finite
 // gives FromDegrees.
 double PhaseStepTarget(const TCoefficientPair &Pair, double FromDegrees, double StepDegrees);
+// The same for a pair that stands for Amplitude (the one typed, which rounding has moved Pair
+// away from) instead of its own.
+double PhaseStepTarget(
+    const TCoefficientPair &Pair, double Amplitude, double FromDegrees, double StepDegrees);

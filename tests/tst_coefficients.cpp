@@ -5,8 +5,10 @@
 #include "WindowFixture.h"
 #include "umainfrm.h"
 
+#include <QAccessible>
 #include <QAction>
 #include <QDoubleSpinBox>
+#include <QGridLayout>
 #include <QLabel>
 #include <QPushButton>
 #include <QScreen>
@@ -58,9 +60,21 @@ private slots:
     // A wrong slider, a cycle per digit or a second cycle shows here.
     void editIsOneChangeOneCycleOneStep_data();
     void editIsOneChangeOneCycleOneStep();
+    // Typing 270 gave 27 and 150 gave 15: the box dropped the key that left its range.
+    void typedAnglesAndAmplitudes_data();
+    void typedAnglesAndAmplitudes();
+    // Each phase edit started from the rounded positions, so the amplitude crept away.
+    void repeatedPhaseEditsKeepTheAmplitude();
     void phaseOfAZeroIsKeptForTheAmplitude();
     void editThatMovesNoPositionChangesNothing();
     void undoKeysInTheWindow();
+    // Keys written twice drift apart: the pass-through must follow the commands' own keys.
+    void undoKeysAreTheCommands();
+    // A screen reader's Increase jumped a tenth of the range (20, 14 or 36 degrees).
+    void screenReaderStepIsOneStep_data();
+    void screenReaderStepIsOneStep();
+    // The window was announced as a nameless filler.
+    void windowHasARoleAndAName();
     // The main window's plain keys are shortcuts here too; typing must reach the box.
     void typingIsNotTakenByPlainKeyCommands();
 
@@ -262,8 +276,12 @@ void TstCoefficients::rowsAreNamedAndReachedByTab()
     QVERIFY(!FWindow->AmplitudeBox(0));
     QVERIFY(!FWindow->PhaseBox(0));
     QCOMPARE(FWindow->ImagBox(0)->accessibleDescription(), QStringLiteral("not drawn"));
-    auto *NotDrawn = FWindow->findChild<QLabel *>(QStringLiteral("NotDrawn"));
-    QVERIFY(NotDrawn && NotDrawn->isVisible());
+    QVERIFY2(FWindow->ImagBox(0)->toolTip().contains(QStringLiteral("not drawn")),
+        qPrintable(FWindow->ImagBox(0)->toolTip()));
+    // Nothing of x0 under the Amplitude and Phase headings, where it read as an amplitude.
+    auto *Grid = qobject_cast<QGridLayout *>(FWindow->layout());
+    QVERIFY(Grid);
+    QVERIFY(!Grid->itemAtPosition(1, 3) && !Grid->itemAtPosition(1, 4));
 
     QStringList Expected = { "x0 real part", "x0 imaginary part" };
     for (int Term = 1; Term < 8; ++Term)
@@ -371,6 +389,84 @@ void TstCoefficients::editIsOneChangeOneCycleOneStep()
     QCOMPARE(FWindow->findChild<QSpinBox *>(QStringLiteral("Real3"))->value(), -33);
 }
 
+void TstCoefficients::typedAnglesAndAmplitudes_data()
+{
+    QTest::addColumn<QString>("Box");
+    QTest::addColumn<QString>("Typed");
+    QTest::addColumn<int>("Real"); // the term's positions after
+    QTest::addColumn<int>("Imag");
+    QTest::addColumn<double>("Shown"); // the box's value after
+
+    // From Square: x1 (100, 0), x2 (0, 0), x3 (-33, 0).
+    QTest::newRow("phase 270 is -90") << "Phase1"
+                                      << "270" << 0 << -100 << -90.0;
+    QTest::newRow("phase 200 is -160") << "Phase1"
+                                       << "200" << -94 << -34 << -160.1;
+    QTest::newRow("phase 370 is 10") << "Phase1"
+                                     << "370" << 98 << 17 << 9.8;
+    QTest::newRow("phase -190 is 170") << "Phase1"
+                                       << "-190" << -98 << 17 << 170.2;
+    QTest::newRow("phase 720.5 is 0.5") << "Phase3"
+                                        << "720.5" << 33 << 0 << 0.0;
+    QTest::newRow("phase of a zero kept, wrapped") << "Phase2"
+                                                   << "1000" << 0 << 0 << -80.0;
+    QTest::newRow("amplitude 150 shortened along the phase") << "Amplitude3"
+                                                             << "150" << -100 << 0 << 100.0;
+    QTest::newRow("amplitude 1000 of x1 stays at the edge") << "Amplitude1"
+                                                            << "1000" << 100 << 0 << 100.0;
+}
+
+void TstCoefficients::typedAnglesAndAmplitudes()
+{
+    QFETCH(QString, Box);
+    QFETCH(QString, Typed);
+    QFETCH(int, Real);
+    QFETCH(int, Imag);
+    QFETCH(double, Shown);
+
+    FForm->BButSquare->click();
+    Open();
+    auto *Target = FWindow->findChild<QDoubleSpinBox *>(Box);
+    QVERIFY(Target);
+    Type(Target, Typed);
+    const int Term = Box.right(1).toInt();
+    QCOMPARE(FWindow->RealBox(Term)->value(), Real);
+    QCOMPARE(FWindow->ImagBox(Term)->value(), Imag);
+    QCOMPARE(int(FForm->Positions()[std::size_t(Term)]), Real);
+    QCOMPARE(int(FForm->Positions()[std::size_t(Term) + 8]), Imag);
+    QVERIFY2(std::abs(Target->value() - Shown) <= 0.051,
+        qPrintable(QStringLiteral("shows %1, expected %2").arg(Target->value()).arg(Shown)));
+}
+
+void TstCoefficients::repeatedPhaseEditsKeepTheAmplitude()
+{
+    FForm->ScrollBar2->setValue(7); // x1 = (7, 0)
+    Open();
+    // Half a position off in each part at most: the amplitude typed, not a drift.
+    for (int Phase = 5; Phase <= 40; Phase += 5) {
+        Type(FWindow->PhaseBox(1), QString::number(Phase));
+        const TCoefficientPair Pair { FForm->Positions()[1], FForm->Positions()[9] };
+        QVERIFY2(std::abs(CoefficientAmplitude(Pair) - 7.0) <= 0.71,
+            qPrintable(QStringLiteral("after %1 degrees (%2, %3), amplitude %4")
+                           .arg(Phase)
+                           .arg(Pair.Real)
+                           .arg(Pair.Imag)
+                           .arg(CoefficientAmplitude(Pair))));
+    }
+    // Steps keep it too.
+    for (int Step = 0; Step < 20; ++Step)
+        QTest::keyClick(FWindow->PhaseBox(1), Qt::Key_Up);
+    const TCoefficientPair Stepped { FForm->Positions()[1], FForm->Positions()[9] };
+    QVERIFY2(std::abs(CoefficientAmplitude(Stepped) - 7.0) <= 0.71,
+        qPrintable(QString::number(CoefficientAmplitude(Stepped))));
+    // A slider moves the term: from then on its positions are the basis.
+    FForm->ScrollBar10->setValue(24); // x1 imaginary
+    const int Real = FForm->ScrollBar2->value();
+    Type(FWindow->PhaseBox(1), "0");
+    QCOMPARE(FForm->ScrollBar2->value(), int(std::lround(std::hypot(Real, 24.0))));
+    QCOMPARE(FForm->ScrollBar10->value(), 0);
+}
+
 void TstCoefficients::phaseOfAZeroIsKeptForTheAmplitude()
 {
     Open();
@@ -379,9 +475,18 @@ void TstCoefficients::phaseOfAZeroIsKeptForTheAmplitude()
     QCOMPARE(FWindow->PhaseBox(2)->value(), 90.0);
     QCOMPARE(FForm->UndoStack()->count(), 0);
 
+    // Kept, but of no effect while the amplitude is 0: greyed.
+    QSpinBox Plain;
+    const QColor Normal = Plain.palette().color(QPalette::Active, QPalette::Text);
+    const QColor Greyed = Plain.palette().color(QPalette::Disabled, QPalette::Text);
+    QVERIFY(Normal != Greyed);
+    QCOMPARE(FWindow->PhaseBox(2)->palette().color(QPalette::Active, QPalette::Text), Greyed);
+    QCOMPARE(FWindow->AmplitudeBox(2)->palette().color(QPalette::Active, QPalette::Text), Normal);
+
     Type(FWindow->AmplitudeBox(2), "30");
     QCOMPARE(FForm->ScrollBar3->value(), 0);
     QCOMPARE(FForm->ScrollBar11->value(), 30);
+    QCOMPARE(FWindow->PhaseBox(2)->palette().color(QPalette::Active, QPalette::Text), Normal);
 }
 
 void TstCoefficients::editThatMovesNoPositionChangesNothing()
@@ -421,6 +526,75 @@ void TstCoefficients::undoKeysInTheWindow()
     // Escape closes the window; the main window's keys go on working.
     QTest::keyClick(FWindow->RealBox(2), Qt::Key_Escape);
     QVERIFY(!FWindow->isVisible());
+}
+
+void TstCoefficients::undoKeysAreTheCommands()
+{
+    Open();
+    QAction *Undo = FForm->findChild<QAction *>(QStringLiteral("UndoCommand"));
+    QAction *Redo = FForm->findChild<QAction *>(QStringLiteral("RedoCommand"));
+    QVERIFY(Undo && Redo);
+    Undo->setShortcuts({ QKeySequence(Qt::CTRL | Qt::Key_U) });
+    Redo->setShortcuts({ QKeySequence(Qt::CTRL | Qt::Key_J) });
+    Type(FWindow->RealBox(2), "12");
+    QTest::keyClick(FWindow->RealBox(2), Qt::Key_U, Qt::ControlModifier);
+    QCOMPARE(FForm->ScrollBar3->value(), 0);
+    QTest::keyClick(FWindow->RealBox(2), Qt::Key_J, Qt::ControlModifier);
+    QCOMPARE(FForm->ScrollBar3->value(), 12);
+    // The keys they no longer have are the box's own again.
+    QTest::keyClick(FWindow->RealBox(2), Qt::Key_Z, Qt::ControlModifier);
+    QCOMPARE(FForm->ScrollBar3->value(), 12);
+}
+
+void TstCoefficients::screenReaderStepIsOneStep_data()
+{
+    QTest::addColumn<QString>("Box");
+    QTest::addColumn<int>("Steps"); // +1 Increase, -1 Decrease
+    QTest::newRow("real part up") << "Real3" << 1;
+    QTest::newRow("imaginary part down") << "Imag5" << -1;
+    QTest::newRow("amplitude up") << "Amplitude3" << 1;
+    QTest::newRow("amplitude down") << "Amplitude1" << -1;
+    QTest::newRow("phase up") << "Phase1" << 1;
+    QTest::newRow("phase down") << "Phase1" << -1;
+    // (-16, 0): one degree moves nothing, the Up key goes on to 2 degrees.
+    QTest::newRow("phase up at a small amplitude") << "Phase7" << 1;
+}
+
+void TstCoefficients::screenReaderStepIsOneStep()
+{
+    QFETCH(QString, Box);
+    QFETCH(int, Steps);
+    FForm->BButSquare->click();
+    Open();
+    auto *Target = FWindow->findChild<QAbstractSpinBox *>(Box);
+    QVERIFY(Target);
+    Target->setFocus();
+    QTest::keyClick(Target, Steps > 0 ? Qt::Key_Up : Qt::Key_Down);
+    const TSliderPositions ByKey = FForm->Positions();
+    FForm->UndoStack()->undo();
+
+    // What Qt's AT-SPI bridge does for Increase and Decrease on a value without an action.
+    QAccessibleInterface *Accessible = QAccessible::queryAccessibleInterface(Target);
+    QVERIFY(Accessible && Accessible->valueInterface());
+    QAccessibleValueInterface *Value = Accessible->valueInterface();
+    bool Ok = false;
+    double Step = Value->minimumStepSize().toDouble(&Ok);
+    if (!Ok || Step == 0.0)
+        Step = (Value->maximumValue().toDouble() - Value->minimumValue().toDouble()) / 10;
+    Value->setCurrentValue(Value->currentValue().toDouble() + Steps * Step);
+    const TSliderPositions ByReader = FForm->Positions();
+    QCOMPARE(std::vector<int>(ByReader.begin(), ByReader.end()),
+        std::vector<int>(ByKey.begin(), ByKey.end()));
+    QCOMPARE(FForm->UndoStack()->count(), 2);
+}
+
+void TstCoefficients::windowHasARoleAndAName()
+{
+    Open();
+    QAccessibleInterface *Accessible = QAccessible::queryAccessibleInterface(FWindow);
+    QVERIFY(Accessible);
+    QCOMPARE(Accessible->role(), QAccessible::Window);
+    QCOMPARE(Accessible->text(QAccessible::Name), QStringLiteral("Coefficients"));
 }
 
 void TstCoefficients::typingIsNotTakenByPlainKeyCommands()

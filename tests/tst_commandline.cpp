@@ -4,6 +4,7 @@
 #include "RecordingPlotSink.h"
 #include "umainfrm.h"
 
+#include <QDir>
 #include <QFile>
 #include <QImage>
 #include <QMessageBox>
@@ -55,6 +56,35 @@ TRun RunProgram(const QStringList &Arguments, const QStringList &Environment = {
     return Run;
 }
 
+// The real program run from a shell Script, as a user's shell would start it: $0 is the program,
+// $1... are Arguments. For what QProcess cannot pass (bytes that are not UTF-8, process
+// substitution, a pipe on standard input, ulimit).
+TRun RunFromShell(const QString &Shell, const QString &Script, const QStringList &Arguments,
+    int TimeoutMs = 60000)
+{
+    QProcess Process;
+    QProcessEnvironment Variables = QProcessEnvironment::systemEnvironment();
+    for (const char *Name : { "DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM" })
+        Variables.remove(QLatin1String(Name));
+    static QTemporaryDir RuntimeDir;
+    QFile::setPermissions(
+        RuntimeDir.path(), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+    Variables.insert(QStringLiteral("XDG_RUNTIME_DIR"), RuntimeDir.path());
+    Process.setProcessEnvironment(Variables);
+    Process.start(Shell,
+        QStringList { QStringLiteral("-c"), Script, QStringLiteral(FS_EXECUTABLE) } + Arguments);
+    TRun Run;
+    if (!Process.waitForFinished(TimeoutMs) || Process.exitStatus() != QProcess::NormalExit) {
+        Process.kill();
+        Process.waitForFinished();
+        return Run;
+    }
+    Run.Status = Process.exitCode();
+    Run.Out = Process.readAllStandardOutput();
+    Run.Err = Process.readAllStandardError();
+    return Run;
+}
+
 } // namespace
 
 class TstCommandLine : public QObject
@@ -90,6 +120,21 @@ private slots:
     // double-click never shows.
     void badSetupForTheWindowOpensItPlainWithAMessage_data();
     void badSetupForTheWindowOpensItPlainWithAMessage();
+
+    // Files from the shell. A FIFO or standard output named by --export was replaced by a
+    // regular file; a directory is refused.
+    void exportOntoSpecialTargets_data();
+    void exportOntoSpecialTargets();
+    // A FIFO with no writer blocked the start for good; pipes with data must keep working.
+    void setupFromAPipeOrFifo_data();
+    void setupFromAPipeOrFifo();
+    // A name that is not UTF-8 was reported missing, or written under another name.
+    void namesThatAreNotUtf8AreRefused_data();
+    void namesThatAreNotUtf8AreRefused();
+    // ulimit -f below the file's size ended the run with SIGXFSZ (status 153) and no message.
+    void fileSizeLimitIsReportedAsAWriteError();
+    // QT_SCALE_FACTOR=100 made a PNG take 14.5 GB: refused at once.
+    void hugeScaleFactorPngIsRefused();
 
 private:
     QString PathOf(const QString &Name) const { return FDir->filePath(Name); }
@@ -423,6 +468,144 @@ void TstCommandLine::badSetupForTheWindowOpensItPlainWithAMessage()
     QCOMPARE(Box->windowTitle(), QStringLiteral("Fourier Synthesis by Inverse FFT"));
     QVERIFY(Form.isVisible());
     Box->accept();
+}
+
+void TstCommandLine::exportOntoSpecialTargets_data()
+{
+    QTest::addColumn<QString>("Script"); // $1: the temporary folder
+    QTest::addColumn<int>("Status");
+    QTest::addColumn<QString>("Err"); // a part of stderr; %1: the temporary folder
+    QTest::addColumn<QString>("Received"); // where the CSV must arrive: "stdout" or a file
+    QTest::newRow("a directory")
+        << "mkdir \"$1/d.csv\" && exec \"$0\" --preset square --export \"$1/d.csv\"" << 1
+        << "fourier-synthesis: %1/d.csv: cannot be written (it is a directory); a file already "
+           "there is left as it was\n"
+        << "";
+    QTest::newRow("standard output, through a link")
+        << "ln -s /dev/stdout \"$1/out.csv\" && exec \"$0\" --preset square --export \"$1/out.csv\""
+        << 0 << ""
+        << "stdout";
+    QTest::newRow("a FIFO with a reader")
+        << "mkfifo \"$1/f.csv\" || exit 9; cat \"$1/f.csv\" > \"$1/read.csv\" & "
+           "\"$0\" --preset square --export \"$1/f.csv\"; s=$?; "
+           // A run that never opened the FIFO must not leave the reader waiting for good.
+           "[ $s = 0 ] || : > \"$1/f.csv\"; wait; test -p \"$1/f.csv\" || exit 8; exit $s"
+        << 0 << ""
+        << "read.csv";
+}
+
+void TstCommandLine::exportOntoSpecialTargets()
+{
+    QFETCH(QString, Script);
+    QFETCH(int, Status);
+    QFETCH(QString, Err);
+    QFETCH(QString, Received);
+    const TRun Run = RunFromShell(QStringLiteral("/bin/sh"), Script, { FDir->path() });
+    QVERIFY2(Run.Status == Status, Run.Err.constData());
+    if (!Err.isEmpty())
+        QVERIFY2(Run.Err.contains(Err.arg(FDir->path()).toUtf8()), Run.Err.constData());
+    if (Received.isEmpty())
+        return;
+    QByteArray Csv = Run.Out;
+    if (Received != QLatin1String("stdout")) {
+        QFile File(PathOf(Received));
+        QVERIFY(File.open(QIODevice::ReadOnly));
+        Csv = File.readAll();
+    }
+    QVERIFY2(Csv.startsWith("# Fourier Synthesis by Inverse FFT"), Csv.left(80).constData());
+    QCOMPARE(Csv.count('\n'), 4 + 512);
+}
+
+void TstCommandLine::setupFromAPipeOrFifo_data()
+{
+    QTest::addColumn<QString>("Script"); // $1: the setup, $2: the CSV to write, $3: the folder
+    QTest::addColumn<int>("Status");
+    QTest::addColumn<QString>("Err"); // %1: the temporary folder
+    QTest::newRow("process substitution, <(cat file)")
+        << "exec \"$0\" <(cat \"$1\") --export \"$2\"" << 0 << "";
+    QTest::newRow("standard input, a pipe")
+        << "cat \"$1\" | \"$0\" /dev/stdin --export \"$2\"" << 0 << "";
+    QTest::newRow("a FIFO nobody writes to")
+        << "mkfifo \"$3/silent.fsetup\" && exec \"$0\" \"$3/silent.fsetup\" --export \"$2\"" << 1
+        << "fourier-synthesis: %1/silent.fsetup: cannot be read (no data arrived within 5 "
+           "seconds)\n";
+}
+
+void TstCommandLine::setupFromAPipeOrFifo()
+{
+    QFETCH(QString, Script);
+    QFETCH(int, Status);
+    QFETCH(QString, Err);
+    const QString Setup = WriteFile(QStringLiteral("saw.fsetup"), SawSetup);
+    const QString Csv = PathOf(QStringLiteral("saw.csv"));
+    const TRun Run
+        = RunFromShell(QStringLiteral("/bin/bash"), Script, { Setup, Csv, FDir->path() });
+    QVERIFY2(Run.Status == Status, Run.Err.constData());
+    if (Status != 0) {
+        QCOMPARE(QString::fromUtf8(Run.Err), Err.arg(FDir->path()));
+        QVERIFY(!QFile::exists(Csv));
+        return;
+    }
+    QFile File(Csv);
+    QVERIFY(File.open(QIODevice::ReadOnly));
+    QCOMPARE(File.readAll().split('\n').at(2), QByteArray("# imaginary: 0 100 50 33 25 20 16 14"));
+}
+
+void TstCommandLine::namesThatAreNotUtf8AreRefused_data()
+{
+    QTest::addColumn<QString>("Script"); // $1: the temporary folder, $2: a valid setup's text
+    QTest::addColumn<QString>("Err");
+    QTest::newRow("--export caf\\xe9.csv")
+        << "exec \"$0\" --preset square --export \"$(printf '%s/caf\\351.csv' \"$1\")\""
+        << "cannot be written (its name is not valid UTF-8, and the file would get another name)";
+    QTest::newRow("setup caf\\xe9.fsetup, which is there")
+        << "f=\"$(printf '%s/caf\\351.fsetup' \"$1\")\"; printf '%s' \"$2\" > \"$f\"; "
+           "\"$0\" \"$f\" --export \"$1/out.csv\"; s=$?; rm -f \"$f\"; exit $s"
+        << "cannot be read (its name is not valid UTF-8, so another file would be read)";
+}
+
+void TstCommandLine::namesThatAreNotUtf8AreRefused()
+{
+    QFETCH(QString, Script);
+    QFETCH(QString, Err);
+    const TRun Run = RunFromShell(
+        QStringLiteral("/bin/sh"), Script, { FDir->path(), QString::fromUtf8(SawSetup) });
+    QCOMPARE(Run.Status, 1);
+    QVERIFY2(Run.Err.contains(Err.toUtf8()), Run.Err.constData());
+    // Nothing written, under either name (the setup is gone with the script).
+    const QStringList Left = QDir(FDir->path()).entryList(QDir::Files);
+    QVERIFY2(Left.isEmpty(), qPrintable(Left.join(' ')));
+}
+
+void TstCommandLine::fileSizeLimitIsReportedAsAWriteError()
+{
+    const QString Pdf = WriteFile(QStringLiteral("old.pdf"), "the old file\n");
+    // ulimit -f counts blocks of 512 bytes: the PDF is larger.
+    const TRun Run = RunFromShell(QStringLiteral("/bin/sh"),
+        QStringLiteral("ulimit -f 1 && exec \"$0\" --preset square --export \"$1\""), { Pdf });
+    QVERIFY2(Run.Status == 1,
+        qPrintable(
+            QStringLiteral("status %1: %2").arg(Run.Status).arg(QString::fromUtf8(Run.Err))));
+    QCOMPARE(QString::fromUtf8(Run.Err),
+        QStringLiteral("fourier-synthesis: %1: cannot be written (File too large); a file already "
+                       "there is left as it was\n")
+            .arg(Pdf));
+    QFile File(Pdf);
+    QVERIFY(File.open(QIODevice::ReadOnly));
+    QCOMPARE(File.readAll(), QByteArray("the old file\n"));
+}
+
+void TstCommandLine::hugeScaleFactorPngIsRefused()
+{
+    const QString Png = PathOf(QStringLiteral("huge.png"));
+    const TRun Run = RunProgram(
+        { QStringLiteral("--preset"), QStringLiteral("square"), QStringLiteral("--export"), Png },
+        { QStringLiteral("QT_SCALE_FACTOR=100") });
+    QCOMPARE(Run.Status, 1);
+    QVERIFY2(Run.Err.contains("cannot be written (the image would be 44100 x 42100 pixels, more "
+                              "than 16384 a side or 100 megapixels"),
+        Run.Err.constData());
+    QVERIFY(!QFile::exists(Png));
 }
 
 QTEST_MAIN(TstCommandLine)

@@ -1,4 +1,5 @@
 #include "ChartExport.h"
+#include "CommandList.h"
 #include "FileCommands.h"
 #include "FileSizeLimit.h"
 #include "PlotChart.h"
@@ -8,25 +9,40 @@
 #include "umainfrm.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QClipboard>
 #include <QDir>
 #include <QFile>
+#include <QFileDialog>
 #include <QGuiApplication>
 #include <QImage>
 #include <QPainter>
 #include <QPrinter>
 #include <QProcess>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTimer>
 #include <QXmlStreamReader>
 
 #include <charconv>
 #include <cstring>
 #include <memory>
+#include <thread>
+
+#include <fcntl.h>
+#include <sys/socket.h>
+#include <sys/stat.h>
+#include <sys/sysmacros.h>
+#include <sys/un.h>
+#include <unistd.h>
 
 Q_DECLARE_METATYPE(TSliderPositions)
 
 namespace {
+
+// POSIX names the type and the function alike "stat".
+using TFileStatus = struct stat;
 
 constexpr TSliderPositions Square = { 0, 100, 0, -33, 0, 20, 0, -16, 0, 0, 0, 0, 0, 0, 0, 0 };
 constexpr TSliderPositions Saw = { 0, 0, 0, 0, 0, 0, 0, 0, 0, 100, 50, 33, 25, 20, 16, 14 };
@@ -170,6 +186,7 @@ class TstExport : public QObject
     Q_OBJECT
 
 private slots:
+    void initTestCase();
     void init();
     void cleanup();
 
@@ -194,13 +211,32 @@ private slots:
     void commandsHaveTheirShortcuts_data();
     void commandsHaveTheirShortcuts();
 
+    // A symlink to a device, a FIFO or a read-only file was replaced by a regular file (as root
+    // even the system's null device): every format and Save keep what the name is.
+    void writeKeepsWhatTheTargetIs_data();
+    void writeKeepsWhatTheTargetIs();
+    // A huge QT_SCALE_FACTOR made a PNG take gigabytes: beyond the limit it is refused unpainted.
+    void pngBeyondTheSizeLimitIsRefused();
+    // Each file dialog built and destroyed left about 15 kB behind: a command keeps its own.
+    void fileDialogsAreBuiltOncePerCommand();
+    // Printing sent one large bitmap with no caption: now lines and text, a title and the table.
+    void printedPageHasVectorsATitleAndThePositions();
+
 private:
     QString PathOf(const QString &Name) const { return FDir->filePath(Name); }
 
     std::unique_ptr<QTemporaryDir> FDir;
     std::unique_ptr<TForm1> FForm;
     TMarkLayer FMark;
+    // Qt's file dialog keeps its state in the user's settings: here, in a folder of the test's.
+    QTemporaryDir FConfig;
 };
+
+void TstExport::initTestCase()
+{
+    QVERIFY(FConfig.isValid());
+    qputenv("XDG_CONFIG_HOME", QFile::encodeName(FConfig.path()));
+}
 
 void TstExport::init()
 {
@@ -241,7 +277,7 @@ void TstExport::csvHoldsTheValuesTheChartWasGiven()
     QCOMPARE(Drawn.size(), std::size_t(512));
 
     const QString Path = PathOf(QStringLiteral("curve.csv"));
-    ExportChart(Form, Path);
+    ExportChart(*Form.Model(), *Form.PlotChart1, Path);
     const QList<QByteArray> Lines = FileBytes(Path).split('\n');
     QCOMPARE(Lines.size(), 4 + 512 + 1); // the last line ends in a newline
     QCOMPARE(Lines.at(0),
@@ -279,7 +315,7 @@ void TstExport::pngAndClipboardHoldTheChartAsOnScreen_data()
 void TstExport::pngAndClipboardHoldTheChartAsOnScreen()
 {
     QFETCH(bool, Zoomed);
-    FForm->PlotChart1->SetOverlay(&FMark);
+    FForm->PlotChart1->AddLayer(&FMark, 1);
     if (Zoomed)
         FForm->PlotChart1->Zoom(TPlotRanges { 250.0, 400.0, -1.0, 5.0 });
     const QImage Screen = Rgb32(FForm->PlotChart1->grab().toImage());
@@ -287,14 +323,14 @@ void TstExport::pngAndClipboardHoldTheChartAsOnScreen()
     QVERIFY(CountColour(Screen, Navy) > 50);
 
     const QString Path = PathOf(QStringLiteral("chart.png"));
-    ExportChart(*FForm, Path);
+    ExportChart(*FForm->Model(), *FForm->PlotChart1, Path);
     const QImage Png(Path);
     QCOMPARE(Png.size(), FForm->PlotChart1->size() * FForm->PlotChart1->devicePixelRatioF());
     QCOMPARE(Rgb32(Png), Screen);
 
-    CopyChartImage(*FForm);
+    CopyChartImage(*FForm->PlotChart1);
     QCOMPARE(Rgb32(QGuiApplication::clipboard()->image()), Screen);
-    FForm->PlotChart1->SetOverlay(nullptr);
+    FForm->PlotChart1->RemoveLayer(&FMark);
 }
 
 void TstExport::svgHoldsTheCurveAsPaths_data()
@@ -311,7 +347,7 @@ void TstExport::svgHoldsTheCurveAsPaths()
         FForm->PlotChart1->Zoom(DeepZoom);
     const QImage Screen = Rgb32(FForm->PlotChart1->grab().toImage());
     const QString Path = PathOf(QStringLiteral("chart.svg"));
-    ExportChart(*FForm, Path);
+    ExportChart(*FForm->Model(), *FForm->PlotChart1, Path);
     const TSvgContent Svg = ReadSvg(FileBytes(Path));
 
     const QStringList Labels = Zoomed ? QStringList { "100", "200", "-0.5", "0.0", "0.5" }
@@ -349,7 +385,7 @@ void TstExport::pdfShowsTheCurveWhereTheScreenHasIt()
         FForm->PlotChart1->Zoom(DeepZoom);
     const QImage Screen = Rgb32(FForm->PlotChart1->grab().toImage());
     const QString Path = PathOf(QStringLiteral("chart.pdf"));
-    ExportChart(*FForm, Path);
+    ExportChart(*FForm->Model(), *FForm->PlotChart1, Path);
     int Pages = 0;
     // At 96 dpi the page is the chart's size; poppler rounds 441.0 pixels up, so it is told.
     const QImage Page = RenderPdf(Path,
@@ -388,7 +424,7 @@ void TstExport::printingToAPdfFileGivesOnePageWithTheChart()
     Printer.setOutputFormat(QPrinter::PdfFormat);
     const QString Path = PathOf(QStringLiteral("printed.pdf"));
     Printer.setOutputFileName(Path);
-    PrintChart(*FForm, Printer);
+    PrintChart(*FForm->Model(), *FForm->PlotChart1, Printer, QStringLiteral("Square"));
     int Pages = 0;
     const QImage Page = RenderPdf(Path, { QStringLiteral("-r"), QStringLiteral("72") }, Pages);
     QCOMPARE(Pages, 1);
@@ -407,8 +443,8 @@ void TstExport::vectorExportLeavesTheScreenAsItWas()
     TPlotChart *Chart = FForm->PlotChart1;
     const QImage Before = Rgb32(Chart->grab().toImage());
     const QFont Font = Chart->font();
-    ExportChart(*FForm, PathOf(QStringLiteral("chart.svg")));
-    ExportChart(*FForm, PathOf(QStringLiteral("chart.pdf")));
+    ExportChart(*FForm->Model(), *FForm->PlotChart1, PathOf(QStringLiteral("chart.svg")));
+    ExportChart(*FForm->Model(), *FForm->PlotChart1, PathOf(QStringLiteral("chart.pdf")));
     QCOMPARE(Chart->font(), Font);
     QVERIFY(!Chart->testAttribute(Qt::WA_SetFont));
     QCOMPARE(Rgb32(Chart->grab().toImage()), Before);
@@ -429,6 +465,10 @@ void TstExport::failedExportLeavesTheOldFile_data()
     QTest::newRow("svg, disk full") << "old.svg" << Full;
     QTest::newRow("pdf, disk full") << "old.pdf" << Full;
     QTest::newRow("csv, disk full") << "old.csv" << Full;
+    QTest::newRow("wav, disk full") << "old.wav" << Full;
+    QTest::newRow("wav, a file in place of the folder")
+        << "old.wav/tone.wav"
+        << "%1: cannot be written (Not a directory); a file already there is left as it was";
     QTest::newRow("unknown type")
         << "old.gif"
         << "%1: unknown type of export file; use .png, .svg, .pdf, .csv or .wav";
@@ -439,49 +479,255 @@ void TstExport::failedExportLeavesTheOldFile()
     QFETCH(QString, Name);
     QFETCH(QString, Message);
     const QString Path = PathOf(Name);
+    const QString OldName = Name.section('/', 0, 0);
     const QByteArray Old = "the old file\n";
     {
-        QFile File(Path);
+        QFile File(PathOf(OldName));
         QVERIFY(File.open(QIODevice::WriteOnly) && File.write(Old) == Old.size());
     }
     QString Error;
     {
-        const TFileSizeLimit Limit(16);
+        const TFileSizeLimit Limit(Name == OldName ? 16 : RLIM_INFINITY);
         QVERIFY(Limit.Active());
         try {
-            ExportChart(*FForm, Path);
+            ExportChart(*FForm->Model(), *FForm->PlotChart1, Path);
         } catch (const EExportError &Failure) {
             Error = QString::fromUtf8(Failure.what());
         }
     }
     QCOMPARE(Error, Message.arg(QDir::toNativeSeparators(Path)));
-    QCOMPARE(FileBytes(Path), Old);
-    QCOMPARE(QDir(FDir->path()).entryList(QDir::Files), QStringList { Name });
+    QCOMPARE(FileBytes(PathOf(OldName)), Old);
+    QCOMPARE(QDir(FDir->path()).entryList(QDir::Files), QStringList { OldName });
 }
 
 void TstExport::commandsHaveTheirShortcuts_data()
 {
-    QTest::addColumn<QString>("Text");
+    QTest::addColumn<QString>("Name");
     QTest::addColumn<QKeySequence>("Shortcut");
-    QTest::newRow("open") << "Open Setup..." << QKeySequence(Qt::CTRL | Qt::Key_O);
-    QTest::newRow("save") << "Save Setup..." << QKeySequence(Qt::CTRL | Qt::Key_S);
-    QTest::newRow("copy") << "Copy Image" << QKeySequence(Qt::CTRL | Qt::Key_C);
-    QTest::newRow("export") << "Export..." << QKeySequence(Qt::CTRL | Qt::Key_E);
-    QTest::newRow("print") << "Print..." << QKeySequence(Qt::CTRL | Qt::Key_P);
+    QTest::newRow("open") << "OpenSetupCommand" << QKeySequence(Qt::CTRL | Qt::Key_O);
+    QTest::newRow("save") << "SaveSetupCommand" << QKeySequence(Qt::CTRL | Qt::Key_S);
+    QTest::newRow("copy") << "CopyImageCommand" << QKeySequence(Qt::CTRL | Qt::Key_C);
+    QTest::newRow("export") << "ExportCommand" << QKeySequence(Qt::CTRL | Qt::Key_E);
+    QTest::newRow("print") << "PrintCommand" << QKeySequence(Qt::CTRL | Qt::Key_P);
 }
 
 void TstExport::commandsHaveTheirShortcuts()
 {
-    QFETCH(QString, Text);
+    QFETCH(QString, Name);
     QFETCH(QKeySequence, Shortcut);
-    int Found = 0;
-    for (const QAction *Command : FForm->Commands())
-        if (Command->text() == Text) {
-            ++Found;
-            QCOMPARE(Command->shortcut(), Shortcut);
-            QVERIFY(FForm->actions().contains(const_cast<QAction *>(Command)));
+    QAction *Command = FForm->CommandList()->Find(Name);
+    QVERIFY(Command);
+    QCOMPARE(Command->shortcut(), Shortcut);
+    QVERIFY(FForm->CommandList()->Menu().contains(Command));
+    QVERIFY(FForm->actions().contains(Command));
+}
+
+void TstExport::writeKeepsWhatTheTargetIs_data()
+{
+    QTest::addColumn<QString>("Suffix"); // fsetup: Save Setup
+    QTest::addColumn<QByteArray>("Start");
+    QTest::addColumn<QString>("Kind");
+    const QList<QPair<QString, QByteArray>> Formats
+        = { { "png", "\x89PNG\r\n" }, { "svg", "<?xml" }, { "pdf", "%PDF-" },
+              { "csv", "# Fourier" }, { "wav", "RIFF" }, { "fsetup", "{\n    \"format\"" } };
+    for (const auto &[Suffix, Start] : Formats)
+        for (const char *Kind :
+            { "regular", "symlink to regular", "dangling symlink", "fifo with a reader",
+                "null device behind a link", "directory", "socket", "read-only" })
+            QTest::newRow(qPrintable(Suffix + ", " + Kind)) << Suffix << Start << Kind;
+}
+
+void TstExport::writeKeepsWhatTheTargetIs()
+{
+    QFETCH(QString, Suffix);
+    QFETCH(QByteArray, Start);
+    QFETCH(QString, Kind);
+    const QString Path = PathOf("target." + Suffix);
+    const QString Real = PathOf(QStringLiteral("real-file"));
+    const QByteArray Old = "the old file\n";
+    const auto MakeFile = [&](const QString &Name, QFile::Permissions Mode) {
+        QFile File(Name);
+        QVERIFY(File.open(QIODevice::WriteOnly) && File.write(Old) == Old.size());
+        File.close();
+        QVERIFY(File.setPermissions(Mode));
+    };
+    const QFile::Permissions Mode = QFile::ReadOwner | QFile::WriteOwner | QFile::ReadGroup;
+    const QFile::Permissions ReadOnly = QFile::ReadOwner | QFile::ReadGroup | QFile::ReadOther;
+    QByteArray Received;
+    std::thread Reader;
+    int Socket = -1;
+    if (Kind == QLatin1String("regular")) {
+        MakeFile(Path, Mode);
+    } else if (Kind == QLatin1String("symlink to regular")) {
+        MakeFile(Real, Mode);
+        QVERIFY(QFile::link(QStringLiteral("real-file"), Path));
+    } else if (Kind == QLatin1String("dangling symlink")) {
+        QVERIFY(QFile::link(QStringLiteral("real-file"), Path));
+    } else if (Kind == QLatin1String("fifo with a reader")) {
+        QVERIFY(mkfifo(QFile::encodeName(Path).constData(), 0600) == 0);
+        Reader = std::thread([&] {
+            const int Fifo = open(QFile::encodeName(Path).constData(), O_RDONLY);
+            char Buffer[65536];
+            for (ssize_t Count; Fifo >= 0 && (Count = read(Fifo, Buffer, sizeof Buffer)) > 0;)
+                Received.append(Buffer, Count);
+            close(Fifo);
+        });
+    } else if (Kind == QLatin1String("null device behind a link")) {
+        if (mknod(QFile::encodeName(Real).constData(), S_IFCHR | 0666, makedev(1, 3)) != 0)
+            QSKIP("mknod is not permitted here");
+        QVERIFY(QFile::link(QStringLiteral("real-file"), Path));
+    } else if (Kind == QLatin1String("directory")) {
+        QVERIFY(QDir(FDir->path()).mkdir("target." + Suffix));
+    } else if (Kind == QLatin1String("socket")) {
+        Socket = socket(AF_UNIX, SOCK_STREAM, 0);
+        sockaddr_un Address {};
+        Address.sun_family = AF_UNIX;
+        const QByteArray Name = QFile::encodeName(Path);
+        QVERIFY(Socket >= 0 && size_t(Name.size()) < sizeof Address.sun_path);
+        std::memcpy(Address.sun_path, Name.constData(), size_t(Name.size()));
+        QVERIFY(bind(Socket, reinterpret_cast<sockaddr *>(&Address), sizeof Address) == 0);
+    } else if (Kind == QLatin1String("read-only")) {
+        MakeFile(Path, ReadOnly);
+    }
+
+    QString Error;
+    try {
+        if (Suffix == QLatin1String("fsetup"))
+            SaveSetup(*FForm->Model(), *FForm->PlotChart1, Path);
+        else
+            ExportChart(*FForm->Model(), *FForm->PlotChart1, Path);
+    } catch (const Exception &Failure) {
+        Error = QString::fromUtf8(Failure.what());
+    }
+    if (Reader.joinable()) {
+        // A write that never opened the FIFO must not leave the reader waiting for good.
+        close(open(QFile::encodeName(Path).constData(), O_WRONLY | O_NONBLOCK));
+        Reader.join();
+    }
+    if (Socket >= 0)
+        close(Socket);
+
+    const QString Refused = QStringLiteral("%1: cannot be written (%2); a file already there is "
+                                           "left as it was")
+                                .arg(QDir::toNativeSeparators(Path));
+    const QFileInfo Target(Path);
+    const auto ModeOf = [](const QString &Name) {
+        TFileStatus Mode {};
+        return stat(QFile::encodeName(Name).constData(), &Mode) == 0 ? int(Mode.st_mode & 07777)
+                                                                     : -1;
+    };
+    TFileStatus Info {};
+    lstat(QFile::encodeName(Real).constData(), &Info);
+    if (Kind == QLatin1String("regular")) {
+        QCOMPARE(Error, QString());
+        QVERIFY(FileBytes(Path).startsWith(Start));
+        QCOMPARE(ModeOf(Path), 0640);
+    } else if (Kind == QLatin1String("symlink to regular")
+        || Kind == QLatin1String("dangling symlink")) {
+        QCOMPARE(Error, QString());
+        QVERIFY(Target.isSymLink());
+        QVERIFY(FileBytes(Real).startsWith(Start));
+        if (Kind == QLatin1String("symlink to regular"))
+            QCOMPARE(ModeOf(Real), 0640);
+    } else if (Kind == QLatin1String("fifo with a reader")) {
+        QCOMPARE(Error, QString());
+        QVERIFY2(Received.startsWith(Start), Received.left(16).constData());
+        QVERIFY(lstat(QFile::encodeName(Path).constData(), &Info) == 0 && S_ISFIFO(Info.st_mode));
+    } else if (Kind == QLatin1String("null device behind a link")) {
+        QCOMPARE(Error, QString());
+        QVERIFY(Target.isSymLink());
+        QVERIFY(S_ISCHR(Info.st_mode));
+    } else if (Kind == QLatin1String("directory")) {
+        QCOMPARE(Error, Refused.arg(QStringLiteral("it is a directory")));
+        QVERIFY(Target.isDir());
+    } else if (Kind == QLatin1String("socket")) {
+        QCOMPARE(Error, Refused.arg(QStringLiteral("it is a socket")));
+        QVERIFY(lstat(QFile::encodeName(Path).constData(), &Info) == 0 && S_ISSOCK(Info.st_mode));
+    } else if (Kind == QLatin1String("read-only")) {
+        // Root may replace it, and it stays read-only; anyone else is told.
+        if (geteuid() == 0) {
+            QCOMPARE(Error, QString());
+            QVERIFY(FileBytes(Path).startsWith(Start));
+        } else {
+            QCOMPARE(Error, Refused.arg(QStringLiteral("the file is read-only")));
+            QCOMPARE(FileBytes(Path), Old);
         }
-    QCOMPARE(Found, 1);
+        QCOMPARE(ModeOf(Path), 0444);
+    }
+    // No temporary file is left beside the target.
+    for (const QString &Name : QDir(FDir->path()).entryList(QDir::Files | QDir::System))
+        QVERIFY2(Name == QLatin1String("real-file") || Name == Target.fileName(), qPrintable(Name));
+}
+
+void TstExport::pngBeyondTheSizeLimitIsRefused()
+{
+    // A chart of 16,385 pixels a side at ratio 1 is over the limit, as 441 pixels at 37.2 are.
+    TPlotChart *Chart = FForm->PlotChart1;
+    const QSize Screen = Chart->size();
+    Chart->resize(ChartExport::MaxImageSide + 1, 10);
+    const QString Path = PathOf(QStringLiteral("huge.png"));
+    QString Error;
+    try {
+        ExportChart(*FForm->Model(), *Chart, Path);
+    } catch (const EExportError &Failure) {
+        Error = QString::fromUtf8(Failure.what());
+    }
+    QCOMPARE(Error,
+        QStringLiteral("%1: cannot be written (the image would be 16385 x 10 pixels, more than "
+                       "16384 a side or 100 megapixels; a smaller QT_SCALE_FACTOR gives a smaller "
+                       "image); a file already there is left as it was")
+            .arg(QDir::toNativeSeparators(Path)));
+    QVERIFY(!QFile::exists(Path));
+    Chart->resize(10000, 10001); // within the sides, but over 100 megapixels
+    QVERIFY(!ChartImageTooLarge(*Chart).isEmpty());
+    Chart->resize(10000, 10000);
+    QCOMPARE(ChartImageTooLarge(*Chart), QString());
+    Chart->resize(Screen);
+}
+
+void TstExport::printedPageHasVectorsATitleAndThePositions()
+{
+    QPrinter Printer(QPrinter::HighResolution);
+    Printer.setOutputFormat(QPrinter::PdfFormat);
+    const QString Path = PathOf(QStringLiteral("printed.pdf"));
+    Printer.setOutputFileName(Path);
+    FForm->SetPositions(Mixed);
+    const QImage Screen = Rgb32(FForm->PlotChart1->grab().toImage());
+    PrintChart(*FForm->Model(), *FForm->PlotChart1, Printer, QStringLiteral("mystery.fsetup"));
+    // The white surround of the page is not left on the screen.
+    QCOMPARE(Rgb32(FForm->PlotChart1->grab().toImage()), Screen);
+    // pdfimages lists a header of two lines and then one line per image.
+    const QByteArray Images
+        = RunTool(QStringLiteral("pdfimages"), { QStringLiteral("-list"), Path });
+    QCOMPARE(Images.trimmed().count('\n'), 1);
+    const QString Text = QString::fromUtf8(RunTool(
+        QStringLiteral("pdftotext"), { QStringLiteral("-layout"), Path, QStringLiteral("-") }));
+    QVERIFY2(Text.trimmed().startsWith(QLatin1String("mystery.fsetup")), qPrintable(Text));
+    // The table is text: its header and both rows in order.
+    QVERIFY2(Text.contains(QRegularExpression(
+                 QStringLiteral("x0\\s+x1\\s+x2\\s+x3\\s+x4\\s+x5\\s+x6\\s+x7"))),
+        qPrintable(Text));
+    QVERIFY2(Text.contains(QRegularExpression(
+                 QStringLiteral("real\\s+63\\s+-100\\s+42\\s+0\\s+-8\\s+1\\s+4\\s+100"))),
+        qPrintable(Text));
+    QVERIFY2(Text.contains(QRegularExpression(
+                 QStringLiteral("imaginary\\s+-1\\s+100\\s+50\\s+-33\\s+25\\s+0\\s+16\\s+-14"))),
+        qPrintable(Text));
+}
+
+void TstExport::fileDialogsAreBuiltOncePerCommand()
+{
+    // Whatever dialog opens is cancelled as soon as it shows.
+    QTimer Cancel;
+    connect(&Cancel, &QTimer::timeout, this, [] {
+        if (auto *Dialog = qobject_cast<QDialog *>(QApplication::activeModalWidget()))
+            Dialog->reject();
+    });
+    Cancel.start(10);
+    for (const char *Name : { "ExportCommand", "OpenSetupCommand", "SaveSetupCommand" })
+        for (int Time = 0; Time < 3; ++Time)
+            FForm->CommandList()->Find(QLatin1String(Name))->trigger();
+    QCOMPARE(FForm->findChildren<QFileDialog *>().size(), 3);
 }
 
 QTEST_MAIN(TstExport)

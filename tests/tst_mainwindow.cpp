@@ -12,6 +12,7 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QScreen>
+#include <QRegularExpression>
 #include <QScrollBar>
 #include <QTableWidget>
 #include <QTest>
@@ -717,15 +718,17 @@ void TstMainWindow::helpListsTheHiddenCommandsFromTheList()
     QVERIFY2(
         Rows.contains(QStringLiteral("Shift+F10, Menu\tOpen the chart's menu")), qPrintable(All));
     QVERIFY2(Rows.contains(QStringLiteral("Ctrl+O\tOpen Setup...")), qPrintable(All));
-    // The key is listed once, by its command.
+    // Each key is listed once, by its command: no fixed row for a key of the list.
     QCOMPARE(All.count(QLatin1String("Shift+F10")), 1);
-    // A control's row gives way to a command of the list with the same key.
-    auto *Zero = new QAction(QStringLiteral("Zero it"), FForm);
-    Zero->setShortcut(QKeySequence(Qt::Key_0));
-    Help.SetCommands(FForm->CommandList()->All() + QList<QAction *> { Zero });
-    const QString WithZero = Help.Rows().join(QLatin1Char('\n'));
-    QVERIFY2(WithZero.contains(QLatin1String("0\tZero it")), qPrintable(WithZero));
-    QVERIFY2(!WithZero.contains(QLatin1String("0\tFocused slider to 0")), qPrintable(WithZero));
+    for (QAction *Command : FForm->CommandList()->All())
+        for (const QKeySequence &Key : Command->shortcuts()) {
+            const QString Text = Key.toString(QKeySequence::NativeText);
+            QCOMPARE(Rows.filter(QRegularExpression(
+                             QStringLiteral("^(.*, )?%1(, .*)?\t").arg(QRegularExpression::escape(Text))))
+                         .size(),
+                1);
+        }
+    QVERIFY2(Rows.contains(QStringLiteral("0\tFocused slider to 0")), qPrintable(All));
 }
 
 void TstMainWindow::helpWindowIsAnAccessibleDialog()

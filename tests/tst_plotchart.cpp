@@ -1,6 +1,8 @@
 #include "PlotChart.h"
+#include "PlotLayer.h"
 
 #include <QAccessible>
+#include <QPaintEngine>
 #include <QRubberBand>
 #include <QtTest>
 
@@ -58,6 +60,114 @@ int CountOutside(const QImage &Image, const QRect &Area, QRgb Color)
     return CountInRect(Image, Image.rect(), Color) - CountInRect(Image, Area, Color);
 }
 
+// A layer that fills a band of data coordinates in one colour, live or in the cached background.
+class TBandLayer : public TPlotLayer
+{
+public:
+    TBandLayer(QRgb Color, double Lo, double Hi, bool Cached = false)
+        : FColor(Color)
+        , FLo(Lo)
+        , FHi(Hi)
+        , FCached(Cached)
+    { }
+    void PaintLayer(QPainter &Painter, const TScaleMap &X, const TScaleMap &Y,
+        const QRect &) override
+    {
+        ++Paints;
+        if (!FCached)
+            Fill(Painter, X, Y);
+    }
+    bool CachesPart() const override { return FCached; }
+    void PaintCached(QPainter &Painter, const TScaleMap &X, const TScaleMap &Y,
+        const QRect &) override
+    {
+        Fill(Painter, X, Y);
+    }
+    bool ExtentY(double &Min, double &Max) const override
+    {
+        Min = FLo;
+        Max = FHi;
+        return true;
+    }
+    bool ReportsChanges() const override { return true; }
+
+    QRgb FColor;
+    int Paints = 0;
+
+private:
+    void Fill(QPainter &Painter, const TScaleMap &X, const TScaleMap &Y) const
+    {
+        Painter.fillRect(QRectF(QPointF(X.Transform(100), Y.Transform(FHi)),
+                             QPointF(X.Transform(300), Y.Transform(FLo))),
+            QColor(FColor));
+    }
+
+    double FLo;
+    double FHi;
+    bool FCached;
+};
+
+// A vector device that keeps count of what it is asked to draw.
+class TRecordingEngine : public QPaintEngine
+{
+public:
+    TRecordingEngine()
+        : QPaintEngine(QPaintEngine::AllFeatures)
+    { }
+    bool begin(QPaintDevice *) override { return true; }
+    bool end() override { return true; }
+    void updateState(const QPaintEngineState &) override { }
+    void drawPixmap(const QRectF &, const QPixmap &, const QRectF &) override { }
+    void drawPath(const QPainterPath &) override { }
+    void drawPolygon(const QPointF *, int, PolygonDrawMode) override { }
+    void drawRects(const QRectF *, int) override { }
+    void drawTextItem(const QPointF &, const QTextItem &) override { }
+    void drawPoints(const QPointF *, int Count) override { Points += Count; }
+    void drawLines(const QLineF *Lines, int Count) override
+    {
+        for (int I = 0; I < Count; ++I)
+            if (painter()->pen().style() == Qt::CustomDashLine)
+                DashedLines << Lines[I];
+    }
+    Type type() const override { return QPaintEngine::User; }
+
+    int Points = 0;
+    QList<QLineF> DashedLines;
+};
+
+class TRecordingDevice : public QPaintDevice
+{
+public:
+    QPaintEngine *paintEngine() const override { return &Engine; }
+    mutable TRecordingEngine Engine;
+
+protected:
+    int metric(PaintDeviceMetric Metric) const override
+    {
+        switch (Metric) {
+        case PdmWidth:
+            return 441;
+        case PdmHeight:
+            return 421;
+        case PdmDpiX:
+        case PdmDpiY:
+        case PdmPhysicalDpiX:
+        case PdmPhysicalDpiY:
+            return 96;
+        case PdmDevicePixelRatio:
+            return 1;
+        case PdmDevicePixelRatioScaled:
+            return int(devicePixelRatioFScale());
+        case PdmDepth:
+            return 32;
+        case PdmNumColors:
+            return INT_MAX;
+        default:
+            return QPaintDevice::metric(Metric);
+        }
+    }
+};
+
 // Counts the paint events a widget receives and the rectangle of the last one.
 class TPaintCounter : public QObject
 {
@@ -100,6 +210,8 @@ private slots:
     void surfaceShadowAndFrame_data();
     void surfaceShadowAndFrame();
     void dottedGrid();
+    // A PDF or SVG made of one square per grid dot is a hundred times larger than it needs be.
+    void dottedGridOnVectorDevicesIsDashedLines();
     void ticksAndLabels();
     void labelsAtEveryZoomDepth_data();
     void labelsAtEveryZoomDepth();
@@ -120,6 +232,13 @@ private slots:
     void settingsRedraw_data();
     void settingsRedraw();
 
+    // layers
+    // A layer under the curve must not cover it, one over it must; equal z in the order added.
+    void layersPaintInZOrder();
+    // A cached part that changed must show at once, without the rest of the picture changing.
+    void cachedLayerPartComposedAgain();
+    void shownExtentJoinsTheLayers();
+
     // zoom
     void zoomByDrag();
     void dragThatDoesNotZoom_data();
@@ -129,6 +248,8 @@ private slots:
 
     // assistive technology
     void accessibleNameAndDescription();
+    // A screen reader that hears "filler" does not know there is a chart to explore.
+    void accessibleRoleIsChart();
     void descriptionThrottledWhileDrawing();
 
 private:
@@ -1031,6 +1152,103 @@ void TstPlotChart::rangesSetTooNarrowForLabels()
     QVERIFY(!Labels.isEmpty() && !Labels.front().contains(QLatin1Char('.')));
 }
 
+void TstPlotChart::dottedGridOnVectorDevicesIsDashedLines()
+{
+    TRecordingDevice Device;
+    Chart->render(&Device);
+    QCOMPARE(Device.Engine.Points, 0);
+    // x = 100 .. 500 and y = -4 .. 4: the lines on the frame are left to it.
+    QCOMPARE(Device.Engine.DashedLines.size(), 5 + 9);
+    // Each over the pixels of its dots: from the first dot to past the last, mid-pixel.
+    const QLineF Vertical(PixelX(100) + 0.5, 18, PixelX(100) + 0.5, 379);
+    const QLineF Horizontal(51, PixelY(1) + 0.5, 420, PixelY(1) + 0.5);
+    QVERIFY(Device.Engine.DashedLines.contains(Vertical));
+    QVERIFY(Device.Engine.DashedLines.contains(Horizontal));
+}
+
+void TstPlotChart::layersPaintInZOrder()
+{
+    DrawFlatCurve(0.0);
+    const QRgb Red = qRgb(255, 0, 0);
+    const QRgb Green = qRgb(0, 160, 0);
+    const QRgb Blue = qRgb(0, 0, 255);
+    TBandLayer Under(Red, -1, 1);
+    TBandLayer Over(Green, 0.5, 1.5);
+    TBandLayer OverLater(Blue, 1, 2);
+    Chart->AddLayer(&OverLater, 1);
+    Chart->AddLayer(&Under, -1);
+    Chart->AddLayer(&Over, 1);
+    QImage Image = Screen();
+    // Under the navy curve at y = 0, red around it; of two equal z the one added later on top.
+    QCOMPARE(QColor(Image.pixel(PixelX(200), PixelY(0))).rgb(), Navy);
+    QCOMPARE(QColor(Image.pixel(PixelX(200), PixelY(-0.5))).rgb(), Red);
+    QCOMPARE(QColor(Image.pixel(PixelX(200), PixelY(0.75))).rgb(), Green);
+    QCOMPARE(QColor(Image.pixel(PixelX(200), PixelY(1.25))).rgb(), Green);
+    QCOMPARE(QColor(Image.pixel(PixelX(200), PixelY(1.75))).rgb(), Blue);
+    // A higher z goes on top; added again, a layer moves rather than doubles.
+    Chart->AddLayer(&OverLater, 2);
+    QCOMPARE(QColor(Screen().pixel(PixelX(200), PixelY(1.25))).rgb(), Blue);
+    Chart->AddLayer(&OverLater, -1);
+    QCOMPARE(QColor(Screen().pixel(PixelX(200), PixelY(1.25))).rgb(), Green);
+    // Below the curve, over the red band added before it at the same z.
+    TBandLayer Low(Blue, -0.75, -0.25);
+    Chart->AddLayer(&Low, -1);
+    QCOMPARE(QColor(Screen().pixel(PixelX(200), PixelY(-0.5))).rgb(), Blue);
+    Chart->RemoveLayer(&Low);
+    QVERIFY(Chart->HasLayer(&OverLater));
+    Chart->RemoveLayer(&Under);
+    Chart->RemoveLayer(&Over);
+    Chart->RemoveLayer(&OverLater);
+    QVERIFY(!Chart->HasLayer(&Under));
+    QCOMPARE(Screen(), Shot());
+    QCOMPARE(CountInRect(Screen(), Chart->PlotArea(), Red), 0);
+}
+
+void TstPlotChart::cachedLayerPartComposedAgain()
+{
+    DrawFlatCurve(0.0);
+    const QImage Plain = Screen();
+    TBandLayer Cached(qRgb(255, 0, 0), -1, 1, true);
+    Chart->AddLayer(&Cached, -1);
+    QImage Image = Screen();
+    QCOMPARE(QColor(Image.pixel(PixelX(200), PixelY(-0.5))).rgb(), qRgb(255, 0, 0));
+    QCOMPARE(QColor(Image.pixel(PixelX(200), PixelY(0))).rgb(), Navy);
+    QCOMPARE(Image, Shot());
+    // A new curve repaints from the cache: the band stays under it.
+    DrawFlatCurve(0.5);
+    QCOMPARE(Screen(), Shot());
+    QCOMPARE(QColor(Screen().pixel(PixelX(200), PixelY(0))).rgb(), qRgb(255, 0, 0));
+    Cached.FColor = qRgb(0, 160, 0);
+    Chart->CachedLayersChanged();
+    Image = Screen();
+    QCOMPARE(QColor(Image.pixel(PixelX(200), PixelY(-0.5))).rgb(), qRgb(0, 160, 0));
+    QCOMPARE(CountInRect(Image, Chart->PlotArea(), qRgb(255, 0, 0)), 0);
+    // A zoom composes it under the new maps.
+    Chart->Zoom(TPlotRanges { 0, 512, -2, 2 });
+    QCOMPARE(Screen(), Shot());
+    Chart->RemoveLayer(&Cached);
+    Chart->RestoreZoom();
+    DrawFlatCurve(0.0);
+    QCOMPARE(Screen(), Plain);
+}
+
+void TstPlotChart::shownExtentJoinsTheLayers()
+{
+    double Min = 0.0;
+    double Max = 0.0;
+    QVERIFY(!Chart->ShownExtentY(Min, Max));
+    DrawFlatCurve(0.25);
+    QVERIFY(Chart->ShownExtentY(Min, Max));
+    QCOMPARE(Min, 0.25);
+    QCOMPARE(Max, 0.25);
+    TBandLayer Band(qRgb(255, 0, 0), -1.5, 0.75);
+    Chart->AddLayer(&Band, 1);
+    QVERIFY(Chart->ShownExtentY(Min, Max));
+    QCOMPARE(Min, -1.5);
+    QCOMPARE(Max, 0.75);
+    Chart->RemoveLayer(&Band);
+}
+
 // --- assistive technology -------------------------------------------------------------------
 
 void TstPlotChart::accessibleNameAndDescription()
@@ -1061,6 +1279,15 @@ void TstPlotChart::accessibleNameAndDescription()
     QTRY_COMPARE(Accessible->text(QAccessible::Description),
         QStringLiteral(
             "Curve over x 100 to 200: maximum 0.29 at x 100, minimum -0.93 at x 177. Mean 0.00."));
+}
+
+void TstPlotChart::accessibleRoleIsChart()
+{
+    QAccessibleInterface *Accessible = QAccessible::queryAccessibleInterface(Chart);
+    QVERIFY(Accessible);
+    QCOMPARE(Accessible->role(), QAccessible::Chart);
+    QCOMPARE(Accessible->text(QAccessible::Name), Chart->accessibleName());
+    QVERIFY(Accessible->text(QAccessible::Name).startsWith(QLatin1String("Chart, x 0 to 512")));
 }
 
 // While a slider is dragged the chart shows hundreds of drawings a second; the description follows

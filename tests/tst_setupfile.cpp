@@ -1,6 +1,7 @@
 #include "FileCommands.h"
 #include "FileSizeLimit.h"
 #include "PlotChart.h"
+#include "ProgramInfo.h"
 #include "SetupFile.h"
 #include "umainfrm.h"
 
@@ -12,11 +13,19 @@
 #include <QTest>
 #include <QUrl>
 
+#include <QFileInfo>
+#include <QTimer>
+#include <QUndoStack>
+
 #include <cfloat>
 #include <cmath>
 #include <cstring>
 #include <limits>
 #include <memory>
+#include <thread>
+
+#include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 Q_DECLARE_METATYPE(TSliderPositions)
@@ -79,10 +88,20 @@ private slots:
     void failedSaveLeavesTheOldFile_data();
     void failedSaveLeavesTheOldFile();
 
+    // A FIFO with no writer blocked the read for good: it gives up, with the event loop going;
+    // FIFOs and pipes with data still read.
+    void fifoOrPipeIsReadWithoutBlocking_data();
+    void fifoOrPipeIsReadWithoutBlocking();
+
     // The window: a bad file changes neither positions nor zoom; a good one sets both.
     void windowKeepsItsStateOnABadFile();
     void windowRoundTripsPositionsAndZoom();
     void setupWithoutZoomRestoresTheChartsRanges();
+    // A zoom so wide that the chart draws an empty frame without labels is refused.
+    void zoomTooWideForTheChartIsRefused_data();
+    void zoomTooWideForTheChartIsRefused();
+    // Opening is one undo step named after the file; the printed title follows the setup.
+    void openIsOneUndoStepAndTitlesThePrint();
     // A .fsetup dropped on the window opens; any other file is refused while dragging.
     void droppedSetupOpens();
 
@@ -208,6 +227,20 @@ void TstSetupFile::badFileIsRefused_data()
         << "%1: \"zoom.x\" must be an array of two numbers, [lo, hi]";
     QTest::newRow("zoom x lo equals hi") << Setup(Terms + Zoom + "{\"x\": [5, 5], \"y\": [0, 1]}")
                                          << "%1: \"zoom.x\" is empty: lo 5 is not below hi 5";
+    QTest::newRow("duplicate key") << Setup(Terms + ", \"real\": [0, 0, 0, 0, 0, 0, 0, 0]")
+                                   << "%1: the key \"real\" is given twice";
+    QTest::newRow("duplicate key spelt with an escape")
+        << Setup(Terms + ", \"imagin\\u0061ry\": [0, 0, 0, 0, 0, 0, 0, 0]")
+        << "%1: the key \"imaginary\" is given twice";
+    QTest::newRow("duplicate key in the zoom")
+        << Setup(Terms + Zoom + "{\"x\": [0, 1], \"y\": [0, 1], \"x\": [0, 2]}")
+        << "%1: the key \"zoom.x\" is given twice";
+    QTest::newRow("zoom y too narrow for the chart (drawn as -5..5)")
+        << Setup(Terms + Zoom + '{' + GoodX + ", \"y\": [1e15, 1000000000000001]}")
+        << "%1: \"zoom.y\" from 1e+15 to 1000000000000001 is too narrow for the chart to show";
+    QTest::newRow("zoom x below the smallest width doubles resolve")
+        << Setup(Terms + Zoom + "{\"x\": [0, 1e-300], \"y\": [0, 1]}")
+        << "%1: \"zoom.x\" from 0 to 1e-300 is too narrow for the chart to show";
     QTest::newRow("zoom y lo above hi")
         << Setup(Terms + Zoom + '{' + GoodX + ", \"y\": [1.5, -0.25]}")
         << "%1: \"zoom.y\" is empty: lo 1.5 is not below hi -0.25";
@@ -237,7 +270,11 @@ void TstSetupFile::unreadableFileIsRefused_data()
     QTest::newRow("missing") << "%1/missing.fsetup"
                              << "No such file or directory";
     QTest::newRow("a folder") << "%1"
-                              << "file to open is a directory";
+                              << "Is a directory";
+    // Qt decodes it with U+FFFD in place of the byte that is not UTF-8: another file.
+    QTest::newRow("a name that is not UTF-8") << QStringLiteral("%1/caf\uFFFD.fsetup")
+                                              << "its name is not valid UTF-8, so another file "
+                                                 "would be read";
     // Opens, but the first read fails: page 0 of the process is not mapped.
     QTest::newRow("a read that fails") << "/proc/self/mem"
                                        << "Input/output error";
@@ -301,8 +338,9 @@ void TstSetupFile::saveThenReadGivesTheSameSetup_data()
     QTest::newRow("plain zoom") << Square << true << 100.0 << 200.0 << -1.5 << 1.5;
     QTest::newRow("ranges a drag leaves")
         << Mixed << true << 137.37704918032787 << 288.55737704918033 << -0.1 + 0.3 << 1.0 / 3.0;
-    QTest::newRow("neighbouring doubles") << Mixed << true << 1.0 << std::nextafter(1.0, 2.0)
-                                          << std::nextafter(-0.0, -1.0) << DBL_TRUE_MIN;
+    QTest::newRow("neighbouring doubles")
+        << Mixed << true << std::nextafter(1.0, 0.0) << std::nextafter(2.0, 3.0)
+        << std::nextafter(-0.0, -1.0) << std::nextafter(1.0, 2.0);
     QTest::newRow("extremes") << Square << true << -DBL_MAX << DBL_MAX << 1e-300 << 1e300;
 }
 
@@ -340,7 +378,12 @@ void TstSetupFile::failedSaveLeavesTheOldFile_data()
     QTest::newRow("directory not writable") << "readonly"
                                             << "Permission denied";
     QTest::newRow("a directory in place of the file") << "isdir"
-                                                      << "Filename refers to a directory";
+                                                      << "it is a directory";
+    QTest::newRow("a zoom the reader would refuse") << "narrowzoom"
+                                                    << "the zoom is not a range the chart can show";
+    QTest::newRow("a name that is not UTF-8")
+        << "badname"
+        << "its name is not valid UTF-8, and the file would get another name";
 }
 
 void TstSetupFile::failedSaveLeavesTheOldFile()
@@ -364,6 +407,10 @@ void TstSetupFile::failedSaveLeavesTheOldFile()
         if (geteuid() == 0)
             QSKIP("root writes into any folder");
         QFile::setPermissions(FDir->path(), QFile::ReadOwner | QFile::ExeOwner);
+    } else if (Case == QLatin1String("narrowzoom")) {
+        Setup.Zoom = TPlotRanges { 1e15, 1e15 + 1, 0, 1 };
+    } else if (Case == QLatin1String("badname")) {
+        Path = FDir->filePath(QStringLiteral("caf\uFFFD.fsetup"));
     } else if (Case == QLatin1String("isdir")) {
         Path = FDir->filePath(QStringLiteral("folder.fsetup"));
         QVERIFY(QDir(FDir->path()).mkdir(QStringLiteral("folder.fsetup")));
@@ -377,12 +424,79 @@ void TstSetupFile::failedSaveLeavesTheOldFile()
     Limit.reset();
     QFile::setPermissions(FDir->path(), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
     QCOMPARE(Message,
-        QStringLiteral("%1: cannot be saved (%2); a file already there is left as it was")
+        QStringLiteral("%1: cannot be written (%2); a file already there is left as it was")
             .arg(QDir::toNativeSeparators(Path), Reason));
     QCOMPARE(FileBytes(FDir->filePath(QStringLiteral("old.fsetup"))), Old);
     QStringList Left = QDir(FDir->path()).entryList(QDir::NoDotAndDotDot | QDir::AllEntries);
     Left.removeOne(QStringLiteral("folder.fsetup"));
     QCOMPARE(Left, QStringList { QStringLiteral("old.fsetup") });
+}
+
+void TstSetupFile::fifoOrPipeIsReadWithoutBlocking_data()
+{
+    QTest::addColumn<QString>("Kind");
+    QTest::addColumn<QString>("Message"); // %1: the file; empty: read
+    QTest::newRow("fifo without a writer")
+        << "fifo, no writer"
+        << "%1: cannot be read (no data arrived within 2 seconds)";
+    QTest::newRow("fifo with a writer") << "fifo, writer" << QString();
+    QTest::newRow("fifo whose writer leaves without a byte") << "fifo, empty writer"
+                                                             << "%1: is empty, not a setup";
+    QTest::newRow("pipe, as <(cat file) gives") << "pipe" << QString();
+}
+
+void TstSetupFile::fifoOrPipeIsReadWithoutBlocking()
+{
+    QFETCH(QString, Kind);
+    QFETCH(QString, Message);
+    QString Path = FDir->filePath(QStringLiteral("setup.fsetup"));
+    const QByteArray Bytes = Setup(Terms);
+    std::thread Writer;
+    int Pipe[2] = { -1, -1 };
+    if (Kind.startsWith(QLatin1String("fifo"))) {
+        QVERIFY(mkfifo(QFile::encodeName(Path).constData(), 0600) == 0);
+        if (Kind != QLatin1String("fifo, no writer"))
+            Writer = std::thread([&] {
+                const int Fifo = open(QFile::encodeName(Path).constData(), O_WRONLY);
+                if (Kind == QLatin1String("fifo, writer"))
+                    (void)!write(Fifo, Bytes.constData(), size_t(Bytes.size()));
+                close(Fifo);
+            });
+    } else {
+        QVERIFY(pipe(Pipe) == 0);
+        Path = QStringLiteral("/proc/self/fd/%1").arg(Pipe[0]);
+        Writer = std::thread([&] {
+            (void)!write(Pipe[1], Bytes.constData(), size_t(Bytes.size()));
+            close(Pipe[1]);
+        });
+    }
+    // The window's timers run while the read waits.
+    int Waits = 0;
+    bool TimerRan = false;
+    QTimer::singleShot(100, this, [&] { TimerRan = true; });
+    QString Error;
+    TSetup Read;
+    try {
+        Read = ReadSetupFile(Path, 2000, [&] {
+            ++Waits;
+            QCoreApplication::processEvents();
+        });
+    } catch (const ESetupError &Failure) {
+        Error = QString::fromUtf8(Failure.what());
+    }
+    if (Writer.joinable()) {
+        // A read that never opened the FIFO must not leave the writer waiting for good.
+        if (Pipe[0] < 0)
+            close(open(QFile::encodeName(Path).constData(), O_RDONLY | O_NONBLOCK));
+        Writer.join();
+    }
+    if (Pipe[0] >= 0)
+        close(Pipe[0]);
+    QCOMPARE(Error, Message.isEmpty() ? QString() : Message.arg(QDir::toNativeSeparators(Path)));
+    if (Message.isEmpty())
+        QCOMPARE(Read.Positions, Square);
+    if (Kind == QLatin1String("fifo, no writer"))
+        QVERIFY2(TimerRan && Waits > 10, qPrintable(QString::number(Waits)));
 }
 
 void TstSetupFile::windowKeepsItsStateOnABadFile()
@@ -393,7 +507,7 @@ void TstSetupFile::windowKeepsItsStateOnABadFile()
     // Faults late in the file: the terms before them are valid and must not be applied.
     const QString Path = Write(QStringLiteral("late-fault.fsetup"),
         Setup(Terms + ", \"zoom\": {\"x\": [0, 100], \"y\": [2, 1]}"));
-    QVERIFY_THROWS_EXCEPTION(ESetupError, OpenSetup(*FForm, Path));
+    QVERIFY_THROWS_EXCEPTION(ESetupError, OpenSetup(*FForm->Model(), *FForm->PlotChart1, Path));
     QCOMPARE(FForm->Positions(), Mixed);
     QVERIFY(FForm->PlotChart1->IsZoomed());
     QVERIFY(SameRanges(FForm->PlotChart1->Ranges(), Zoom));
@@ -406,11 +520,11 @@ void TstSetupFile::windowRoundTripsPositionsAndZoom()
     const TPlotRanges Zoom { 137.37704918032787, 288.55737704918033, -0.1 + 0.3, 1.0 / 3.0 };
     FForm->PlotChart1->Zoom(Zoom);
     const QString Path = FDir->filePath(QStringLiteral("window.fsetup"));
-    SaveSetup(*FForm, Path);
+    SaveSetup(*FForm->Model(), *FForm->PlotChart1, Path);
 
     FForm->BButResetClick(nullptr);
     FForm->PlotChart1->RestoreZoom();
-    OpenSetup(*FForm, Path);
+    OpenSetup(*FForm->Model(), *FForm->PlotChart1, Path);
     QCOMPARE(FForm->Positions(), Mixed);
     QVERIFY(FForm->PlotChart1->IsZoomed());
     QVERIFY(SameRanges(FForm->PlotChart1->Ranges(), Zoom));
@@ -420,10 +534,58 @@ void TstSetupFile::setupWithoutZoomRestoresTheChartsRanges()
 {
     const TPlotRanges Home = FForm->PlotChart1->Ranges();
     FForm->PlotChart1->Zoom(TPlotRanges { 10, 20, -1, 1 });
-    OpenSetup(*FForm, Write(QStringLiteral("plain.fsetup"), Setup(Terms)));
+    OpenSetup(
+        *FForm->Model(), *FForm->PlotChart1, Write(QStringLiteral("plain.fsetup"), Setup(Terms)));
     QCOMPARE(FForm->Positions(), Square);
     QVERIFY(!FForm->PlotChart1->IsZoomed());
     QVERIFY(SameRanges(FForm->PlotChart1->Ranges(), Home));
+}
+
+void TstSetupFile::zoomTooWideForTheChartIsRefused_data()
+{
+    QTest::addColumn<QByteArray>("Zoom");
+    QTest::addColumn<QString>("Message"); // %1: the file
+    QTest::newRow("x of +-1e308")
+        << QByteArray("{\"x\": [-1e308, 1e308], \"y\": [-1, 1]}")
+        << "%1: \"zoom.x\" from -1e+308 to 1e+308 is too wide for the chart to show";
+    QTest::newRow("y over more grid lines than the chart draws")
+        << QByteArray("{\"x\": [0, 512], \"y\": [0, 1e6]}")
+        << "%1: \"zoom.y\" from 0 to 1e+06 is too wide for the chart to show";
+}
+
+void TstSetupFile::zoomTooWideForTheChartIsRefused()
+{
+    QFETCH(QByteArray, Zoom);
+    QFETCH(QString, Message);
+    FForm->SetPositions(Mixed);
+    const QString Path = Write(QStringLiteral("wide.fsetup"), Setup(Terms + ", \"zoom\": " + Zoom));
+    QString Error;
+    try {
+        OpenSetup(*FForm->Model(), *FForm->PlotChart1, Path);
+    } catch (const ESetupError &Failure) {
+        Error = QString::fromUtf8(Failure.what());
+    }
+    QCOMPARE(Error, Message.arg(QDir::toNativeSeparators(Path)));
+    QCOMPARE(FForm->Positions(), Mixed);
+    QVERIFY(!FForm->PlotChart1->IsZoomed());
+}
+
+void TstSetupFile::openIsOneUndoStepAndTitlesThePrint()
+{
+    auto *Files = FForm->findChild<TFileCommands *>();
+    QVERIFY(Files);
+    FForm->SetPositions(Mixed);
+    const QString Path = Write(QStringLiteral("lesson.fsetup"), Setup(Terms));
+    Files->Open(Path);
+    QCOMPARE(FForm->Positions(), Square);
+    QCOMPARE(FForm->UndoStack()->undoText(), QStringLiteral("Open lesson.fsetup"));
+    QCOMPARE(Files->LastFolder(), QFileInfo(Path).absolutePath());
+    QCOMPARE(Files->PrintTitle(), QStringLiteral("lesson.fsetup"));
+    FForm->UndoStack()->undo();
+    QCOMPARE(FForm->Positions(), Mixed);
+    QCOMPARE(Files->PrintTitle(), QLatin1String(ProgramInfo::Title));
+    FForm->BButSawClick(nullptr);
+    QCOMPARE(Files->PrintTitle(), QStringLiteral("Saw Tooth"));
 }
 
 void TstSetupFile::droppedSetupOpens()

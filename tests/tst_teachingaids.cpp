@@ -1,10 +1,17 @@
 // The teaching aids in the real window, offscreen: the chart's menu, the keys, fit and reset,
 // the help window, what the aids paint, and that with every aid off nothing changes.
 
+#include "CommandList.h"
+#include "CurveStatistics.h"
+#include "HarmonicsLayer.h"
+#include "IdealLayer.h"
 #include "KeyboardHelp.h"
 #include "PlotChart.h"
 #include "Presets.h"
+#include "ReadoutLayer.h"
 #include "ScrollBar.h"
+#include "SoundMarkLayer.h"
+#include "SynthesisModel.h"
 #include "TeachingAids.h"
 #include "umainfrm.h"
 
@@ -16,6 +23,7 @@
 #include <QTableWidget>
 #include <QTest>
 
+#include <algorithm>
 #include <cmath>
 
 namespace {
@@ -45,6 +53,9 @@ private slots:
     void cleanup();
 
     void menuListsTheAidsInOrder();
+    // A test or a later feature finds a command by its name; its keys must be the menu's.
+    void everyAidAndViewCommandHasItsName_data();
+    void everyAidAndViewCommandHasItsName();
     void contextMenuOpensWithTheCommands();
     // An aid that stays on, or leaves a layer behind, changes pixels after it is turned off.
     void aidsOffLeaveTheWindowUnchanged();
@@ -55,6 +66,9 @@ private slots:
     void idealOnlyForStoredWaveforms();
     void fitSpansTheCurveAndResetRestores_data();
     void fitSpansTheCurveAndResetRestores();
+    // Half Sine then F with the harmonics or the ideal shown cut them off at the plot's edge.
+    void fitSpansEveryShownLine_data();
+    void fitSpansEveryShownLine();
     void helpListsEveryCommandAndEscapeCloses();
     void harmonicsDrawEachTermInItsColour();
     void focusedSliderWidensItsHarmonic();
@@ -67,15 +81,35 @@ private slots:
     // be what a fresh rendering shows, through steps, presets, pointer and highlight moves.
     void screenMatchesFreshPaintWithEveryAid_data();
     void screenMatchesFreshPaintWithEveryAid();
+    // The harmonics kept in the chart's cached background must be those of the present
+    // positions: after steps on one slider and then another, the chart equals that of a window
+    // that got there in one go.
+    void cachedHarmonicsMatchAWindowSetDirectly();
+    // The readout's figures follow a burst of steps late, but must end on the last curve's.
+    void readoutEndsOnTheLastCurveOfABurst();
+    // A screen reader must hear the sample under the pointer and the difference to the ideal.
+    void descriptionCarriesWhatTheReadoutShows();
+    void soundMarkInTheUpperLeftCorner();
 
 private:
-    QAction *Command(const QString &Text) const;
-    void Toggle(const QString &Text);
+    QAction *Command(const QString &Name) const;
+    void Toggle(const QString &Name);
     QRect PlotArea() const { return FForm->PlotChart1->PlotArea(); }
+    // A move with no button held, whatever an earlier test's clicks left in QTest's state.
+    void MovePointer(const QPoint &Pos) const
+    {
+        QMouseEvent Move(QEvent::MouseMove, QPointF(Pos),
+            QPointF(FForm->PlotChart1->mapToGlobal(Pos)), Qt::NoButton, Qt::NoButton,
+            Qt::NoModifier);
+        QCoreApplication::sendEvent(FForm->PlotChart1, &Move);
+    }
     TTeachingAids *Aids() const
     {
         return FForm->findChild<TTeachingAids *>(QStringLiteral("TeachingAids"));
     }
+    THarmonicsLayer *Harmonics() const { return Aids()->findChild<THarmonicsLayer *>(); }
+    TIdealLayer *Ideal() const { return Aids()->findChild<TIdealLayer *>(); }
+    TReadoutLayer *Readout() const { return Aids()->findChild<TReadoutLayer *>(); }
 
     TForm1 *FForm = nullptr;
 };
@@ -95,18 +129,15 @@ void TstTeachingAids::cleanup()
     FForm = nullptr;
 }
 
-QAction *TstTeachingAids::Command(const QString &Text) const
+QAction *TstTeachingAids::Command(const QString &Name) const
 {
-    for (QAction *Action : FForm->Commands())
-        if (Action->text().remove(QLatin1Char('&')) == Text)
-            return Action;
-    return nullptr;
+    return FForm->CommandList()->Find(Name);
 }
 
-void TstTeachingAids::Toggle(const QString &Text)
+void TstTeachingAids::Toggle(const QString &Name)
 {
-    QAction *Action = Command(Text);
-    QVERIFY2(Action, qPrintable(Text));
+    QAction *Action = Command(Name);
+    QVERIFY2(Action, qPrintable(Name));
     Action->trigger();
     QCoreApplication::processEvents();
 }
@@ -133,9 +164,52 @@ void TstTeachingAids::menuListsTheAidsInOrder()
         QStringLiteral("Open Setup... Ctrl+O"), QStringLiteral("Save Setup... Ctrl+S"),
         QStringLiteral("-"), QStringLiteral("Copy Image Ctrl+C"), QStringLiteral("Export... Ctrl+E"),
         QStringLiteral("Print... Ctrl+P"), QStringLiteral("-"),
-        QStringLiteral("Play Sound P checkable"), QStringLiteral("Pitch ") };
+        QStringLiteral("Play Sound P checkable"), QStringLiteral("Pitch "),
+        QStringLiteral("Loudness ") };
     QCOMPARE(Listed, Expected);
-    QVERIFY(!Aids()->HarmonicsShown() && !Aids()->IdealShown() && !Aids()->ReadoutShown());
+    QVERIFY(!Harmonics()->Shown() && !Ideal()->Shown() && !Readout()->Shown());
+}
+
+void TstTeachingAids::everyAidAndViewCommandHasItsName_data()
+{
+    QTest::addColumn<QString>("Name");
+    QTest::addColumn<QString>("Text");
+    QTest::addColumn<QKeySequence>("Key");
+    QTest::addColumn<bool>("InMenu");
+    QTest::newRow("harmonics") << QStringLiteral("ShowHarmonicsCommand")
+                               << QStringLiteral("Show Harmonics") << QKeySequence(Qt::Key_H) << true;
+    QTest::newRow("ideal") << QStringLiteral("ShowIdealCommand")
+                           << QStringLiteral("Show Ideal Waveform") << QKeySequence(Qt::Key_I)
+                           << true;
+    QTest::newRow("readout") << QStringLiteral("ShowReadoutCommand")
+                             << QStringLiteral("Show Readout") << QKeySequence(Qt::Key_R) << true;
+    QTest::newRow("fit") << QStringLiteral("FitCurveCommand") << QStringLiteral("Fit Curve")
+                         << QKeySequence(Qt::Key_F) << true;
+    QTest::newRow("reset zoom") << QStringLiteral("ResetZoomCommand")
+                                << QStringLiteral("Reset Zoom") << QKeySequence(Qt::Key_Z) << true;
+    QTest::newRow("help") << QStringLiteral("HelpCommand")
+                          << QStringLiteral("Keyboard and Mouse Help") << QKeySequence(Qt::Key_F1)
+                          << true;
+    QTest::newRow("zero, hidden") << QStringLiteral("ZeroSlider")
+                                  << QStringLiteral("Focused slider to 0") << QKeySequence(Qt::Key_0)
+                                  << false;
+}
+
+void TstTeachingAids::everyAidAndViewCommandHasItsName()
+{
+    QFETCH(QString, Name);
+    QFETCH(QString, Text);
+    QFETCH(QKeySequence, Key);
+    QFETCH(bool, InMenu);
+    QAction *Action = Command(Name);
+    QVERIFY(Action);
+    QCOMPARE(Action->text().remove(QLatin1Char('&')), Text);
+    QVERIFY(Action->shortcuts().contains(Key));
+    QCOMPARE(FForm->CommandList()->Menu().contains(Action), InMenu);
+    QCOMPARE(FForm->CommandList()->Hidden().contains(Action), !InMenu);
+    if (Name == QLatin1String("HelpCommand"))
+        for (const QKeySequence &Standard : QKeySequence::keyBindings(QKeySequence::HelpContents))
+            QVERIFY(Action->shortcuts().contains(Standard));
 }
 
 void TstTeachingAids::contextMenuOpensWithTheCommands()
@@ -162,10 +236,10 @@ void TstTeachingAids::aidsOffLeaveTheWindowUnchanged()
     QVERIFY(QTest::qWaitForWindowExposed(&Plain));
     Plain.BButSquare->click();
     FForm->BButSquare->click();
-    for (const char *Text : { "Show Harmonics", "Show Ideal Waveform", "Show Readout" })
+    for (const char *Text : { "ShowHarmonicsCommand", "ShowIdealCommand", "ShowReadoutCommand" })
         Toggle(QString::fromLatin1(Text));
     QVERIFY(Grab(FForm->PlotChart1) != Grab(Plain.PlotChart1));
-    for (const char *Text : { "Show Harmonics", "Show Ideal Waveform", "Show Readout" })
+    for (const char *Text : { "ShowHarmonicsCommand", "ShowIdealCommand", "ShowReadoutCommand" })
         Toggle(QString::fromLatin1(Text));
     FForm->ScrollBar3->setValue(40);
     Plain.ScrollBar3->setValue(40);
@@ -191,10 +265,10 @@ void TstTeachingAids::letterKeysToggleFromAnyControl()
     QTest::keyClick(Target, Qt::Key_H);
     QTest::keyClick(Target, Qt::Key_I);
     QTest::keyClick(Target, Qt::Key_R);
-    QVERIFY(Aids()->HarmonicsShown() && Aids()->IdealShown() && Aids()->ReadoutShown());
-    QVERIFY(Command(QStringLiteral("Show Harmonics"))->isChecked());
+    QVERIFY(Harmonics()->Shown() && Ideal()->Shown() && Readout()->Shown());
+    QVERIFY(Command(QStringLiteral("ShowHarmonicsCommand"))->isChecked());
     QTest::keyClick(Target, Qt::Key_H);
-    QVERIFY(!Aids()->HarmonicsShown());
+    QVERIFY(!Harmonics()->Shown());
     QCOMPARE(FForm->ScrollBar12->value(), Before);
     QVERIFY(Target->hasFocus());
 }
@@ -228,8 +302,8 @@ void TstTeachingAids::zeroKeySetsFocusedSlider()
 
 void TstTeachingAids::idealOnlyForStoredWaveforms()
 {
-    QAction *Ideal = Command(QStringLiteral("Show Ideal Waveform"));
-    QVERIFY(!Ideal->isEnabled()); // nothing drawn yet
+    QAction *IdealCommand = Command(QStringLiteral("ShowIdealCommand"));
+    QVERIFY(!IdealCommand->isEnabled()); // nothing drawn yet
     const struct
     {
         QPushButton *Button;
@@ -239,16 +313,16 @@ void TstTeachingAids::idealOnlyForStoredWaveforms()
         { FForm->BButReset, iwNone } };
     for (const auto &Step : Steps) {
         Step.Button->click();
-        QCOMPARE(Aids()->Waveform(), Step.Waveform);
-        QCOMPARE(Ideal->isEnabled(), Step.Waveform != iwNone);
+        QCOMPARE(Ideal()->Waveform(), Step.Waveform);
+        QCOMPARE(IdealCommand->isEnabled(), Step.Waveform != iwNone);
     }
     // However the sliders get there.
     FForm->BButSquare->click();
     FForm->ScrollBar8->setValue(-15);
-    QVERIFY(!Ideal->isEnabled());
-    QVERIFY(Ideal->toolTip().contains(QLatin1String("four stored waveforms")));
+    QVERIFY(!IdealCommand->isEnabled());
+    QVERIFY(IdealCommand->toolTip().contains(QLatin1String("four stored waveforms")));
     FForm->ScrollBar8->setValue(-16);
-    QVERIFY(Ideal->isEnabled());
+    QVERIFY(IdealCommand->isEnabled());
 }
 
 void TstTeachingAids::fitSpansTheCurveAndResetRestores_data()
@@ -285,10 +359,44 @@ void TstTeachingAids::fitSpansTheCurveAndResetRestores()
     QCOMPARE(Zoomed.count(), 2);
 }
 
+void TstTeachingAids::fitSpansEveryShownLine_data()
+{
+    QTest::addColumn<QStringList>("Shown");
+    QTest::addColumn<double>("Lo"); // of the shown lines beside the sum
+    QTest::addColumn<double>("Hi");
+    // Half Sine's x1 term reaches -1, below the sum; the ideal 2 max(cos t, 0) reaches 2.
+    QTest::newRow("harmonics") << QStringList { QStringLiteral("ShowHarmonicsCommand") } << -1.0
+                               << 1.0;
+    QTest::newRow("ideal") << QStringList { QStringLiteral("ShowIdealCommand") } << 0.0 << 2.0;
+    QTest::newRow("both") << QStringList { QStringLiteral("ShowHarmonicsCommand"),
+        QStringLiteral("ShowIdealCommand") } << -1.0 << 2.0;
+}
+
+void TstTeachingAids::fitSpansEveryShownLine()
+{
+    QFETCH(QStringList, Shown);
+    QFETCH(double, Lo);
+    QFETCH(double, Hi);
+    FForm->BButHalfSine->click();
+    for (const QString &Name : Shown)
+        Toggle(Name);
+    QTest::keyClick(FForm->ScrollBar1, Qt::Key_F);
+    const TPeriod &Sum = FForm->Model()->Period();
+    double Min = std::min(Lo, *std::min_element(Sum.begin(), Sum.end()));
+    double Max = std::max(Hi, *std::max_element(Sum.begin(), Sum.end()));
+    double FitLo = 0.0;
+    double FitHi = 0.0;
+    FitRange(Min, Max, FitLo, FitHi);
+    const TPlotRanges R = FForm->PlotChart1->Ranges();
+    QVERIFY2(std::abs(R.LoY - FitLo) < 1e-3 && std::abs(R.HiY - FitHi) < 1e-3,
+        qPrintable(QStringLiteral("%1 .. %2, not %3 .. %4").arg(R.LoY).arg(R.HiY).arg(FitLo).arg(
+            FitHi)));
+}
+
 void TstTeachingAids::helpListsEveryCommandAndEscapeCloses()
 {
     QTest::keyClick(FForm->ScrollBar5, Qt::Key_F1);
-    TKeyboardHelp *Help = Aids()->Help();
+    TKeyboardHelp *Help = FForm->findChild<TKeyboardHelp *>();
     QVERIFY(Help);
     QTRY_VERIFY(Help->isVisible());
     QCOMPARE(Help->windowTitle(), QStringLiteral("Keyboard and Mouse"));
@@ -316,10 +424,10 @@ void TstTeachingAids::harmonicsDrawEachTermInItsColour()
     FForm->BButReset->setFocus(); // no slider focused: all drawn alike
     QTRY_VERIFY(FForm->BButReset->hasFocus());
     FForm->BButSquare->click();
-    Toggle(QStringLiteral("Show Harmonics"));
+    Toggle(QStringLiteral("ShowHarmonicsCommand"));
     const QImage Image = Grab(FForm->PlotChart1);
     for (int k = 0; k < 8; ++k) {
-        const int Pixels = CountColor(Image, PlotArea(), TTeachingAids::HarmonicColor(k).rgb());
+        const int Pixels = CountColor(Image, PlotArea(), THarmonicsLayer::HarmonicColor(k).rgb());
         const bool Drawn = k % 2 == 1; // the square wave's odd harmonics
         QVERIFY2(Drawn ? Pixels > 100 : Pixels == 0,
             qPrintable(QStringLiteral("x%1: %2 pixels").arg(k).arg(Pixels)));
@@ -331,12 +439,12 @@ void TstTeachingAids::focusedSliderWidensItsHarmonic()
     FForm->BButReset->setFocus();
     QTRY_VERIFY(FForm->BButReset->hasFocus());
     FForm->BButSquare->click();
-    Toggle(QStringLiteral("Show Harmonics"));
-    const QRgb X3 = TTeachingAids::HarmonicColor(3).rgb();
-    const QRgb X1 = TTeachingAids::HarmonicColor(1).rgb();
+    Toggle(QStringLiteral("ShowHarmonicsCommand"));
+    const QRgb X3 = THarmonicsLayer::HarmonicColor(3).rgb();
+    const QRgb X1 = THarmonicsLayer::HarmonicColor(1).rgb();
     const int Thin = CountColor(Grab(FForm->PlotChart1), PlotArea(), X3);
     FForm->ScrollBar4->setFocus(); // x3 real
-    QTRY_COMPARE(Aids()->HighlightedHarmonic(), 3);
+    QTRY_COMPARE(Harmonics()->HighlightedHarmonic(), 3);
     const QImage Wide = Grab(FForm->PlotChart1);
     QVERIFY2(CountColor(Wide, PlotArea(), X3) > Thin * 3 / 2,
         qPrintable(
@@ -344,15 +452,15 @@ void TstTeachingAids::focusedSliderWidensItsHarmonic()
     QCOMPARE(CountColor(Wide, PlotArea(), X1), 0); // faded
     // A slider whose harmonic is zero highlights nothing.
     FForm->ScrollBar3->setFocus();
-    QTRY_COMPARE(Aids()->HighlightedHarmonic(), -1);
+    QTRY_COMPARE(Harmonics()->HighlightedHarmonic(), -1);
 }
 
 void TstTeachingAids::idealDrawnDashedAtItsHeight()
 {
     FForm->BButSquare->click();
-    Toggle(QStringLiteral("Show Ideal Waveform"));
+    Toggle(QStringLiteral("ShowIdealCommand"));
     const QImage Image = Grab(FForm->PlotChart1);
-    const QRgb Dark = TTeachingAids::IdealColor().rgb();
+    const QRgb Dark = TIdealLayer::Color().rgb();
     const TScaleMap &X = FForm->PlotChart1->MapX();
     const TScaleMap &Y = FForm->PlotChart1->MapY();
     const int Row = int(std::lround(Y.Transform(M_PI / 4)));
@@ -369,17 +477,17 @@ void TstTeachingAids::idealDrawnDashedAtItsHeight()
 void TstTeachingAids::readoutFollowsPointerAndKeepsZoom()
 {
     FForm->ScrollBar2->setValue(100);
-    Toggle(QStringLiteral("Show Readout"));
+    Toggle(QStringLiteral("ShowReadoutCommand"));
     TPlotChart *Chart = FForm->PlotChart1;
     const QPoint At(int(std::lround(Chart->MapX().Transform(129))), PlotArea().center().y());
     QTest::mouseMove(Chart, At);
-    QTRY_VERIFY(!Aids()->ReadoutLines().isEmpty());
+    QTRY_VERIFY(!Readout()->Lines().isEmpty());
     // One pixel column spans 1.4 samples: the readout names the one nearest its middle.
     const long Sample = std::lround(Chart->MapX().InvTransform(At.x()));
     QVERIFY(std::abs(Sample - 129) <= 1);
-    QCOMPARE(Aids()->ReadoutLines().value(0), QStringLiteral("x = %1   y = -1.000").arg(Sample));
-    QCOMPARE(Aids()->ReadoutLines().value(1), QStringLiteral("max 1.000   min -1.000"));
-    QCOMPARE(Aids()->ReadoutLines().value(2), QStringLiteral("mean 0.000   RMS 0.707"));
+    QCOMPARE(Readout()->Lines().value(0), QStringLiteral("x = %1   y = -1.000").arg(Sample));
+    QCOMPARE(Readout()->Lines().value(1), QStringLiteral("max 1.000   min -1.000"));
+    QCOMPARE(Readout()->Lines().value(2), QStringLiteral("mean 0.000   RMS 0.707"));
     // The chart's own description of the curve, then the readout's statistics.
     QTRY_VERIFY(Chart->accessibleDescription().contains(QLatin1String("RMS 0.707")));
     QVERIFY(Chart->accessibleDescription().startsWith(QLatin1String("Curve over x")));
@@ -390,8 +498,8 @@ void TstTeachingAids::readoutFollowsPointerAndKeepsZoom()
     QVERIFY(Chart->IsZoomed());
     QTest::mouseDClick(Chart, Qt::LeftButton, Qt::NoModifier, At);
     QVERIFY(!Chart->IsZoomed());
-    Toggle(QStringLiteral("Show Readout"));
-    QVERIFY(Aids()->ReadoutLines().isEmpty());
+    Toggle(QStringLiteral("ShowReadoutCommand"));
+    QVERIFY(Readout()->Lines().isEmpty());
     QTRY_VERIFY(!Chart->accessibleDescription().contains(QLatin1String("RMS")));
     QVERIFY(Chart->accessibleDescription().startsWith(QLatin1String("Curve over x")));
 }
@@ -415,7 +523,7 @@ void TstTeachingAids::everyAidAtExtremeZooms()
     QFETCH(double, LoY);
     QFETCH(double, HiY);
     FForm->BButSquare->click();
-    for (const char *Text : { "Show Harmonics", "Show Ideal Waveform", "Show Readout" })
+    for (const char *Text : { "ShowHarmonicsCommand", "ShowIdealCommand", "ShowReadoutCommand" })
         Toggle(QString::fromLatin1(Text));
     FForm->ScrollBar2->setFocus(); // x1 drawn wide
     FForm->PlotChart1->Zoom(TPlotRanges { LoX, HiX, LoY, HiY });
@@ -424,8 +532,8 @@ void TstTeachingAids::everyAidAtExtremeZooms()
     // Nothing of the aids outside the plot area: the chart's rim keeps its own colours.
     const QRect Rim(QPoint(0, 0), QPoint(PlotArea().left() - 2, PlotArea().top() - 2));
     for (int k = 0; k < 8; ++k)
-        QCOMPARE(CountColor(Image, Rim, TTeachingAids::HarmonicColor(k).rgb()), 0);
-    QVERIFY(Aids()->ReadoutLines().value(0).startsWith(QLatin1String("x = ")));
+        QCOMPARE(CountColor(Image, Rim, THarmonicsLayer::HarmonicColor(k).rgb()), 0);
+    QVERIFY(Readout()->Lines().value(0).startsWith(QLatin1String("x = ")));
     FForm->ScrollBar2->setValue(80); // a cycle at that zoom
     QCoreApplication::processEvents();
     QVERIFY(!Grab(FForm->PlotChart1).isNull());
@@ -444,6 +552,8 @@ void TstTeachingAids::screenMatchesFreshPaintWithEveryAid()
     TPlotChart *Chart = FForm->PlotChart1;
     const auto OnScreen = [this] {
         QCoreApplication::processEvents();
+        // The readout's timer may have fired in there: its repaint is posted, not yet done.
+        QCoreApplication::sendPostedEvents();
         return FForm->screen()->grabWindow(FForm->winId()).toImage().convertToFormat(
             QImage::Format_RGB32);
     };
@@ -455,7 +565,7 @@ void TstTeachingAids::screenMatchesFreshPaintWithEveryAid()
         return false;
     };
     FForm->BButSquare->click();
-    for (const char *Text : { "Show Harmonics", "Show Ideal Waveform", "Show Readout" })
+    for (const char *Text : { "ShowHarmonicsCommand", "ShowIdealCommand", "ShowReadoutCommand" })
         Toggle(QString::fromLatin1(Text));
     if (Zoomed)
         Chart->Zoom(TPlotRanges { 100.0, 300.0, -0.6, 0.9 });
@@ -481,13 +591,118 @@ void TstTeachingAids::screenMatchesFreshPaintWithEveryAid()
         QVERIFY(Matches(QStringLiteral("a step after the pointer move by %1").arg(Dx)));
     }
     FForm->ScrollBar6->setFocus(); // x5 real
-    QTRY_COMPARE(Aids()->HighlightedHarmonic(), 5);
+    QTRY_COMPARE(Harmonics()->HighlightedHarmonic(), 5);
     QTest::keyClick(FForm->ScrollBar6, Qt::Key_End);
     QVERIFY(Matches(QStringLiteral("x5 real to its end")));
     QTest::mouseMove(Chart, QPoint(2, 2)); // off the plot area: no line, no first line
     QVERIFY(Matches(QStringLiteral("the pointer left the plot area")));
     QTest::keyClick(FForm->ScrollBar6, Qt::Key_Home);
     QVERIFY(Matches(QStringLiteral("x5 real to its start")));
+}
+
+void TstTeachingAids::cachedHarmonicsMatchAWindowSetDirectly()
+{
+    FForm->BButSquare->click();
+    Toggle(QStringLiteral("ShowHarmonicsCommand"));
+    Toggle(QStringLiteral("ShowIdealCommand"));
+    FForm->ScrollBar4->setFocus(); // x3 real: drawn wide, the others cached
+    QTRY_VERIFY(FForm->ScrollBar4->hasFocus());
+    // Each step painted, as on the screen: the cache is composed when a paint needs it.
+    QCoreApplication::processEvents();
+    for (int Step = 0; Step < 12; ++Step) {
+        QTest::keyClick(FForm->ScrollBar4, Qt::Key_Down);
+        QCoreApplication::processEvents();
+    }
+    // Other sliders move with the focus left where it was.
+    for (const auto &[Slider, Value] : { std::pair { FForm->ScrollBar6, 55 }, // x5
+             std::pair { FForm->ScrollBar6, 60 }, std::pair { FForm->ScrollBar2, 70 }, // x1
+             std::pair { FForm->ScrollBar12, -30 } }) { // x3 imaginary: the wide one itself
+        Slider->setValue(Value);
+        QCoreApplication::processEvents();
+    }
+    QCOMPARE(Harmonics()->HighlightedHarmonic(), 3);
+    const QImage Stepped = Grab(FForm->PlotChart1);
+
+    TForm1 Direct;
+    Direct.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&Direct));
+    Direct.SetPositions(FForm->Positions());
+    Direct.CommandList()->Find(QStringLiteral("ShowHarmonicsCommand"))->trigger();
+    Direct.CommandList()->Find(QStringLiteral("ShowIdealCommand"))->trigger();
+    // Hovered rather than focused: the other window keeps the focus and stays active.
+    QEnterEvent Enter(QPointF(2, 2), QPointF(2, 2), QPointF(Direct.ScrollBar4->mapToGlobal(QPoint(2, 2))));
+    QCoreApplication::sendEvent(Direct.ScrollBar4, &Enter);
+    QCoreApplication::processEvents();
+    const auto *DirectHarmonics = Direct.findChild<THarmonicsLayer *>();
+    QCOMPARE(DirectHarmonics->HighlightedHarmonic(), 3);
+    QCOMPARE(Stepped, Grab(Direct.PlotChart1));
+}
+
+void TstTeachingAids::readoutEndsOnTheLastCurveOfABurst()
+{
+    FForm->BButSquare->click();
+    Toggle(QStringLiteral("ShowReadoutCommand"));
+    const QPoint At = PlotArea().center() + QPoint(17, 0);
+    MovePointer(At);
+    QTRY_VERIFY(Readout()->Lines().value(0).startsWith(QLatin1String("x = ")));
+    const QStringList Before = Readout()->Lines();
+    for (int Step = 0; Step < 30; ++Step)
+        QTest::keyClick(FForm->ScrollBar2, Qt::Key_Up);
+    QCOMPARE(FForm->ScrollBar2->value(), 70);
+    QTest::qWait(2 * TReadoutLayer::RefreshMs);
+    const QStringList AfterBurst = Readout()->Lines();
+    // Shown afresh, the readout works its lines out from the last curve at once.
+    Readout()->SetShown(false);
+    Readout()->SetShown(true);
+    MovePointer(At + QPoint(1, 0));
+    MovePointer(At);
+    QCOMPARE(AfterBurst, Readout()->Lines());
+    QVERIFY(AfterBurst != Before);
+}
+
+void TstTeachingAids::descriptionCarriesWhatTheReadoutShows()
+{
+    FForm->ScrollBar2->setValue(100);
+    FForm->BButSquare->click();
+    Toggle(QStringLiteral("ShowReadoutCommand"));
+    Toggle(QStringLiteral("ShowIdealCommand"));
+    TPlotChart *Chart = FForm->PlotChart1;
+    const QPoint At(int(std::lround(Chart->MapX().Transform(140))), PlotArea().center().y() + 9);
+    MovePointer(At);
+    QTRY_VERIFY(Readout()->Lines().size() == 4);
+    const long Sample = std::lround(Chart->MapX().InvTransform(At.x()));
+    const QString Value = Readout()->Lines().value(0).section(QLatin1String("y = "), 1);
+    QTRY_VERIFY2(Chart->accessibleDescription().contains(
+                     QStringLiteral("Under the pointer: x %1, y %2.").arg(Sample).arg(Value)),
+        qPrintable(Chart->accessibleDescription()));
+    QVERIFY2(Chart->accessibleDescription().contains(Readout()->Lines().value(3)),
+        qPrintable(Chart->accessibleDescription()));
+    MovePointer(QPoint(2, 2));
+    QTRY_VERIFY(!Chart->accessibleDescription().contains(QLatin1String("Under the pointer")));
+}
+
+void TstTeachingAids::soundMarkInTheUpperLeftCorner()
+{
+    FForm->BButSquare->click();
+    QCoreApplication::processEvents();
+    const QImage Plain = Grab(FForm->PlotChart1);
+    TSoundMarkLayer *Mark = Aids()->SoundMark();
+    QVERIFY(Mark && !Mark->Shown());
+    Mark->SetShown(true);
+    QCoreApplication::processEvents();
+    const QImage Marked = Grab(FForm->PlotChart1);
+    const QRect Where = TSoundMarkLayer::MarkRect(PlotArea());
+    QVERIFY(PlotArea().contains(Where));
+    QVERIFY(Where.left() - PlotArea().left() < 10 && Where.top() - PlotArea().top() < 10);
+    QVERIFY(CountColor(Marked, Where, TSoundMarkLayer::Color().rgb()) > Where.width() * 3);
+    // Nothing else changes.
+    for (int y = 0; y < Plain.height(); ++y)
+        for (int x = 0; x < Plain.width(); ++x)
+            if (!Where.contains(x, y) && Plain.pixel(x, y) != Marked.pixel(x, y))
+                QFAIL(qPrintable(QStringLiteral("pixel %1, %2 changed").arg(x).arg(y)));
+    Mark->SetShown(false);
+    QCoreApplication::processEvents();
+    QCOMPARE(Grab(FForm->PlotChart1), Plain);
 }
 
 QTEST_MAIN(TstTeachingAids)

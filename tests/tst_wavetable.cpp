@@ -7,8 +7,6 @@
 #include "WaveFile.h"
 #include "Wavetable.h"
 
-#include <QFile>
-#include <QTemporaryDir>
 #include <QTest>
 #include <QtEndian>
 
@@ -125,9 +123,16 @@ private slots:
     // Loudness follows the curve, and the loudest curve the sliders can make does not clip.
     void gainKeepsHeadroom_data();
     void gainKeepsHeadroom();
+    // Even loudness: a curve that plays louder or quieter than the others, or a peak past
+    // full scale, shows here.
+    void evenLoudnessBringsEveryCurveToOneRms_data();
+    void evenLoudnessBringsEveryCurveToOneRms();
+    // A change between a quiet and a loud curve: clipping while the gain catches up, or a gain
+    // that jumps instead of gliding.
+    void evenLoudnessGlidesAndNeverClips_data();
+    void evenLoudnessGlidesAndNeverClips();
     // The file: header fields, the tone's samples, silence at both ends.
     void waveFileHoldsTwoSecondsOfTheTone();
-    void waveFileThatCannotBeWrittenSaysWhy();
 };
 
 void TstWavetable::pitchOfTheTone_data()
@@ -301,17 +306,152 @@ void TstWavetable::gainKeepsHeadroom()
     }
 }
 
+namespace {
+
+// The slider positions of the loudest curve of all, and its peak: at the angle where
+// |cos| + |sin| of the seven harmonics add up most, each slider at +-100 with the sign that
+// puts its harmonic's peak there.
+TSliderPositions LoudestPositions(double *PeakOut = nullptr)
+{
+    double BestSum = 0.0, BestAngle = 0.0;
+    for (int Step = 0; Step < 100000; ++Step) {
+        const double Angle = 2.0 * Pi * Step / 100000;
+        double Sum = 1.0;
+        for (int K = 1; K < 8; ++K)
+            Sum += std::abs(std::cos(K * Angle)) + std::abs(std::sin(K * Angle));
+        if (Sum > BestSum) {
+            BestSum = Sum;
+            BestAngle = Angle;
+        }
+    }
+    TSliderPositions Loudest {};
+    Loudest[0] = 100;
+    for (int K = 1; K < 8; ++K) {
+        Loudest[K] = std::cos(K * BestAngle) >= 0 ? 100 : -100;
+        Loudest[K + 8] = std::sin(K * BestAngle) >= 0 ? 100 : -100;
+    }
+    if (PeakOut)
+        *PeakOut = BestSum;
+    return Loudest;
+}
+
+double PcmRms(const std::vector<std::int16_t> &Samples, std::size_t From, std::size_t Count)
+{
+    double Sum = 0.0;
+    for (std::size_t Index = From; Index < From + Count; ++Index)
+        Sum += double(Samples[Index]) * Samples[Index];
+    return std::sqrt(Sum / double(Count));
+}
+
+// x1 alone at Position: the quietest curves have one small term.
+TSliderPositions Fundamental(std::int16_t Position)
+{
+    TSliderPositions Positions {};
+    Positions[1] = Position;
+    return Positions;
+}
+
+} // namespace
+
+void TstWavetable::evenLoudnessBringsEveryCurveToOneRms_data()
+{
+    QTest::addColumn<TSliderPositions>("Positions");
+    QTest::newRow("Square") << Square;
+    QTest::newRow("Saw Tooth") << Saw;
+    QTest::newRow("Half Sine") << HalfSine;
+    QTest::newRow("Triangle") << Triangle;
+    QTest::newRow("all real +100") << AllRealUp;
+    QTest::newRow("x1 at 1") << Fundamental(1);
+    QTest::newRow("x0 alone") << TSliderPositions { 40 };
+    QTest::newRow("loudest of all sliders") << LoudestPositions();
+}
+
+void TstWavetable::evenLoudnessBringsEveryCurveToOneRms()
+{
+    QFETCH(TSliderPositions, Positions);
+    const double Target = WavetableAudio::EvenRmsCurve * PcmPerCurve;
+    for (const double Hz : { 110.0, 880.0 }) {
+        TWavetableOscillator Oscillator;
+        Oscillator.SetLoudness(ldEven);
+        Oscillator.SetFrequency(Hz);
+        Oscillator.SetTable(Period(Positions));
+        // Half a second, of which the last 0.4 s: whole periods at both pitches.
+        std::vector<std::int16_t> Samples(Rate / 2);
+        Oscillator.Generate(Samples.data(), Samples.size());
+        const double Rms = PcmRms(Samples, Rate / 10, Rate * 4 / 10);
+        QVERIFY2(std::abs(Rms - Target) <= 0.01 * Target,
+            qPrintable(QStringLiteral("%1 Hz: RMS %2, the even level is %3")
+                           .arg(Hz)
+                           .arg(Rms)
+                           .arg(Target)));
+        const auto [Low, High] = std::minmax_element(Samples.begin(), Samples.end());
+        QVERIFY2(std::max(-double(*Low), double(*High)) <= 0.96 * 32767,
+            qPrintable(QStringLiteral("%1 Hz: peaks %2..%3").arg(Hz).arg(*Low).arg(*High)));
+    }
+}
+
+void TstWavetable::evenLoudnessGlidesAndNeverClips_data()
+{
+    QTest::addColumn<TSliderPositions>("From");
+    QTest::addColumn<TSliderPositions>("To");
+    QTest::addColumn<bool>("GainFalls");
+    QTest::newRow("x1 at 1 to the loudest") << Fundamental(1) << LoudestPositions() << true;
+    QTest::newRow("the loudest to x1 at 1") << LoudestPositions() << Fundamental(1) << false;
+    QTest::newRow("x1 at 5 to all real +100") << Fundamental(5) << AllRealUp << true;
+    QTest::newRow("Square to x1 at 10") << Square << Fundamental(10) << false;
+}
+
+void TstWavetable::evenLoudnessGlidesAndNeverClips()
+{
+    QFETCH(TSliderPositions, From);
+    QFETCH(TSliderPositions, To);
+    QFETCH(bool, GainFalls);
+    const TWavetable FromTable = Period(From), ToTable = Period(To);
+    // The new curve alone, steady at the even level: what the glide ends at.
+    TWavetableOscillator Steady;
+    Steady.SetLoudness(ldEven);
+    Steady.SetFrequency(220.0);
+    Steady.ResetTable(ToTable);
+    std::vector<std::int16_t> Expected(Rate / 5);
+    Steady.Generate(Expected.data(), Expected.size());
+
+    for (int Offset = 0; Offset < 256; Offset += 64) {
+        TWavetableOscillator Oscillator;
+        Oscillator.SetLoudness(ldEven);
+        Oscillator.SetFrequency(220.0);
+        Oscillator.ResetTable(FromTable);
+        std::vector<std::int16_t> Before(std::size_t(Rate / 10 + Offset));
+        Oscillator.Generate(Before.data(), Before.size());
+        Oscillator.SetTable(ToTable);
+        std::vector<std::int16_t> After(Rate / 5);
+        Oscillator.Generate(After.data(), After.size());
+        const auto [Low, High] = std::minmax_element(After.begin(), After.end());
+        QVERIFY2(std::max(-double(*Low), double(*High)) <= 0.96 * 32767,
+            qPrintable(QStringLiteral("switch after %1: peaks %2..%3")
+                           .arg(Before.size())
+                           .arg(*Low)
+                           .arg(*High)));
+        // From 60 ms on the glide is over: the even level, as the new curve alone plays it.
+        const std::size_t Late = Rate * 60 / 1000, Span = Rate / 10;
+        const double LateRms = PcmRms(After, Late, Span);
+        const double SteadyRms = PcmRms(Expected, Late, Span);
+        QVERIFY2(std::abs(LateRms - SteadyRms) <= 0.01 * SteadyRms,
+            qPrintable(
+                QStringLiteral("after the glide RMS %1, steady %2").arg(LateRms).arg(SteadyRms)));
+        // A rising gain is heard rising: 10 ms after the fade, the level is still on its way.
+        if (!GainFalls) {
+            const double Early = PcmRms(After, Rate * 10 / 1000, Rate * 5 / 1000);
+            QVERIFY2(Early < 0.8 * SteadyRms,
+                qPrintable(
+                    QStringLiteral("at 10 ms RMS %1, already near %2").arg(Early).arg(SteadyRms)));
+        }
+    }
+}
+
 void TstWavetable::waveFileHoldsTwoSecondsOfTheTone()
 {
-    QTemporaryDir Dir;
-    QVERIFY(Dir.isValid());
-    const QString Name = Dir.filePath(QStringLiteral("tone.wav"));
     const TWavetable Table = Period(Square);
-    QCOMPARE(ExportToneWave(Name, Table, 440.0), QString());
-
-    QFile File(Name);
-    QVERIFY(File.open(QIODevice::ReadOnly));
-    const QByteArray Bytes = File.readAll();
+    const QByteArray Bytes = ToneWaveBytes(Table, 440.0);
     constexpr int Count = 2 * Rate;
     QCOMPARE(Bytes.size(), 44 + 2 * Count);
     const auto U32 = [&](int At) { return qFromLittleEndian<quint32>(Bytes.constData() + At); };
@@ -340,21 +480,6 @@ void TstWavetable::waveFileHoldsTwoSecondsOfTheTone()
     const std::vector<double> Middle(Samples.begin() + Rate / 2, Samples.begin() + 3 * Rate / 2);
     QVERIFY(std::abs(static_cast<double>(std::abs(Amplitude(Middle, 440.0))) - 1.0) < 2e-3);
     QVERIFY(std::abs(static_cast<double>(std::abs(Amplitude(Middle, 1320.0))) - 0.33) < 2e-3);
-}
-
-void TstWavetable::waveFileThatCannotBeWrittenSaysWhy()
-{
-    QTemporaryDir Dir;
-    QVERIFY(Dir.isValid());
-    // A regular file where a folder should be: no permission trick, so it fails for root too.
-    QFile Blocker(Dir.filePath(QStringLiteral("plain")));
-    QVERIFY(Blocker.open(QIODevice::WriteOnly));
-    Blocker.close();
-    const QString Name = Dir.filePath(QStringLiteral("plain/tone.wav"));
-    const QString Error = ExportToneWave(Name, Period(Square), 220.0);
-    QVERIFY2(Error.startsWith(QStringLiteral("Cannot write %1: ").arg(Name))
-            && Error.size() > Name.size() + 15,
-        qPrintable(Error));
 }
 
 QTEST_GUILESS_MAIN(TstWavetable)

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "PolarCoefficient.h"
 #include "SliderPositions.h"
 
 #include <QWidget>
@@ -13,9 +14,14 @@ class TSynthesisModel;
 
 // A tool window beside the main window: one row per term x0..x7 with the real and imaginary
 // parts (the two sliders) and, for x1..x7, amplitude and phase. The constant x0 shows only its
-// real part; its imaginary part is there but marked as not drawn. Every value typed and
-// confirmed, or stepped, is one change of the sliders and one cycle; amplitude and phase set
-// both parts to the nearest integers. It follows every change of the sliders while shown.
+// real part; its imaginary part is there but marked as not drawn (tooltip and description).
+// Every value typed and confirmed, or stepped, is one change of the sliders and one cycle;
+// amplitude and phase set both parts to the nearest integers. Any angle may be typed (270 is
+// -90) and any amplitude (one too large is shortened along its phase). While the user edits one
+// term's amplitude and phase, the values typed are the basis of the next edit until something
+// else moves the term. It follows every change of the sliders while shown. The undo and redo
+// keys pass through to the main window's UndoCommand and RedoCommand when a box has no typing
+// to undo.
 class TCoefficientsWindow : public QWidget
 {
     Q_OBJECT
@@ -49,10 +55,23 @@ private:
     void PartEdited(int Slider, int Value);
     void PolarEdited(int Term, bool Amplitude);
 
+    // A term in polar form, with the positions it stands for.
+    struct TPolar
+    {
+        TCoefficientPair Pair;
+        double Amplitude = 0.0;
+        double Phase = 0.0;
+        bool Typed = false; // from an edit, not from the positions
+    };
+    // What an edit of Term starts from: the values typed last while the term's positions are
+    // still the ones they gave, else the positions' own (a zero's phase from its box).
+    TPolar Intent(int Term) const;
+
     TSynthesisModel &FModel;
     std::array<QSpinBox *, 8> FReal {};
     std::array<QSpinBox *, 8> FImag {};
     std::array<QDoubleSpinBox *, 8> FAmplitude {};
     std::array<QDoubleSpinBox *, 8> FPhase {};
     TSliderPositions FShown {};
+    std::array<TPolar, 8> FTyped {};
 };

@@ -28,7 +28,6 @@ constexpr TFixedRow FixedRows[] = {
         QT_TRANSLATE_NOOP("TKeyboardHelp", "Focused slider one step down (towards +100)") },
     { QT_TRANSLATE_NOOP("TKeyboardHelp", "Home, End"),
         QT_TRANSLATE_NOOP("TKeyboardHelp", "Focused slider to -100 (top) or +100 (bottom)") },
-    { "0", QT_TRANSLATE_NOOP("TKeyboardHelp", "Focused slider to 0") },
     { QT_TRANSLATE_NOOP("TKeyboardHelp", "Mouse on a slider"),
         QT_TRANSLATE_NOOP(
             "TKeyboardHelp", "Drag the thumb; click above or below it for one step") },
@@ -70,13 +69,8 @@ TKeyboardHelp::TKeyboardHelp(QWidget *Parent)
 void TKeyboardHelp::SetCommands(const QList<QAction *> &Commands)
 {
     QList<QPair<QString, QString>> Entries;
-    QStringList CommandKeys;
-    for (const QAction *Command : Commands)
-        for (const QKeySequence &Shortcut : Command->shortcuts())
-            CommandKeys << Shortcut.toString(QKeySequence::NativeText);
     for (const TFixedRow &Row : FixedRows)
-        if (!CommandKeys.contains(tr(Row.Keys)))
-            Entries.append({ tr(Row.Keys), tr(Row.Action) });
+        Entries.append({ tr(Row.Keys), tr(Row.Action) });
     for (const QAction *Command : Commands) {
         if (Command->isSeparator())
             continue;

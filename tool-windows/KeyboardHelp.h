@@ -21,7 +21,7 @@ public:
     // Lists the controls' rows and then Commands (separators skipped), each with its shortcuts;
     // a command without keys is reached through the chart's menu. Commands are every command
     // of the window, those with a menu entry and those without (the hidden ones' text is their
-    // help text). A control's row whose keys a command has is left out: the command says it.
+    // help text): the keys of the commands come from the list alone.
     void SetCommands(const QList<QAction *> &Commands);
 
     // Rows as "keys<TAB>action", for tests and screen readers alike.

@@ -48,7 +48,15 @@ QString TPulseServer::Start(int TimeoutMs)
     // The cookie and the state files go to the private folder, not to the user's home.
     qputenv("PULSE_STATE_PATH", (Runtime + "/state").toLocal8Bit());
     qputenv("PULSE_COOKIE", (Runtime + "/cookie").toLocal8Bit());
+    return Restart(TimeoutMs);
+}
 
+QString TPulseServer::Restart(int TimeoutMs)
+{
+    if (!FDir)
+        return QStringLiteral("the sound server was never started");
+    Stop();
+    const QString Runtime = FDir->path();
     FServer = std::make_unique<QProcess>();
     FServer->setProcessChannelMode(QProcess::MergedChannels);
     FServer->setStandardOutputFile(Runtime + "/server.log");
@@ -109,6 +117,11 @@ TMonitorRecorder::~TMonitorRecorder()
 
 QString TMonitorRecorder::Start(int TimeoutMs)
 {
+    Stop();
+    // A recording of its own: what an earlier one heard must not pass for what plays now.
+    FSamples.clear();
+    FReads.clear();
+    FOdd.clear();
     FRecorder = std::make_unique<QProcess>();
     FRecorder->start(QStringLiteral("parecord"),
         { QStringLiteral("--raw"), QStringLiteral("--format=s16le"),

@@ -26,7 +26,10 @@ public:
 
     // Returns an empty string, or why the server did not come up within TimeoutMs.
     QString Start(int TimeoutMs);
+    // The server ended; its folder, and so its socket's path, stays for Restart.
     void Stop();
+    // A new server on the same socket, as when a desktop restarts its sound service.
+    QString Restart(int TimeoutMs);
     QString Log() const;
 
 private:
@@ -46,6 +49,7 @@ public:
     TMonitorRecorder(const TMonitorRecorder &) = delete;
     TMonitorRecorder &operator=(const TMonitorRecorder &) = delete;
 
+    // A new recording: the samples of an earlier one are dropped.
     QString Start(int TimeoutMs);
     void Stop();
     // Reads what parecord has delivered; call it often (every wait does).

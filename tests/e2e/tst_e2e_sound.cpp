@@ -1,6 +1,6 @@
 // The real program plays into a private PulseAudio server's null sink; the sink's monitor is
 // recorded and the recording analysed: pitch, harmonic levels, the reaction to a slider, the
-// silence after P, and a server that goes away or is not there at all.
+// silence after P, and a server that goes away, comes back, or is not there at all.
 
 #include "ProgramLayout.h"
 #include "ProgramSession.h"
@@ -58,6 +58,9 @@ private slots:
     void squarePlaysAndFollowsASlider();
     // The server killed while playing: one message, the program goes on and ends normally.
     void serverThatGoesAwayStopsTheSound();
+    // The server killed while playing and started again on the same socket after longer than
+    // any one retry of a client library: the next P plays.
+    void soundComesBackAfterTheServerRestarts();
     // No server at all: P says so, everything else works.
     void noServerSaysSoWhenPIsPressed();
 
@@ -238,6 +241,40 @@ void TstEndToEndSound::serverThatGoesAwayStopsTheSound()
         "no message for P without the server");
     TXSession::Keys(QStringLiteral("Return"));
     QVERIFY(TXSession::WaitUntil([&] { return CountWindows() == 1; }, 10000));
+    CloseAndExpectNormalExit();
+}
+
+void TstEndToEndSound::soundComesBackAfterTheServerRestarts()
+{
+    QString Error = FServer.Restart(StartTimeoutMs);
+    QVERIFY2(Error.isEmpty(), qPrintable(Error));
+    Launch();
+    Error = FRecorder.Start(10000);
+    QVERIFY2(Error.isEmpty(), qPrintable(Error));
+    TXSession::Keys(QStringLiteral("Tab"), 17);
+    TXSession::Keys(QStringLiteral("space"));
+    TXSession::Keys(QStringLiteral("p"));
+    QVERIFY(WaitForTone(ToneTimeoutMs));
+    FRecorder.Stop();
+    FServer.Stop();
+    QVERIFY2(TXSession::WaitUntil([&] { return CountWindows() == 2; }, 10000),
+        "no message when the server went away");
+    TXSession::Keys(QStringLiteral("Return"));
+    QVERIFY(TXSession::WaitUntil([&] { return CountWindows() == 1; }, 10000));
+    // Away for six seconds: Qt Multimedia's one retry after three seconds found nothing.
+    QTest::qWait(6000);
+    Error = FServer.Restart(StartTimeoutMs);
+    QVERIFY2(Error.isEmpty(), qPrintable(Error));
+    Error = FRecorder.Start(10000);
+    QVERIFY2(Error.isEmpty(), qPrintable(Error));
+    TXSession::Keys(QStringLiteral("p"));
+    QVERIFY2(WaitForTone(ToneTimeoutMs), "no tone after the server came back");
+    QCOMPARE(CountWindows(), 1);
+    // And once more after a stop: the connection made afresh is kept.
+    TXSession::Keys(QStringLiteral("p"));
+    WaitRecorded(600);
+    TXSession::Keys(QStringLiteral("p"));
+    QVERIFY2(WaitForTone(ToneTimeoutMs), "no tone on the second P after the restart");
     CloseAndExpectNormalExit();
 }
 

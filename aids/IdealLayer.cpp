@@ -1,0 +1,118 @@
+#include "IdealLayer.h"
+
+#include "PlotChart.h"
+#include "SynthesisModel.h"
+
+#include <QAction>
+#include <QPainter>
+
+#include <algorithm>
+#include <cmath>
+
+namespace {
+
+// Drawn points per sample for the fit, so that the saw's rise next to its jump is in.
+constexpr int ExtentSteps = 8;
+
+} // namespace
+
+TIdealLayer::TIdealLayer(TSynthesisModel &Model, TPlotChart &Chart, QObject *Parent)
+    : TAidLayer(Chart, -1, Parent)
+{
+    setObjectName(QStringLiteral("IdealLayer"));
+    FPoints.reserve(2048);
+    FRun.reserve(2048);
+    connect(&Model, &TSynthesisModel::Synthesised, this,
+        [this](const TSliderPositions &Positions, const TPeriod &) { Synthesised(Positions); });
+}
+
+QColor TIdealLayer::Color()
+{
+    return QColor(0x40, 0x40, 0x40);
+}
+
+void TIdealLayer::OnToggleSet()
+{
+    FCommandSet = false;
+    UpdateCommand();
+}
+
+void TIdealLayer::UpdateCommand()
+{
+    QAction *Command = Toggle();
+    const bool Available = FWaveform != iwNone;
+    // Most cycles keep the availability: the action and its tooltip stay as they are.
+    if (!Command || (FCommandSet && Available == Command->isEnabled()))
+        return;
+    FCommandSet = true;
+    Command->setEnabled(Available);
+    Command->setToolTip(Available ? Command->text().remove(QLatin1Char('&'))
+                                  : tr("Works when the sliders hold one of the four stored "
+                                       "waveforms: Square, Saw Tooth, Half Sine or Triangle"));
+}
+
+void TIdealLayer::Synthesised(const TSliderPositions &Positions)
+{
+    const TIdealWaveform Before = FWaveform;
+    FWaveform = StoredWaveform(Positions);
+    UpdateCommand();
+    // The ideal waveform does not follow the sliders' steps: it changes only when it comes or
+    // goes, and then it may lie anywhere in the plot area.
+    if (Shown() && Chart() && FWaveform != Before)
+        Chart()->LayersChanged();
+}
+
+bool TIdealLayer::ExtentY(double &Min, double &Max) const
+{
+    if (FWaveform == iwNone)
+        return false;
+    Min = Max = IdealValue(FWaveform, SamplePhase(1.0));
+    for (int Step = 1; Step <= (Synthesis::DrawnSamples - 1) * ExtentSteps; ++Step) {
+        const double Value = IdealValue(FWaveform, SamplePhase(1.0 + double(Step) / ExtentSteps));
+        Min = std::min(Min, Value);
+        Max = std::max(Max, Value);
+    }
+    return true;
+}
+
+void TIdealLayer::PaintLayer(
+    QPainter &Painter, const TScaleMap &X, const TScaleMap &Y, const QRect &PlotArea)
+{
+    if (FWaveform == iwNone)
+        return;
+    // A margin keeps the cut ends outside the frame, where the clip hides them.
+    const QRectF Box = QRectF(PlotArea).adjusted(-3, -3, 3, 3);
+    Painter.setRenderHint(QPainter::Antialiasing, false);
+    // One point per pixel column between x = 1 and 512, so that jumps stand upright.
+    const double P1 = X.Transform(1.0);
+    const double P2 = X.Transform(double(Synthesis::DrawnSamples));
+    const double From = std::max(std::min(P1, P2), Box.left());
+    const double To = std::min(std::max(P1, P2), Box.right());
+    FPoints.clear();
+    for (double P = std::ceil(From); P <= To; P += 1.0)
+        FPoints.emplace_back(P, Y.Transform(IdealValue(FWaveform, SamplePhase(X.InvTransform(P)))));
+    Painter.setPen(QPen(Color(), 1, Qt::DashLine, Qt::FlatCap, Qt::MiterJoin));
+    // Cut to the box, lifting the pen where a segment leaves it.
+    FRun.clear();
+    const auto Flush = [&] {
+        if (FRun.size() >= 2)
+            Painter.drawPolyline(FRun.data(), int(FRun.size()));
+        FRun.clear();
+    };
+    for (std::size_t i = 1; i < FPoints.size(); ++i) {
+        double X1 = FPoints[i - 1].x();
+        double Y1 = FPoints[i - 1].y();
+        double X2 = FPoints[i].x();
+        double Y2 = FPoints[i].y();
+        const bool Kept
+            = ClipSegment(Box.left(), Box.right(), Box.top(), Box.bottom(), X1, Y1, X2, Y2);
+        if (!(Kept && !FRun.empty() && FRun.back() == QPointF(X1, Y1)))
+            Flush();
+        if (!Kept)
+            continue;
+        if (FRun.empty())
+            FRun.emplace_back(X1, Y1);
+        FRun.emplace_back(X2, Y2);
+    }
+    Flush();
+}

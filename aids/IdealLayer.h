@@ -1,0 +1,47 @@
+#pragma once
+
+#include "AidLayer.h"
+#include "IdealWaveform.h"
+#include "SliderPositions.h"
+
+#include <QColor>
+#include <QPointF>
+
+#include <vector>
+
+class TSynthesisModel;
+
+// The ideal waveform whose Fourier series the sliders start, dashed, while they hold one of the
+// stored waveforms exactly; its command is enabled only then, and its tooltip says why not.
+class TIdealLayer : public TAidLayer
+{
+    Q_OBJECT
+
+public:
+    TIdealLayer(TSynthesisModel &Model, TPlotChart &Chart, QObject *Parent);
+
+    QString CommandName() const override { return QStringLiteral("ShowIdealCommand"); }
+    QString CommandText() const override { return tr("Show &Ideal Waveform"); }
+    QList<QKeySequence> CommandKeys() const override { return { QKeySequence(Qt::Key_I) }; }
+
+    // The stored waveform of the last drawn curve, iwNone before the first.
+    TIdealWaveform Waveform() const { return FWaveform; }
+    static QColor Color();
+
+    void PaintLayer(
+        QPainter &Painter, const TScaleMap &X, const TScaleMap &Y, const QRect &PlotArea) override;
+    bool ExtentY(double &Min, double &Max) const override;
+
+protected:
+    void OnToggleSet() override;
+
+private:
+    void Synthesised(const TSliderPositions &Positions);
+    void UpdateCommand();
+
+    TIdealWaveform FWaveform = iwNone;
+    bool FCommandSet = false; // the command's state has been set once
+    // Reused by every paint, so that painting does not allocate.
+    std::vector<QPointF> FPoints;
+    std::vector<QPointF> FRun;
+};

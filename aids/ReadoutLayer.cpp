@@ -1,0 +1,236 @@
+#include "ReadoutLayer.h"
+
+#include "IdealLayer.h"
+#include "PlotChart.h"
+#include "SynthesisModel.h"
+
+#include <QCursor>
+#include <QEvent>
+#include <QMouseEvent>
+#include <QPainter>
+
+#include <algorithm>
+#include <cmath>
+
+namespace {
+
+constexpr int BoxInset = 4; // pixels between the plot area's frame and the box
+constexpr int BoxPadding = 4;
+
+} // namespace
+
+TReadoutLayer::TReadoutLayer(
+    TSynthesisModel &Model, TPlotChart &Chart, const TIdealLayer &Ideal, QObject *Parent)
+    : TAidLayer(Chart, 1, Parent)
+    , FModel(Model)
+    , FIdeal(Ideal)
+{
+    setObjectName(QStringLiteral("ReadoutLayer"));
+    FRefreshTimer.setSingleShot(true);
+    FRefreshTimer.setInterval(RefreshMs);
+    connect(&FRefreshTimer, &QTimer::timeout, this, &TReadoutLayer::RefreshTimeout);
+    connect(&Model, &TSynthesisModel::Synthesised, this, &TReadoutLayer::Synthesised);
+    // The difference line comes and goes with the ideal waveform.
+    connect(&Ideal, &TAidLayer::ShownChanged, this, [this] {
+        if (Shown())
+            Refresh();
+    });
+    // The chart already tracks the pointer; the filter only watches and never takes an event,
+    // so drag and double-click keep zooming.
+    Chart.installEventFilter(this);
+}
+
+bool TReadoutLayer::DifferenceShown() const
+{
+    return FModel.HasPeriod() && FIdeal.Shown() && StoredWaveform(FModel.Positions()) != iwNone;
+}
+
+void TReadoutLayer::OnShownChanged()
+{
+    TPlotChart *Plot = Chart();
+    FRefreshTimer.stop();
+    FStale = false;
+    if (Shown() && Plot) {
+        const QPoint Pos = Plot->mapFromGlobal(QCursor::pos());
+        FPointerInside = Plot->underMouse() && Plot->PlotArea().contains(Pos);
+        FPointer = Pos;
+    }
+    UpdateLines();
+    UpdateDescription();
+}
+
+void TReadoutLayer::Synthesised()
+{
+    if (!Shown())
+        return;
+    if (FRefreshTimer.isActive()) {
+        FStale = true;
+        return;
+    }
+    Refresh();
+    FRefreshTimer.start();
+}
+
+void TReadoutLayer::RefreshTimeout()
+{
+    if (!FStale || !Shown())
+        return;
+    FStale = false;
+    Refresh();
+    // Keeps the pace while the burst goes on; a quiet spell lets it run out.
+    FRefreshTimer.start();
+}
+
+void TReadoutLayer::Refresh()
+{
+    TPlotChart *Plot = Chart();
+    if (!Plot)
+        return;
+    const QRect Area = Plot->PlotArea();
+    const QRect Before = BoxRect(FLines, Area);
+    UpdateLines();
+    UpdateDescription();
+    Plot->LayersChanged(Before | BoxRect(FLines, Area));
+}
+
+void TReadoutLayer::UpdateLines()
+{
+    FLines.clear();
+    TPlotChart *Plot = Chart();
+    if (!Shown() || !Plot)
+        return;
+    const bool HaveCurve = FModel.HasPeriod();
+    const TPeriod &Period = FModel.Period();
+    if (HaveCurve) {
+        FStatistics = CurveStatistics(Period.data(), Period.size());
+        // Worked out only while the ideal waveform is shown beside it.
+        FDifference = DifferenceShown()
+            ? RmsDifference(Period.data(), Period.size(), StoredWaveform(FModel.Positions()))
+            : 0.0;
+    }
+    if (FPointerInside) {
+        const double X = Plot->MapX().InvTransform(FPointer.x());
+        // Clamped first: a deep zoom's edge may lie far beyond what an integer holds.
+        FSample = int(std::lround(std::clamp(X, 1.0, double(Synthesis::DrawnSamples))));
+        QString Line = tr("x = %1").arg(FSample);
+        if (HaveCurve)
+            Line += tr("   y = %1")
+                        .arg(ReadoutNumber(
+                            Period[std::size_t((FSample - 1) % Synthesis::TransformLength)]));
+        FLines << Line;
+    }
+    if (HaveCurve)
+        FLines << StatisticsLine1(FStatistics) << StatisticsLine2(FStatistics);
+    if (DifferenceShown())
+        FLines << DifferenceLine(FDifference);
+}
+
+void TReadoutLayer::UpdateDescription()
+{
+    TPlotChart *Plot = Chart();
+    if (!Plot)
+        return;
+    QString Detail;
+    if (Shown() && FModel.HasPeriod()) {
+        Detail = StatisticsDescription(FStatistics);
+        if (FPointerInside)
+            Detail += QLatin1Char(' ')
+                + tr("Under the pointer: x %1, y %2.")
+                      .arg(FSample)
+                      .arg(ReadoutNumber(FModel.Period()[std::size_t(
+                          (FSample - 1) % Synthesis::TransformLength)]));
+        if (DifferenceShown())
+            Detail += QLatin1Char(' ') + DifferenceLine(FDifference) + QLatin1Char('.');
+    }
+    Plot->SetDescriptionDetail(Detail);
+}
+
+// --- events ---------------------------------------------------------------------------------
+
+bool TReadoutLayer::eventFilter(QObject *Watched, QEvent *Event)
+{
+    TPlotChart *Plot = Chart();
+    if (Watched != Plot)
+        return false;
+    if (Event->type() == QEvent::MouseMove) {
+        const QPoint Pos = static_cast<QMouseEvent *>(Event)->position().toPoint();
+        SetPointer(Pos, Plot->PlotArea().contains(Pos));
+    } else if (Event->type() == QEvent::Leave) {
+        SetPointer(FPointer, false);
+    }
+    return false;
+}
+
+void TReadoutLayer::SetPointer(const QPoint &Pos, bool Inside)
+{
+    TPlotChart *Plot = Chart();
+    if (!Shown() || !Plot) {
+        FPointer = Pos;
+        FPointerInside = Inside;
+        return;
+    }
+    const QRect Area = Plot->PlotArea();
+    const QRect Before = BoxRect(FLines, Area) | PointerLineRect();
+    FPointer = Pos;
+    FPointerInside = Inside;
+    UpdateLines();
+    UpdateDescription();
+    // Only the old and new line and box: a full plot-area repaint per pointer move is wasted.
+    Plot->update(Before);
+    Plot->update(BoxRect(FLines, Area) | PointerLineRect());
+}
+
+QRect TReadoutLayer::PointerLineRect() const
+{
+    TPlotChart *Plot = Chart();
+    if (!FPointerInside || !Plot)
+        return QRect();
+    const QRect Area = Plot->PlotArea();
+    return QRect(FPointer.x() - 1, Area.top(), 3, Area.height());
+}
+
+// --- painting -------------------------------------------------------------------------------
+
+QRect TReadoutLayer::BoxRect(const QStringList &Lines, const QRect &PlotArea)
+{
+    if (Lines.isEmpty() || !Chart())
+        return QRect();
+    FText.Prepare(Chart()->font());
+    int Width = 0;
+    for (const QString &Line : Lines)
+        Width = std::max(Width, int(std::ceil(FText.Width(Line))));
+    const int Height = int(Lines.size()) * FText.LineSpacing();
+    const QSize Size(Width + 2 * BoxPadding, Height + 2 * BoxPadding);
+    return QRect(
+        QPoint(PlotArea.right() - BoxInset - Size.width() + 1, PlotArea.top() + BoxInset), Size);
+}
+
+void TReadoutLayer::PaintLayer(
+    QPainter &Painter, const TScaleMap &, const TScaleMap &, const QRect &PlotArea)
+{
+    // Most repaints of a step lie elsewhere: what the clip hides costs the painter a glyph run
+    // and a blend all the same.
+    const QRect Clip
+        = Painter.hasClipping() ? Painter.clipBoundingRect().toAlignedRect() : PlotArea;
+    if (FPointerInside && Clip.intersects(PointerLineRect())) {
+        // The pixels of a one-pixel vertical line, without the cost of stroking it.
+        Painter.fillRect(QRect(QPoint(FPointer.x(), PlotArea.top() + 1),
+                             QPoint(FPointer.x(), PlotArea.bottom() - 1)),
+            QColor(0x80, 0x80, 0x80));
+    }
+    const QRect Box = BoxRect(FLines, PlotArea);
+    if (Box.isEmpty() || !Clip.intersects(Box))
+        return;
+    Painter.fillRect(Box, QColor(255, 255, 255, 225));
+    // The frame as four one-pixel strips: the pixels of a one-pixel pen's outline, without the
+    // cost of stroking it.
+    const QColor Frame(0xA0, 0xA0, 0xA0);
+    Painter.fillRect(QRect(Box.left(), Box.top(), Box.width(), 1), Frame);
+    Painter.fillRect(QRect(Box.left(), Box.bottom(), Box.width(), 1), Frame);
+    Painter.fillRect(QRect(Box.left(), Box.top() + 1, 1, Box.height() - 2), Frame);
+    Painter.fillRect(QRect(Box.right(), Box.top() + 1, 1, Box.height() - 2), Frame);
+    Painter.setPen(Qt::black);
+    Painter.setFont(Chart()->font());
+    FText.DrawLines(
+        Painter, QPointF(Box.left() + BoxPadding, Box.top() + BoxPadding + FText.Ascent()), FLines);
+}

@@ -1,0 +1,22 @@
+#pragma once
+
+#include "AidLayer.h"
+
+#include <QColor>
+#include <QRect>
+
+// A small speaker in the plot area's upper left corner, shown while the sound plays.
+class TSoundMarkLayer : public TAidLayer
+{
+    Q_OBJECT
+
+public:
+    TSoundMarkLayer(TPlotChart &Chart, QObject *Parent);
+
+    // Where the mark lies inside PlotArea.
+    static QRect MarkRect(const QRect &PlotArea);
+    static QColor Color();
+
+    void PaintLayer(
+        QPainter &Painter, const TScaleMap &X, const TScaleMap &Y, const QRect &PlotArea) override;
+};
