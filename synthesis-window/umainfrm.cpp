@@ -1,5 +1,6 @@
 #include "umainfrm.h"
 
+#include "AidLayer.h"
 #include "Application.h"
 #include "CoefficientsWindow.h"
 #include "CommandList.h"
@@ -15,7 +16,6 @@
 #include "SliderUndo.h"
 #include "SoundCommands.h"
 #include "SynthesisModel.h"
-#include "AidLayer.h"
 #include "TeachingAids.h"
 #include "ViewCommands.h"
 #include "ui_umainfrm.h"
@@ -235,13 +235,13 @@ void TForm1::CreateSoundCommands()
 void TForm1::CreateFileCommands()
 {
     // A printed page is titled with the preset the sliders hold, by its button's caption.
-    auto *Files = new TFileCommands(*FModel, *PlotChart1, *this,
-        [](const TSliderPositions &Positions) {
-            for (const TPresetRow &Row : PresetTable)
-                if (Row.Positions == Positions)
-                    return PresetCaption(Row.Id);
-            return QString();
-        });
+    auto *Files
+        = new TFileCommands(*FModel, *PlotChart1, *this, [](const TSliderPositions &Positions) {
+              for (const TPresetRow &Row : PresetTable)
+                  if (Row.Positions == Positions)
+                      return PresetCaption(Row.Id);
+              return QString();
+          });
     TCommandList &List = *FCommandList;
     List.AddSeparator();
     List.Add(QStringLiteral("OpenSetupCommand"), tr("Open Setup..."),

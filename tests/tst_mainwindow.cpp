@@ -11,8 +11,8 @@
 #include <QAction>
 #include <QLabel>
 #include <QPushButton>
-#include <QScreen>
 #include <QRegularExpression>
+#include <QScreen>
 #include <QScrollBar>
 #include <QTableWidget>
 #include <QTest>
@@ -723,8 +723,8 @@ void TstMainWindow::helpListsTheHiddenCommandsFromTheList()
     for (QAction *Command : FForm->CommandList()->All())
         for (const QKeySequence &Key : Command->shortcuts()) {
             const QString Text = Key.toString(QKeySequence::NativeText);
-            QCOMPARE(Rows.filter(QRegularExpression(
-                             QStringLiteral("^(.*, )?%1(, .*)?\t").arg(QRegularExpression::escape(Text))))
+            QCOMPARE(Rows.filter(QRegularExpression(QStringLiteral("^(.*, )?%1(, .*)?\t")
+                                                        .arg(QRegularExpression::escape(Text))))
                          .size(),
                 1);
         }

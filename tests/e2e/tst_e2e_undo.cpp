@@ -139,8 +139,8 @@ void TstEndToEndUndo::undoOfAnOpenedSetupRestoresTheZoom()
                "\"zoom\": {\"x\": [0, 512], \"y\": [-1, 3]}}");
     File.close();
     FProgram.Kill();
-    QString Error = FProgram.Launch(
-        TProgramSession::ProgramUnderTest(QStringLiteral(FS_PROGRAM)), { Path });
+    QString Error
+        = FProgram.Launch(TProgramSession::ProgramUnderTest(QStringLiteral(FS_PROGRAM)), { Path });
     if (Error.isEmpty())
         Error = FProgram.Settle();
     QVERIFY2(Error.isEmpty(), qPrintable(Error));
