@@ -12,12 +12,15 @@ int main(int argc, char *argv[])
     // Beyond a file-size limit (ulimit -f) a write then fails with "File too large", which is
     // reported as a full disk is, instead of ending the program.
     std::signal(SIGXFSZ, SIG_IGN);
-    if (const std::optional<int> Status = CheckEnvironment(argc, argv))
-        return *Status;
+    TEnvironmentCheck Environment = CheckEnvironment(argc, argv);
+    if (Environment.Status)
+        return *Environment.Status;
     TApplication Application(argc, argv, QLatin1String(ProgramInfo::Title));
+    Environment.HeldDisplay.reset();
     SetProgramIdentity();
     TCommandLine CommandLine;
-    if (const std::optional<int> Status = ParseCommandLine(Application.arguments(), CommandLine))
+    if (const std::optional<int> Status
+        = ParseCommandLine(Application.arguments(), Environment.MissingDisplay, CommandLine))
         return *Status;
     // An export shows no window, so no message box either.
     if (!CommandLine.ExportPath.isEmpty())

@@ -1,6 +1,7 @@
 #include "IdealLayer.h"
 
 #include "PlotChart.h"
+#include "Presets.h"
 #include "SynthesisModel.h"
 
 #include <QAction>
@@ -48,7 +49,8 @@ void TIdealLayer::UpdateCommand()
     Command->setEnabled(Available);
     Command->setToolTip(Available ? Command->text().remove(QLatin1Char('&'))
                                   : tr("Works when the sliders hold one of the four stored "
-                                       "waveforms: Square, Saw Tooth, Half Sine or Triangle"));
+                                       "waveforms: %1")
+                                        .arg(StoredWaveformCaptions()));
 }
 
 void TIdealLayer::Synthesised(const TSliderPositions &Positions)

@@ -2,16 +2,26 @@
 
 #include "ChartExport.h"
 #include "FileCommands.h"
+#include "Presets.h"
 #include "ProgramInfo.h"
 #include "SetupFile.h"
 #include "umainfrm.h"
 
 #include <QCommandLineParser>
 #include <QCoreApplication>
+#include <QDir>
+#include <QFileInfo>
 #include <QGuiApplication>
+#include <QJsonArray>
+#include <QJsonObject>
+#include <QLibraryInfo>
+#include <QMessageBox>
+#include <QPluginLoader>
+#include <QTimer>
+
+#include <xcb/xcb.h>
 
 #include <algorithm>
-#include <array>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
@@ -41,49 +51,137 @@ int OptionCount(int argc, char **argv)
     return argc;
 }
 
-// The platform asked for, as Qt reads it: -platform NAME (also --platform, -platform=NAME) wins
-// over QT_QPA_PLATFORM. Empty: none named.
+// The value of Qt's option -Name VALUE (also --Name, -Name=VALUE, --Name=VALUE) among the
+// options; nullopt when it is not given.
+std::optional<QByteArray> QtOption(int argc, char **argv, const char *Name)
+{
+    const QByteArray Single = QByteArray("-") + Name;
+    const QByteArray Double = "-" + Single;
+    for (int Index = 1; Index < OptionCount(argc, argv); ++Index) {
+        const QByteArray Argument(argv[Index]);
+        if (Argument == Single || Argument == Double)
+            return Index + 1 < argc ? QByteArray(argv[Index + 1]) : QByteArray();
+        for (const QByteArray &Prefix : { Single + '=', Double + '=' })
+            if (Argument.startsWith(Prefix))
+                return Argument.mid(Prefix.size());
+    }
+    return std::nullopt;
+}
+
+// The platforms asked for, as Qt reads them: -platform NAME wins over QT_QPA_PLATFORM. Empty:
+// none named.
 QByteArray NamedPlatform(int argc, char **argv)
 {
-    for (int Index = 1; Index < argc; ++Index) {
-        if (IsArgument(argv[Index], { "-platform", "--platform" }))
-            return Index + 1 < argc ? QByteArray(argv[Index + 1]) : QByteArray();
-        for (const char *Prefix : { "-platform=", "--platform=" })
-            if (std::strncmp(argv[Index], Prefix, std::strlen(Prefix)) == 0)
-                return QByteArray(argv[Index] + std::strlen(Prefix));
-    }
+    if (const std::optional<QByteArray> Argument = QtOption(argc, argv, "platform"))
+        return *Argument;
     return qgetenv("QT_QPA_PLATFORM");
 }
 
-// Whether the platform comes from the command line, where it wins over the environment.
-bool PlatformArgument(int argc, char **argv)
+// The names in a platform list ("xcb", "wayland;xcb", "offscreen:fontengine=..."), options
+// dropped, in the order Qt tries them.
+QList<QByteArray> PlatformNames(const QByteArray &Platforms)
 {
-    for (int Index = 1; Index < OptionCount(argc, argv); ++Index)
-        if (IsArgument(argv[Index], { "-platform", "--platform" })
-            || std::strncmp(argv[Index], "-platform=", 10) == 0
-            || std::strncmp(argv[Index], "--platform=", 11) == 0)
-            return true;
-    return false;
-}
-
-// Whether one of the platforms in Platforms ("xcb", "wayland;xcb", "offscreen:fontengine=...") can
-// start here: X and Wayland need their display, the others (offscreen, vnc, eglfs...) none.
-bool PlatformUsable(const QByteArray &Platforms)
-{
+    QList<QByteArray> Names;
     for (const QByteArray &Entry : Platforms.split(';')) {
         const qsizetype Options = Entry.indexOf(':');
         const QByteArray Name = (Options < 0 ? Entry : Entry.left(Options)).trimmed();
-        if (Name == "xcb") {
-            if (HasEnvironment("DISPLAY"))
-                return true;
-        } else if (Name.startsWith("wayland")) {
-            if (HasEnvironment("WAYLAND_DISPLAY"))
-                return true;
-        } else if (!Name.isEmpty()) {
-            return true;
-        }
+        if (!Name.isEmpty())
+            Names.append(Name);
     }
+    return Names;
+}
+
+// The folders Qt looks for platform plugins in: -platformpluginpath, QT_QPA_PLATFORM_PLUGIN_PATH,
+// each QT_PLUGIN_PATH folder's "platforms", then Qt's own.
+QStringList PlatformPluginFolders(int argc, char **argv)
+{
+    QStringList Folders;
+    if (const std::optional<QByteArray> Path = QtOption(argc, argv, "platformpluginpath"))
+        Folders.append(QString::fromLocal8Bit(*Path));
+    if (HasEnvironment("QT_QPA_PLATFORM_PLUGIN_PATH"))
+        Folders.append(qEnvironmentVariable("QT_QPA_PLATFORM_PLUGIN_PATH"));
+    for (const QString &Folder :
+        qEnvironmentVariable("QT_PLUGIN_PATH").split(QDir::listSeparator(), Qt::SkipEmptyParts))
+        Folders.append(Folder + QLatin1String("/platforms"));
+    Folders.append(QLibraryInfo::path(QLibraryInfo::PluginsPath) + QLatin1String("/platforms"));
+    return Folders;
+}
+
+// The names the platform plugin at Path answers to, lower case; none for another file. Reads the
+// plugin's metadata only; nothing is loaded.
+QStringList PluginKeys(const QString &Path)
+{
+    const QJsonObject Data = QPluginLoader(Path).metaData();
+    if (!Data.value(QLatin1String("IID"))
+             .toString()
+             .contains(QLatin1String("QPlatformIntegration")))
+        return {};
+    QStringList Keys;
+    for (const QJsonValue &Key :
+        Data.value(QLatin1String("MetaData")).toObject().value(QLatin1String("Keys")).toArray())
+        Keys.append(Key.toString().toLower());
+    return Keys;
+}
+
+// Whether a platform plugin named Name (any case) is there to load. Tries libq<name>.so first,
+// as Qt's own plugins are called, so that a plain start reads one file.
+bool HasPlatformPlugin(const QStringList &Folders, const QByteArray &Name)
+{
+    const QString Wanted = QString::fromLocal8Bit(Name).toLower();
+    for (const QString &Folder : Folders) {
+        const QString Likely = Folder + QLatin1String("/libq") + Wanted + QLatin1String(".so");
+        if (QFileInfo::exists(Likely) && PluginKeys(Likely).contains(Wanted))
+            return true;
+    }
+    for (const QString &Folder : Folders)
+        for (const QFileInfo &File : QDir(Folder).entryInfoList(QDir::Files))
+            if (PluginKeys(File.absoluteFilePath()).contains(Wanted))
+                return true;
     return false;
+}
+
+// "eglfs, offscreen, xcb": every platform plugin there, for a message.
+QString AvailablePlatforms(const QStringList &Folders)
+{
+    QStringList Names;
+    for (const QString &Folder : Folders)
+        for (const QFileInfo &File : QDir(Folder).entryInfoList(QDir::Files))
+            Names += PluginKeys(File.absoluteFilePath());
+    Names.removeDuplicates();
+    Names.sort();
+    return Names.join(QStringLiteral(", "));
+}
+
+// The X display the xcb platform would open: -display NAME wins over DISPLAY.
+QByteArray XDisplayName(int argc, char **argv)
+{
+    if (const std::optional<QByteArray> Argument = QtOption(argc, argv, "display"))
+        return *Argument;
+    return qgetenv("DISPLAY");
+}
+
+// A connection to the X server named Display when it answers (connection and authorisation),
+// else none.
+std::shared_ptr<void> XDisplayConnection(const QByteArray &Display)
+{
+    xcb_connection_t *Connection = xcb_connect(Display.constData(), nullptr);
+    // Disconnecting also frees a connection that failed.
+    std::shared_ptr<void> Held(
+        Connection, [](void *Held) { xcb_disconnect(static_cast<xcb_connection_t *>(Held)); });
+    if (xcb_connection_has_error(Connection) != 0)
+        return nullptr;
+    return Held;
+}
+
+// Whether WAYLAND_DISPLAY names a socket that exists (absolute, or in XDG_RUNTIME_DIR).
+bool WaylandDisplayThere()
+{
+    const QString Name = qEnvironmentVariable("WAYLAND_DISPLAY");
+    if (Name.isEmpty())
+        return false;
+    if (QDir::isAbsolutePath(Name))
+        return QFileInfo::exists(Name);
+    return QFileInfo::exists(qEnvironmentVariable("XDG_RUNTIME_DIR") + QLatin1Char('/') + Name);
 }
 
 // Requests that need no window: answered on the offscreen platform.
@@ -96,45 +194,61 @@ bool WindowlessRequest(int argc, char **argv)
     return false;
 }
 
-// The line that says why the window cannot open, when the run found no display for it; empty
-// when it can. Only a run without a window may go on without one.
-QByteArray MissingDisplay;
-
-QByteArray MissingDisplayLine(const QByteArray &Platform)
+QByteArray Headless()
 {
-    if (Platform.isEmpty())
-        return QByteArray(ProgramInfo::ExecutableName)
-            + ": needs a graphical display, and neither DISPLAY nor WAYLAND_DISPLAY is set; "
-              "start it from a desktop session, or try it headless with: xvfb-run "
-            + ProgramInfo::ExecutableName + '\n';
-    // Qt would abort here too, saying that reinstalling might help.
-    const char *Variable = Platform.startsWith("wayland") ? "WAYLAND_DISPLAY" : "DISPLAY";
-    return QByteArray(ProgramInfo::ExecutableName) + ": the platform \"" + Platform
-        + "\" needs a graphical display, and " + Variable
-        + " is not set; start it from a desktop session, or try it headless with: xvfb-run "
+    return QByteArray("start it from a desktop session, or try it headless with: xvfb-run ")
         + ProgramInfo::ExecutableName + '\n';
 }
 
-// The command line's preset names and the buttons they press.
-struct TPresetName
+QByteArray Line(const QByteArray &Text)
 {
-    const char *Name;
-    void (TForm1::*Click)(QObject *Sender);
-};
-const std::array<TPresetName, 5> PresetNames { {
-    { "reset", &TForm1::BButResetClick },
-    { "square", &TForm1::BButSquareClick },
-    { "saw", &TForm1::BButSawClick },
-    { "halfsine", &TForm1::BButHalfSineClick },
-    { "triangle", &TForm1::BButTriangleClick },
-} };
+    return QByteArray(ProgramInfo::ExecutableName) + ": " + Text;
+}
 
-QString PresetNameList()
+// Why a window cannot open on Name (one of the platforms named, or the default xcb when
+// Named is false); empty when it can. UnsetOnly: only a display that is not set at all, with no
+// attempt to reach it. An X display that answers leaves its connection in Held.
+QByteArray DisplayProblem(int argc, char **argv, const QByteArray &Name, bool Named, bool UnsetOnly,
+    std::shared_ptr<void> &Held)
 {
-    QStringList Names;
-    for (const TPresetName &Preset : PresetNames)
-        Names.append(QLatin1String(Preset.Name));
-    return Names.join(QStringLiteral(", "));
+    const QByteArray Platform = Named ? "the platform \"" + Name + "\" " : QByteArray();
+    if (Name == "xcb") {
+        const QByteArray Display = XDisplayName(argc, argv);
+        if (Display.isEmpty() && !Named && HasEnvironment("WAYLAND_DISPLAY"))
+            return Line("needs a graphical display: DISPLAY is not set, and the Wayland display \""
+                       + qgetenv("WAYLAND_DISPLAY") + "\" cannot be used here; ")
+                + Headless();
+        if (Display.isEmpty())
+            return Named ? Line(Platform + "needs a graphical display, and DISPLAY is not set; ")
+                    + Headless()
+                         : Line("needs a graphical display, and neither DISPLAY nor "
+                                "WAYLAND_DISPLAY is set; ")
+                    + Headless();
+        if (!UnsetOnly && !(Held = XDisplayConnection(Display)))
+            return Line(Platform + "needs a graphical display, and the X display \"" + Display
+                       + "\" does not answer; ")
+                + Headless();
+    } else if (Name.startsWith("wayland")) {
+        if (!HasEnvironment("WAYLAND_DISPLAY"))
+            return Line(Platform + "needs a graphical display, and WAYLAND_DISPLAY is not set; ")
+                + Headless();
+        if (!UnsetOnly && !WaylandDisplayThere())
+            return Line(Platform + "needs a graphical display, and the Wayland display \""
+                       + qgetenv("WAYLAND_DISPLAY") + "\" is not there; ")
+                + Headless();
+    }
+    return QByteArray();
+}
+
+// The platform Qt picks when none is named: its default, xcb, or wayland in a Wayland session
+// outside GNOME.
+QByteArray DefaultPlatform()
+{
+    if (qgetenv("XDG_SESSION_TYPE") != "wayland")
+        return "xcb";
+    const QByteArray Desktops
+        = (qgetenv("XDG_CURRENT_DESKTOP") + ':' + qgetenv("XDG_SESSION_DESKTOP")).toLower();
+    return Desktops.contains("gnome") ? "xcb" : "wayland";
 }
 
 void DropBadScaleFactor()
@@ -151,34 +265,86 @@ void DropBadScaleFactor()
     qunsetenv("QT_SCALE_FACTOR");
 }
 
-} // namespace
-
-std::optional<int> CheckEnvironment(int argc, char **argv)
+TEnvironmentCheck EndRun(int Status, const QByteArray &Message)
 {
-    DropBadScaleFactor();
-    MissingDisplay.clear();
-    const QByteArray Platform = NamedPlatform(argc, argv);
-    if (!Platform.isEmpty() && PlatformUsable(Platform))
-        return std::nullopt;
-    if (WindowlessRequest(argc, argv)) {
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-        return std::nullopt;
-    }
-    if (Platform.isEmpty() && (HasEnvironment("DISPLAY") || HasEnvironment("WAYLAND_DISPLAY")))
-        return std::nullopt;
-    MissingDisplay = MissingDisplayLine(Platform);
-    // A -platform argument wins over the environment, so Qt would abort on it: say so now.
-    if (PlatformArgument(argc, argv)) {
-        std::fputs(MissingDisplay.constData(), stderr);
-        return EXIT_FAILURE;
-    }
-    // Otherwise the arguments are checked first, on the offscreen platform, so that a wrong one
-    // is a usage error; ParseCommandLine then reports the missing display.
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    return std::nullopt;
+    std::fputs(Message.constData(), stderr);
+    return { Status, QByteArray(), nullptr };
 }
 
-std::optional<int> ParseCommandLine(const QStringList &Arguments, TCommandLine &Out)
+} // namespace
+
+TEnvironmentCheck CheckEnvironment(int argc, char **argv)
+{
+    DropBadScaleFactor();
+    const bool Windowless = WindowlessRequest(argc, argv);
+    const bool FromArgument = QtOption(argc, argv, "platform").has_value();
+    const QByteArray Named = NamedPlatform(argc, argv);
+    const QList<QByteArray> Names = PlatformNames(Named);
+
+    if (!Names.isEmpty()) {
+        const QStringList Folders = PlatformPluginFolders(argc, argv);
+        // Qt tries them in order and takes the first that starts. A display that is not even
+        // set is said first, whether or not the plugin is installed.
+        QByteArray Problem;
+        bool NoPlugin = true;
+        for (const QByteArray &Name : Names) {
+            const bool Present = HasPlatformPlugin(Folders, Name);
+            std::shared_ptr<void> Held;
+            const QByteArray Display = DisplayProblem(argc, argv, Name, true, !Present, Held);
+            if (Present && Display.isEmpty())
+                return { std::nullopt, QByteArray(), Held };
+            if (!Display.isEmpty() || Present) {
+                NoPlugin = false;
+                if (Problem.isEmpty())
+                    Problem = Display;
+            }
+        }
+        if (NoPlugin) {
+            Problem = Line("no Qt platform plugin \"" + Named + "\" here; the platforms are: "
+                + AvailablePlatforms(Folders).toLocal8Bit() + '\n');
+            // Named in the environment, it is no wrong option of a request that needs no
+            // window: that one goes on, offscreen.
+            if (FromArgument || !Windowless)
+                return EndRun(2, Problem);
+        }
+        if (Windowless && !FromArgument) {
+            qputenv("QT_QPA_PLATFORM", "offscreen");
+            return {};
+        }
+        // A -platform argument wins over the offscreen platform, so Qt would abort on it.
+        if (FromArgument)
+            return EndRun(1, Problem);
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+        return { std::nullopt, Problem, nullptr };
+    }
+
+    if (Windowless) {
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+        return {};
+    }
+    QByteArray Default = DefaultPlatform();
+    if (Default != "xcb" && !HasPlatformPlugin(PlatformPluginFolders(argc, argv), Default)) {
+        // Qt would abort on a Wayland session's plugin that is not installed; X may serve.
+        Default = "xcb";
+        qputenv("QT_QPA_PLATFORM", Default);
+    }
+    std::shared_ptr<void> Held;
+    const QByteArray Problem = DisplayProblem(argc, argv, Default, false, false, Held);
+    if (Problem.isEmpty())
+        return { std::nullopt, QByteArray(), Held };
+    // Without DISPLAY, an X server cannot be reached; a Wayland display may still serve Qt's
+    // default, as it did before.
+    if (Default == "xcb" && !HasEnvironment("DISPLAY") && HasEnvironment("WAYLAND_DISPLAY")
+        && HasPlatformPlugin(PlatformPluginFolders(argc, argv), "wayland") && WaylandDisplayThere())
+        return {};
+    // The arguments are checked first, on the offscreen platform, so that a wrong one is a
+    // usage error; ParseCommandLine then reports the missing display.
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    return { std::nullopt, Problem, nullptr };
+}
+
+std::optional<int> ParseCommandLine(
+    const QStringList &Arguments, const QByteArray &MissingDisplay, TCommandLine &Out)
 {
     QCommandLineParser Parser;
     Parser.setApplicationDescription(QStringLiteral(
@@ -188,7 +354,8 @@ std::optional<int> ParseCommandLine(const QStringList &Arguments, TCommandLine &
     const QCommandLineOption Help = Parser.addHelpOption();
     const QCommandLineOption Version = Parser.addVersionOption();
     const QCommandLineOption Preset(QStringLiteral("preset"),
-        QStringLiteral("Start from a stored waveform: %1.").arg(PresetNameList()),
+        QStringLiteral("Start from a stored waveform: %1 (or a button's caption, as 'Saw Tooth').")
+            .arg(PresetNameList()),
         QStringLiteral("name"));
     Parser.addOption(Preset);
     const QCommandLineOption Export(QStringLiteral("export"),
@@ -208,6 +375,9 @@ std::optional<int> ParseCommandLine(const QStringList &Arguments, TCommandLine &
     };
     if (!Parser.parse(Arguments))
         return UsageError(Parser.errorText());
+    // Qt prints this help, its own options with it, and ends the run with status 0.
+    if (Parser.isSet(QStringLiteral("help-all")))
+        Parser.process(Arguments);
     if (Parser.isSet(Help)) {
         std::fputs(qPrintable(Parser.helpText()), stdout);
         return EXIT_SUCCESS;
@@ -223,12 +393,11 @@ std::optional<int> ParseCommandLine(const QStringList &Arguments, TCommandLine &
             return UsageError(
                 QStringLiteral("--%1 given more than once").arg(Option->names().constFirst()));
     if (Parser.isSet(Preset)) {
-        CommandLine.Preset = Parser.value(Preset);
-        const auto Known = std::find_if(PresetNames.begin(), PresetNames.end(),
-            [&](const TPresetName &Name) { return CommandLine.Preset == QLatin1String(Name.Name); });
-        if (Known == PresetNames.end())
+        const TPresetRow *Known = FindPreset(Parser.value(Preset));
+        if (!Known)
             return UsageError(QStringLiteral("unknown preset '%1'; use %2")
-                                  .arg(CommandLine.Preset, PresetNameList()));
+                                  .arg(Parser.value(Preset), PresetNameList()));
+        CommandLine.Preset = QLatin1String(Known->Name);
     }
     const QStringList Files = Parser.positionalArguments();
     if (Files.size() > 1)
@@ -254,14 +423,39 @@ std::optional<int> ParseCommandLine(const QStringList &Arguments, TCommandLine &
     return std::nullopt;
 }
 
+namespace {
+
+// A setup given to the window that cannot be read: the file manager's double-click shows no
+// stderr, so a box over the window says it once the window shows. Not modal to the program.
+void ShowSetupError(TForm1 &Form, const QString &Message)
+{
+    auto *Box = new QMessageBox(QMessageBox::Warning,
+        QCoreApplication::translate("CommandLine", ProgramInfo::Title), Message, QMessageBox::Ok,
+        &Form);
+    Box->setObjectName(QStringLiteral("SetupErrorBox"));
+    Box->setAttribute(Qt::WA_DeleteOnClose);
+    Box->setWindowModality(Qt::WindowModal);
+    QTimer::singleShot(0, Box, &QWidget::show);
+}
+
+} // namespace
+
 std::optional<int> RunCommandLine(TForm1 &Form, const TCommandLine &CommandLine)
 {
     try {
-        for (const TPresetName &Preset : PresetNames)
-            if (CommandLine.Preset == QLatin1String(Preset.Name))
-                (Form.*Preset.Click)(&Form);
-        if (!CommandLine.SetupPath.isEmpty())
+        if (const TPresetRow *Preset = FindPreset(CommandLine.Preset))
+            Form.PresetClick(Preset->Id, &Form);
+        if (!CommandLine.SetupPath.isEmpty()) {
+            if (CommandLine.ExportPath.isEmpty()) {
+                try {
+                    OpenSetup(*Form.Model(), *Form.PlotChart1, CommandLine.SetupPath);
+                } catch (const ESetupError &Error) {
+                    ShowSetupError(Form, QString::fromUtf8(Error.what()));
+                }
+                return std::nullopt;
+            }
             OpenSetup(*Form.Model(), *Form.PlotChart1, CommandLine.SetupPath);
+        }
         if (CommandLine.ExportPath.isEmpty())
             return std::nullopt;
         ExportChart(*Form.Model(), *Form.PlotChart1, CommandLine.ExportPath);

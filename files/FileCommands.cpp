@@ -138,12 +138,11 @@ void OpenSetup(TSynthesisModel &Model, TPlotChart &Chart, const QString &Path,
 {
     const TSetup Setup = ReadSetupFile(Path, SetupFile::WaitMs, WhileWaiting);
     CheckZoomFits(Setup, Chart, Path);
-    Model.RequestPositions(
-        Setup.Positions, TFileCommands::tr("Open %1").arg(QFileInfo(Path).fileName()));
+    std::optional<TZoomRanges> Zoom;
     if (Setup.Zoom)
-        Chart.Zoom(*Setup.Zoom);
-    else
-        Chart.RestoreZoom();
+        Zoom = TZoomRanges { Setup.Zoom->LoX, Setup.Zoom->HiX, Setup.Zoom->LoY, Setup.Zoom->HiY };
+    Model.RequestSetup(
+        Setup.Positions, Zoom, TFileCommands::tr("Open %1").arg(QFileInfo(Path).fileName()));
 }
 
 void SaveSetup(const TSynthesisModel &Model, const TPlotChart &Chart, const QString &Path)

@@ -22,9 +22,9 @@ class TSynthesisModel;
 
 // The model's positions, and the chart's zoom if it is zoomed.
 TSetup CurrentSetup(const TSynthesisModel &Model, const TPlotChart &Chart);
-// Reads Path and applies it: the positions through Model.RequestPositions (one undo step,
-// "Open name.fsetup"), then the zoom (none: the chart's own ranges). A setup that cannot be read,
-// or whose zoom the chart cannot show, throws ESetupError before anything has changed.
+// Reads Path and applies it through Model.RequestSetup: the positions, then the zoom (none: the
+// chart's own ranges), one undo step "Open name.fsetup" that restores both. A setup that cannot be
+// read, or whose zoom the chart cannot show, throws ESetupError before anything has changed.
 // WhileWaiting: see ReadSetupFile.
 void OpenSetup(TSynthesisModel &Model, TPlotChart &Chart, const QString &Path,
     const std::function<void()> &WhileWaiting = {});

@@ -5,6 +5,16 @@
 #include <QAction>
 #include <QWidget>
 
+QList<QKeySequence> WithStandardKey(
+    QKeySequence::StandardKey Standard, const QList<QKeySequence> &Keys)
+{
+    QList<QKeySequence> Result = Keys;
+    for (const QKeySequence &Key : QKeySequence::keyBindings(Standard))
+        if (!Key.isEmpty() && !Result.contains(Key))
+            Result.append(Key);
+    return Result;
+}
+
 TCommandList::TCommandList(QWidget *Window)
     : QObject(Window)
     , FWindow(Window)
@@ -46,6 +56,15 @@ void TCommandList::AddSeparator()
     auto *Separator = new QAction(FWindow);
     Separator->setSeparator(true);
     FMenu.append(Separator);
+}
+
+QList<QAction *> TCommandList::All() const
+{
+    QList<QAction *> Result;
+    for (QAction *Action : FMenu)
+        if (!Action->isSeparator())
+            Result.append(Action);
+    return Result + FHidden;
 }
 
 QAction *TCommandList::Find(const QString &Name) const

@@ -10,6 +10,11 @@
 class QAction;
 class QWidget;
 
+// Keys, then those of Qt's standard key Standard on this platform that Keys lacks: a command
+// keeps the keys it always had and gains the desktop's own (Undo, Copy, Print, ...).
+QList<QKeySequence> WithStandardKey(
+    QKeySequence::StandardKey Standard, const QList<QKeySequence> &Keys);
+
 // The window's commands beyond the sliders and buttons, each a QAction with an object name:
 // the chart's context menu lists the menu commands in order, the help window lists every
 // command's keys, and tests find a command by its name. Each shortcut works wherever the focus
@@ -37,6 +42,9 @@ public:
     const QList<QAction *> &Menu() const { return FMenu; }
     // The commands without a menu entry, in the order added.
     const QList<QAction *> &Hidden() const { return FHidden; }
+    // The menu commands (separators left out), then the hidden ones: every command with its
+    // keys, as the help window lists them.
+    QList<QAction *> All() const;
     // The command named Name, or nullptr.
     QAction *Find(const QString &Name) const;
 

@@ -1,12 +1,10 @@
 #include "Pictures.h"
 
 #include "Colors.h"
+#include "IconDesign.h"
 
 #include <QPainter>
-#include <QPainterPath>
 #include <QPolygon>
-
-#include <cmath>
 
 namespace {
 
@@ -32,31 +30,9 @@ QPixmap ExitGlyph()
 
 QIcon ProgramIcon()
 {
-    QPixmap Icon(32, 32);
+    QPixmap Icon(int(IconDesign::Size), int(IconDesign::Size));
     Icon.fill(Qt::transparent);
     QPainter Painter(&Icon);
-    Painter.setRenderHint(QPainter::Antialiasing, false);
-    Painter.setPen(QPen(ColorToQColor(clBlack), 0));
-    Painter.setBrush(ColorToQColor(clWhite));
-    Painter.drawRect(1, 3, 29, 25);
-    Painter.setPen(QPen(ColorToQColor(clSilver), 0, Qt::DotLine));
-    Painter.drawLine(2, 15, 29, 15);
-    Painter.drawLine(15, 4, 15, 27);
-
-    // Square wave from its first three odd harmonics, two periods wide.
-    QPainterPath Curve;
-    for (int x = 0; x <= 26; ++x) {
-        const double t = x * 4.0 * M_PI / 26.0;
-        const double y = std::sin(t) + std::sin(3 * t) / 3.0 + std::sin(5 * t) / 5.0;
-        const QPointF Point(3.0 + x, 15.5 - 9.0 * y);
-        if (x == 0)
-            Curve.moveTo(Point);
-        else
-            Curve.lineTo(Point);
-    }
-    Painter.setRenderHint(QPainter::Antialiasing, true);
-    Painter.setPen(QPen(ColorToQColor(clNavy), 1.5));
-    Painter.setBrush(Qt::NoBrush);
-    Painter.drawPath(Curve);
+    IconDesign::Paint(Painter, Icon.width(), true);
     return QIcon(Icon);
 }

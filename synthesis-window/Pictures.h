@@ -8,5 +8,5 @@
 // 21 x 21: a teal arrow pointing down and to the left, outlined in black, on a transparent ground.
 QPixmap ExitGlyph();
 
-// 32 x 32: the program's icon, a curve synthesised from a few harmonics on a small chart.
+// 32 x 32: the program's icon, as the icon theme has it (IconDesign).
 QIcon ProgramIcon();

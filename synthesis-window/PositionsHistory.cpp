@@ -22,25 +22,31 @@ bool ContinuesGesture(
     return false;
 }
 
-// One undo step: the sixteen positions before and after.
+// One undo step: the sixteen positions before and after, and the zoom for a step that changed it.
 class TPositionsStep : public QUndoCommand
 {
 public:
     TPositionsStep(TPositionsHistory &History, const TSliderPositions &Before,
-        const TSliderPositions &After, const QString &Text, const TSliderGesture &Gesture)
+        const TSliderPositions &After, const QString &Text, const TSliderGesture &Gesture,
+        const std::optional<TZoomChange> &Zoom = std::nullopt)
         : QUndoCommand(Text)
         , FHistory(History)
         , FBefore(Before)
         , FAfter(After)
         , FGesture(Gesture)
+        , FZoom(Zoom)
     { }
 
-    void undo() override { FHistory.Restore(FBefore); }
+    void undo() override
+    {
+        FHistory.Restore(FBefore, FZoom ? std::optional<TZoomState>(FZoom->Before) : std::nullopt);
+    }
     void redo() override
     {
         // The change was made before it was recorded: the push must not make it again.
         if (FPushed)
-            FHistory.Restore(FAfter);
+            FHistory.Restore(
+                FAfter, FZoom ? std::optional<TZoomState>(FZoom->After) : std::nullopt);
         FPushed = true;
     }
 
@@ -59,13 +65,29 @@ private:
     TSliderPositions FBefore;
     TSliderPositions FAfter;
     TSliderGesture FGesture;
+    std::optional<TZoomChange> FZoom;
     bool FPushed = false;
 };
 
-TPositionsHistory::TPositionsHistory(const TSliderPositions &Start, TApply Apply, QObject *Parent)
+TPositionsHistory::TBatchScope::TBatchScope(TPositionsHistory *History)
+    : FHistory(History)
+{
+    if (FHistory)
+        ++FHistory->FBatchDepth;
+}
+
+TPositionsHistory::TBatchScope::~TBatchScope()
+{
+    if (FHistory)
+        --FHistory->FBatchDepth;
+}
+
+TPositionsHistory::TPositionsHistory(
+    const TSliderPositions &Start, TApply Apply, TApplyZoom ApplyZoom, QObject *Parent)
     : QObject(Parent)
     , FStack(new QUndoStack(this))
     , FApply(std::move(Apply))
+    , FApplyZoom(std::move(ApplyZoom))
     , FRecorded(Start)
 {
     FStack->setUndoLimit(StepLimit);
@@ -79,7 +101,7 @@ QString TPositionsHistory::SliderStepText(int Index)
 void TPositionsHistory::RecordSliderChange(
     const TSliderPositions &Now, const TSliderGesture &Gesture, std::int64_t BurstMs)
 {
-    if (FReplaying || Now == FRecorded)
+    if (FReplaying || InBatch() || Now == FRecorded)
         return;
     // Only while the step is the newest: after an undo the stack's top is another step.
     const bool Open = FOpenStep && FStack->index() == FStack->count()
@@ -100,11 +122,25 @@ void TPositionsHistory::RecordSliderChange(
     FOpenStep = Step;
 }
 
-void TPositionsHistory::RecordBatch(const TSliderPositions &Now, const QString &Text)
+namespace {
+
+bool SameZoom(const TZoomState &A, const TZoomState &B)
 {
-    if (FReplaying || Now == FRecorded)
+    if (!A || !B)
+        return !A && !B;
+    return A->LoX == B->LoX && A->HiX == B->HiX && A->LoY == B->LoY && A->HiY == B->HiY;
+}
+
+} // namespace
+
+void TPositionsHistory::RecordBatch(
+    const TSliderPositions &Now, const QString &Text, const std::optional<TZoomChange> &Zoom)
+{
+    const bool ZoomChanged = Zoom && !SameZoom(Zoom->Before, Zoom->After);
+    if (FReplaying || (Now == FRecorded && !ZoomChanged))
         return;
-    Push(new TPositionsStep(*this, FRecorded, Now, Text, TSliderGesture {}));
+    Push(new TPositionsStep(
+        *this, FRecorded, Now, Text, TSliderGesture {}, ZoomChanged ? Zoom : std::nullopt));
 }
 
 void TPositionsHistory::Push(TPositionsStep *Step)
@@ -114,7 +150,8 @@ void TPositionsHistory::Push(TPositionsStep *Step)
     FStack->push(Step);
 }
 
-void TPositionsHistory::Restore(const TSliderPositions &Positions)
+void TPositionsHistory::Restore(
+    const TSliderPositions &Positions, const std::optional<TZoomState> &Zoom)
 {
     // Recorded first: should Apply fail after setting the sliders, the record still matches.
     FOpenStep = nullptr;
@@ -126,4 +163,6 @@ void TPositionsHistory::Restore(const TSliderPositions &Positions)
         ~TReplayEnd() { Flag = false; }
     } End { FReplaying };
     FApply(Positions);
+    if (Zoom && FApplyZoom)
+        FApplyZoom(*Zoom);
 }

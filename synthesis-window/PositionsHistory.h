@@ -1,5 +1,6 @@
 #pragma once
 
+#include "PlotScale.h"
 #include "SliderPositions.h"
 
 #include <QObject>
@@ -7,6 +8,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <optional>
 
 class QUndoStack;
 class TPositionsStep;
@@ -36,48 +38,83 @@ struct TSliderGesture
 bool ContinuesGesture(
     const TSliderGesture &Previous, const TSliderGesture &Next, std::int64_t BurstMs);
 
+// The chart's zoom as a step keeps it: the ranges zoomed to, or none for the chart's own view.
+using TZoomState = std::optional<TPlotRanges>;
+
+// The zoom before and after a step that changed it as well (an opened setup).
+struct TZoomChange
+{
+    TZoomState Before;
+    TZoomState After;
+};
+
 // The undo history of the sixteen positions, over a QUndoStack. A step holds the positions
-// before and after; undo and redo hand one of them to Apply, which sets all sixteen at once.
-// Changes are recorded after they have happened, so pushing a step applies nothing.
+// before and after (and the zoom, for a step that changed it); undo and redo hand one of them
+// to Apply, which sets all sixteen at once, and to ApplyZoom. Changes are recorded after they
+// have happened, so pushing a step applies nothing.
 class TPositionsHistory : public QObject
 {
     Q_OBJECT
 
 public:
     using TApply = std::function<void(const TSliderPositions &)>;
+    using TApplyZoom = std::function<void(const TZoomState &)>;
 
     // Steps beyond this many are forgotten, oldest first.
     static constexpr int StepLimit = 1000;
 
-    // Start: the positions now. Apply must set exactly the positions it is given.
-    TPositionsHistory(const TSliderPositions &Start, TApply Apply, QObject *Parent = nullptr);
+    // Open while several positions change as one (a preset being applied): the single slider
+    // changes meanwhile are no steps of their own, as the batch is recorded whole by
+    // RecordBatch once it is done. Scopes nest; a null history makes an empty scope.
+    class TBatchScope
+    {
+    public:
+        explicit TBatchScope(TPositionsHistory *History);
+        ~TBatchScope();
+        TBatchScope(const TBatchScope &) = delete;
+        TBatchScope &operator=(const TBatchScope &) = delete;
+
+    private:
+        TPositionsHistory *FHistory;
+    };
+
+    // Start: the positions now. Apply must set exactly the positions it is given; ApplyZoom
+    // (may be empty while no step carries a zoom) the zoom.
+    TPositionsHistory(const TSliderPositions &Start, TApply Apply, TApplyZoom ApplyZoom = {},
+        QObject *Parent = nullptr);
 
     QUndoStack *Stack() const { return FStack; }
 
     // A single slider has moved to Now by Gesture. It joins the last step when that step is the
     // newest one, was made by slider changes and Gesture continues them; otherwise it starts a
     // step named after the slider ("x3 real part"). A gesture that comes back to where it began
-    // leaves no step. Joining allocates nothing. Ignored while undoing or redoing.
+    // leaves no step. Joining allocates nothing. Ignored while undoing or redoing and while a
+    // batch is open.
     void RecordSliderChange(
         const TSliderPositions &Now, const TSliderGesture &Gesture, std::int64_t BurstMs);
     // Several positions have changed at once (a preset, an edit, an opened setup): one step
-    // named Text. No step when nothing changed. Ignored while undoing or redoing.
-    void RecordBatch(const TSliderPositions &Now, const QString &Text);
+    // named Text, which with Zoom also restores the zoom. No step when nothing changed.
+    // Ignored while undoing or redoing.
+    void RecordBatch(const TSliderPositions &Now, const QString &Text,
+        const std::optional<TZoomChange> &Zoom = std::nullopt);
 
     // The positions as last recorded or restored.
     const TSliderPositions &Recorded() const { return FRecorded; }
     bool Replaying() const { return FReplaying; }
+    bool InBatch() const { return FBatchDepth > 0; }
 
     // The step's name for slider Index: "x3 real part", "x0 imaginary part".
     static QString SliderStepText(int Index);
 
 private:
     friend class TPositionsStep;
-    void Restore(const TSliderPositions &Positions);
+    void Restore(const TSliderPositions &Positions, const std::optional<TZoomState> &Zoom);
     void Push(TPositionsStep *Step);
 
     QUndoStack *FStack;
     TApply FApply;
+    TApplyZoom FApplyZoom;
+    int FBatchDepth = 0;
     TSliderPositions FRecorded;
     // The newest step while slider changes may still join it.
     TPositionsStep *FOpenStep = nullptr;

@@ -1,7 +1,6 @@
 #include "SliderUndo.h"
 
 #include "ScrollBar.h"
-#include "umainfrm.h"
 
 #include <QApplication>
 #include <QKeyEvent>
@@ -18,8 +17,8 @@ std::int64_t NowMs()
 
 } // namespace
 
-TSliderUndo::TSliderUndo(
-    const std::array<TScrollBar *, 16> &Sliders, TPositionsHistory &History, QObject *Parent)
+TSliderUndo::TSliderUndo(const std::array<TScrollBar *, Synthesis::SliderCount> &Sliders,
+    TPositionsHistory &History, QObject *Parent)
     : QObject(Parent)
     , FSliders(Sliders)
     , FHistory(History)
@@ -74,7 +73,8 @@ void TSliderUndo::SliderChanged(int Index)
 {
     const bool ByInput = FActing == Index && FInput.Slider == Index;
     FActing = -1;
-    if (!PlotEnabled())
+    // A batch (a preset being applied) records itself once it is done.
+    if (FHistory.InBatch())
         return;
     TSliderPositions Now;
     for (std::size_t I = 0; I < FSliders.size(); ++I)

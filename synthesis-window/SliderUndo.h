@@ -9,17 +9,17 @@
 class TScrollBar;
 
 // Watches the sixteen sliders' input and records each change the user makes in History, with
-// the gesture it belongs to. Changes while PlotEnabled is false belong to a batch that records
-// itself. Costs a few comparisons per change; a change that joins the last step allocates
-// nothing.
+// the gesture it belongs to. Changes while the history has a batch open belong to that batch,
+// which is recorded whole. Costs a few comparisons per change; a change that joins the last step
+// allocates nothing.
 class TSliderUndo : public QObject
 {
     Q_OBJECT
 
 public:
     // Sliders and History must outlive this object.
-    TSliderUndo(const std::array<TScrollBar *, 16> &Sliders, TPositionsHistory &History,
-        QObject *Parent = nullptr);
+    TSliderUndo(const std::array<TScrollBar *, Synthesis::SliderCount> &Sliders,
+        TPositionsHistory &History, QObject *Parent = nullptr);
 
 protected:
     bool eventFilter(QObject *Watched, QEvent *Event) override;
@@ -29,7 +29,7 @@ private:
     void SliderAction(int Index);
     void SliderChanged(int Index);
 
-    std::array<TScrollBar *, 16> FSliders;
+    std::array<TScrollBar *, Synthesis::SliderCount> FSliders;
     TPositionsHistory &FHistory;
     // The last input seen on a slider.
     TSliderGesture FInput;

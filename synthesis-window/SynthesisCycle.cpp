@@ -5,10 +5,10 @@
 
 namespace {
 
-constexpr std::int16_t HarmonicCount = 8;
+constexpr std::int16_t HarmonicCount = Synthesis::TermCount;
 // Fixed by the drawing, not derived from SpectrumSize: one period, and the two drawn.
-constexpr std::int16_t Period = 256;
-constexpr std::int16_t DrawnSamples = 512;
+constexpr std::int16_t Period = Synthesis::TransformLength;
+constexpr std::int16_t DrawnSamples = Synthesis::DrawnSamples;
 
 } // namespace
 

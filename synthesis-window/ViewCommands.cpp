@@ -74,7 +74,7 @@ void TViewCommands::ShowHelp()
 {
     if (!FHelp)
         FHelp = new TKeyboardHelp(FWindow);
-    FHelp->SetCommands(FCommands.Menu());
+    FHelp->SetCommands(FCommands.All());
     FHelp->show();
     FHelp->raise();
     FHelp->activateWindow();

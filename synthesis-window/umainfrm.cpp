@@ -1,5 +1,6 @@
 #include "umainfrm.h"
 
+#include "AidLayer.h"
 #include "Application.h"
 #include "CoefficientsWindow.h"
 #include "CommandList.h"
@@ -10,11 +11,11 @@
 #include "PlotChart.h"
 #include "PositionsHistory.h"
 #include "Presets.h"
+#include "ProgramInfo.h"
 #include "ScrollBar.h"
 #include "SliderUndo.h"
 #include "SoundCommands.h"
 #include "SynthesisModel.h"
-#include "AidLayer.h"
 #include "TeachingAids.h"
 #include "ViewCommands.h"
 #include "ui_umainfrm.h"
@@ -42,25 +43,38 @@ public:
     TPlotSuspension &operator=(const TPlotSuspension &) = delete;
 };
 
-constexpr std::int16_t FourierSpectrumSize = 256;
+constexpr std::int16_t FourierSpectrumSize = Synthesis::TransformLength;
 constexpr TFastFourierWgtWin FourierWeightingWindow = fwTriangle;
+constexpr std::size_t TermCount = Synthesis::TermCount;
 
 // The tooltip and accessible name of slider Index, which add its position.
 QString ScrollBarHintPrefix(std::size_t Index)
 {
-    const char *Part = Index < 8 ? "real" : "imaginary";
-    return QStringLiteral("x%1 %2 part: ").arg(Index % 8).arg(QLatin1String(Part));
+    return Index < TermCount ? TForm1::tr("x%1 real part: ").arg(Index)
+                             : TForm1::tr("x%1 imaginary part: ").arg(Index % TermCount);
 }
 
 // What slider Index does to the drawn curve, for a screen reader: only the real part is drawn.
 QString ScrollBarDescription(std::size_t Index)
 {
     if (Index == 0)
-        return QStringLiteral("constant term");
-    if (Index == 8)
-        return QStringLiteral("no effect on the drawing");
-    const char *Wave = Index < 8 ? "cosine" : "sine";
-    return QStringLiteral("%1 amplitude of harmonic %2").arg(QLatin1String(Wave)).arg(Index % 8);
+        return TForm1::tr("constant term");
+    if (Index == TermCount)
+        return TForm1::tr("no effect on the drawing");
+    return Index < TermCount ? TForm1::tr("cosine amplitude of harmonic %1").arg(Index)
+                             : TForm1::tr("sine amplitude of harmonic %1").arg(Index % TermCount);
+}
+
+// Each preset's button handler, as the command line and the table reach them.
+using TClickHandler = void (TForm1::*)(QObject *Sender);
+constexpr std::array<TClickHandler, prCount> PresetClicks { &TForm1::BButResetClick,
+    &TForm1::BButSquareClick, &TForm1::BButSawClick, &TForm1::BButHalfSineClick,
+    &TForm1::BButTriangleClick };
+
+// The chart's zoom as an undo step keeps it.
+TZoomState CurrentZoom(const TPlotChart &Chart)
+{
+    return Chart.IsZoomed() ? TZoomState(Chart.Ranges()) : std::nullopt;
 }
 
 } // namespace
@@ -104,6 +118,14 @@ void TForm1::CreateComponents()
         [this](const TSliderPositions &Positions, const QString &UndoText) {
             SetPositions(Positions, UndoText);
         });
+    connect(FModel, &TSynthesisModel::SetupRequested, this,
+        [this](const TSliderPositions &Positions, const std::optional<TZoomRanges> &Zoom,
+            const QString &UndoText) {
+            TZoomState Ranges;
+            if (Zoom)
+                Ranges = TPlotRanges { Zoom->LoX, Zoom->HiX, Zoom->LoY, Zoom->HiY };
+            SetPositionsAndZoom(Positions, Ranges, UndoText);
+        });
     FCommandList = new TCommandList(this);
     FastFourier1 = new TFastFourier(this);
     FastFourier1->setObjectName(QStringLiteral("FastFourier1"));
@@ -113,6 +135,8 @@ void TForm1::CreateComponents()
     // The layout only fills pointers; the controls belong to the client area.
     Ui::TForm1 Layout;
     Layout.setupUi(ClientArea());
+    // The title has one home, shared with the message boxes and the exported documents.
+    ClientArea()->setWindowTitle(tr(ProgramInfo::Title));
     FScrollBars = { Layout.ScrollBar1, Layout.ScrollBar2, Layout.ScrollBar3, Layout.ScrollBar4,
         Layout.ScrollBar5, Layout.ScrollBar6, Layout.ScrollBar7, Layout.ScrollBar8,
         Layout.ScrollBar9, Layout.ScrollBar10, Layout.ScrollBar11, Layout.ScrollBar12,
@@ -144,7 +168,7 @@ void TForm1::CreateComponents()
 
     // The spaces of the caption cannot place the names under their sliders in every font.
     QList<qreal> Centres;
-    for (std::size_t Column = 0; Column < 8; ++Column) {
+    for (std::size_t Column = 0; Column < TermCount; ++Column) {
         const QRect Slider = FScrollBars[Column]->geometry();
         Centres << Slider.x() + Slider.width() / 2.0 - Label1->x();
     }
@@ -192,11 +216,9 @@ void TForm1::CreateCommands()
     PlotChart1->setContextMenuPolicy(Qt::CustomContextMenu);
     connect(PlotChart1, &QWidget::customContextMenuRequested, this, &TForm1::ShowContextMenu);
     // From the keyboard the menu opens over the plot area, wherever the focus is.
-    auto *MenuKey = new QAction(this);
-    MenuKey->setShortcuts({ QKeySequence(Qt::SHIFT | Qt::Key_F10), QKeySequence(Qt::Key_Menu) });
-    connect(MenuKey, &QAction::triggered, this,
+    FCommandList->AddHidden(QStringLiteral("ContextMenuCommand"), tr("Open the chart's menu"),
+        { QKeySequence(Qt::SHIFT | Qt::Key_F10), QKeySequence(Qt::Key_Menu) },
         [this] { ShowContextMenu(PlotChart1->PlotArea().center()); });
-    addAction(MenuKey);
     // The menu lists the aids first, then the history, files and sound, each group apart.
     CreateTeachingAidCommands();
     AddCommandSeparator();
@@ -213,28 +235,30 @@ void TForm1::CreateSoundCommands()
 void TForm1::CreateFileCommands()
 {
     // A printed page is titled with the preset the sliders hold, by its button's caption.
-    const std::array<std::pair<TPreset, QPushButton *>, prCount> Buttons { { { prReset, BButReset },
-        { prSquare, BButSquare }, { prSaw, BButSaw }, { prHalfSine, BButHalfSine },
-        { prTriangle, BButTriangle } } };
-    auto *Files = new TFileCommands(*FModel, *PlotChart1, *this,
-        [Buttons](const TSliderPositions &Positions) {
-            for (const auto &[Preset, Button] : Buttons)
-                if (Presets[Preset] == Positions)
-                    return Button->text();
-            return QString();
-        });
-    FCommandList->AddSeparator();
-    FCommandList->Add(QStringLiteral("OpenSetup"), tr("Open Setup..."),
-        { QKeySequence(QKeySequence::Open) }, [Files] { Files->OpenSetupDialog(); });
-    FCommandList->Add(QStringLiteral("SaveSetup"), tr("Save Setup..."),
-        { QKeySequence(QKeySequence::Save) }, [Files] { Files->SaveSetupDialog(); });
-    FCommandList->AddSeparator();
-    FCommandList->Add(QStringLiteral("CopyImage"), tr("Copy Image"),
-        { QKeySequence(QKeySequence::Copy) }, [Files] { Files->CopyImage(); });
-    FCommandList->Add(QStringLiteral("Export"), tr("Export..."),
+    auto *Files
+        = new TFileCommands(*FModel, *PlotChart1, *this, [](const TSliderPositions &Positions) {
+              for (const TPresetRow &Row : PresetTable)
+                  if (Row.Positions == Positions)
+                      return PresetCaption(Row.Id);
+              return QString();
+          });
+    TCommandList &List = *FCommandList;
+    List.AddSeparator();
+    List.Add(QStringLiteral("OpenSetupCommand"), tr("Open Setup..."),
+        WithStandardKey(QKeySequence::Open, { QKeySequence(Qt::CTRL | Qt::Key_O) }),
+        [Files] { Files->OpenSetupDialog(); });
+    List.Add(QStringLiteral("SaveSetupCommand"), tr("Save Setup..."),
+        WithStandardKey(QKeySequence::Save, { QKeySequence(Qt::CTRL | Qt::Key_S) }),
+        [Files] { Files->SaveSetupDialog(); });
+    List.AddSeparator();
+    List.Add(QStringLiteral("CopyImageCommand"), tr("Copy Image"),
+        WithStandardKey(QKeySequence::Copy, { QKeySequence(Qt::CTRL | Qt::Key_C) }),
+        [Files] { Files->CopyImage(); });
+    List.Add(QStringLiteral("ExportCommand"), tr("Export..."),
         { QKeySequence(Qt::CTRL | Qt::Key_E) }, [Files] { Files->ExportDialog(); });
-    FCommandList->Add(QStringLiteral("Print"), tr("Print..."),
-        { QKeySequence(QKeySequence::Print) }, [Files] { Files->PrintDialog(); });
+    List.Add(QStringLiteral("PrintCommand"), tr("Print..."),
+        WithStandardKey(QKeySequence::Print, { QKeySequence(Qt::CTRL | Qt::Key_P) }),
+        [Files] { Files->PrintDialog(); });
 }
 
 void TForm1::CreateTeachingAidCommands()
@@ -267,33 +291,35 @@ const QList<QAction *> &TForm1::Commands() const
 
 void TForm1::ShowContextMenu(const QPoint &Pos)
 {
-    if (Commands().isEmpty())
+    const QList<QAction *> &Menu = FCommandList->Menu();
+    if (Menu.isEmpty())
         return;
     if (!FContextMenu)
         FContextMenu = new QMenu(this);
     FContextMenu->setToolTipsVisible(true);
     FContextMenu->clear();
-    FContextMenu->addActions(Commands());
+    FContextMenu->addActions(Menu);
     FContextMenu->popup(PlotChart1->mapToGlobal(Pos));
 }
 
 void TForm1::CreateCoefficientCommands()
 {
     FHistory = new TPositionsHistory(
-        Positions(), [this](const TSliderPositions &P) { ApplyPreset(P, this); }, this);
+        Positions(), [this](const TSliderPositions &P) { ApplyPreset(P, this); },
+        [this](const TZoomState &Zoom) { ApplyZoom(Zoom); }, this);
     new TSliderUndo(FScrollBars, *FHistory, this);
     QUndoStack *Stack = FHistory->Stack();
 
-    QAction *Coefficients = AddCommand(tr("&Coefficients..."),
+    TCommandList &List = *FCommandList;
+    List.Add(QStringLiteral("CoefficientsCommand"), tr("&Coefficients..."),
         { QKeySequence(Qt::CTRL | Qt::Key_K) }, [this] { ShowCoefficientsWindow(); });
-    Coefficients->setObjectName(QStringLiteral("CoefficientsCommand"));
-    QAction *Undo = AddCommand(
-        tr("&Undo"), { QKeySequence(Qt::CTRL | Qt::Key_Z) }, [Stack] { Stack->undo(); });
-    Undo->setObjectName(QStringLiteral("UndoCommand"));
-    QAction *Redo = AddCommand(tr("&Redo"),
-        { QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z), QKeySequence(Qt::CTRL | Qt::Key_Y) },
+    QAction *Undo = List.Add(QStringLiteral("UndoCommand"), tr("&Undo"),
+        WithStandardKey(QKeySequence::Undo, { QKeySequence(Qt::CTRL | Qt::Key_Z) }),
+        [Stack] { Stack->undo(); });
+    QAction *Redo = List.Add(QStringLiteral("RedoCommand"), tr("&Redo"),
+        WithStandardKey(QKeySequence::Redo,
+            { QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z), QKeySequence(Qt::CTRL | Qt::Key_Y) }),
         [Stack] { Stack->redo(); });
-    Redo->setObjectName(QStringLiteral("RedoCommand"));
     // The texts change only when a step is pushed, undone or redone, never while one grows. A
     // step's name may hold an ampersand (a file name), which a menu would take for a mnemonic.
     const auto Name = [](QAction *Action, const QString &Verb, const QString &What) {
@@ -309,7 +335,7 @@ void TForm1::CreateCoefficientCommands()
     connect(Stack, &QUndoStack::canRedoChanged, Redo, &QAction::setEnabled);
     Undo->setEnabled(false);
     Redo->setEnabled(false);
-    AddCommandSeparator();
+    List.AddSeparator();
 }
 
 void TForm1::ShowCoefficientsWindow()
@@ -360,6 +386,17 @@ void TForm1::SetPositions(const TSliderPositions &Positions, const QString &Undo
     ApplyPreset(Positions, this, UndoText.isEmpty() ? tr("Set Coefficients") : UndoText);
 }
 
+void TForm1::SetPositionsAndZoom(
+    const TSliderPositions &Positions, const TZoomState &Zoom, const QString &UndoText)
+{
+    ApplyPreset(Positions, this, UndoText.isEmpty() ? tr("Set Coefficients") : UndoText, &Zoom);
+}
+
+void TForm1::PresetClick(TPreset Preset, QObject *Sender)
+{
+    (this->*PresetClicks[Preset])(Sender);
+}
+
 void TForm1::BButExitClick(QObject *)
 {
     close();
@@ -367,40 +404,60 @@ void TForm1::BButExitClick(QObject *)
 
 void TForm1::BButResetClick(QObject *Sender)
 {
-    ApplyPreset(Presets[prReset], Sender, BButReset->text());
+    ApplyPreset(prReset, Sender);
 }
 
 void TForm1::BButSquareClick(QObject *Sender)
 {
-    ApplyPreset(Presets[prSquare], Sender, BButSquare->text());
+    ApplyPreset(prSquare, Sender);
 }
 
 void TForm1::BButSawClick(QObject *Sender)
 {
-    ApplyPreset(Presets[prSaw], Sender, BButSaw->text());
+    ApplyPreset(prSaw, Sender);
 }
 
 void TForm1::BButHalfSineClick(QObject *Sender)
 {
-    ApplyPreset(Presets[prHalfSine], Sender, BButHalfSine->text());
+    ApplyPreset(prHalfSine, Sender);
 }
 
 void TForm1::BButTriangleClick(QObject *Sender)
 {
-    ApplyPreset(Presets[prTriangle], Sender, BButTriangle->text());
+    ApplyPreset(prTriangle, Sender);
 }
 
-void TForm1::ApplyPreset(
-    const TSliderPositions &Positions, QObject *Sender, const QString &UndoText)
+void TForm1::ApplyPreset(TPreset Preset, QObject *Sender)
+{
+    ApplyPreset(PresetTable[Preset].Positions, Sender, PresetCaption(Preset));
+}
+
+void TForm1::ApplyPreset(const TSliderPositions &Positions, QObject *Sender,
+    const QString &UndoText, const TZoomState *Zoom)
 {
     {
+        const TPositionsHistory::TBatchScope Batch(FHistory);
         const TPlotSuspension Suspension;
         // A position that does not change fires nothing; one that does reloads the spectrum.
         for (std::size_t Index = 0; Index < FScrollBars.size(); ++Index)
             FScrollBars[Index]->setValue(Positions[Index]);
     }
+    std::optional<TZoomChange> ZoomChange;
+    if (Zoom) {
+        ZoomChange = TZoomChange { CurrentZoom(*PlotChart1), *Zoom };
+        ApplyZoom(*Zoom);
+        ZoomChange->After = CurrentZoom(*PlotChart1);
+    }
     // Before drawing, so that a failing chart loses no step.
     if (FHistory)
-        FHistory->RecordBatch(this->Positions(), UndoText);
+        FHistory->RecordBatch(this->Positions(), UndoText, ZoomChange);
     ScrollBar8Change(Sender);
+}
+
+void TForm1::ApplyZoom(const TZoomState &Zoom)
+{
+    if (Zoom)
+        PlotChart1->Zoom(*Zoom);
+    else
+        PlotChart1->RestoreZoom();
 }

@@ -1,6 +1,8 @@
 #pragma once
 
 #include "Form.h"
+#include "PositionsHistory.h"
+#include "Presets.h"
 #include "SynthesisCycle.h"
 
 #include <QList>
@@ -84,6 +86,12 @@ public:
     // Sets all sixteen as a preset does: no drawing per slider, then one cycle. A change is one
     // undo step, which the Undo command names "Undo " + UndoText (by default "Set Coefficients").
     void SetPositions(const TSliderPositions &Positions, const QString &UndoText = QString());
+    // SetPositions, and then the chart's zoom (none: the chart's own view), as an opened setup
+    // asks: one undo step that restores both.
+    void SetPositionsAndZoom(
+        const TSliderPositions &Positions, const TZoomState &Zoom, const QString &UndoText);
+    // Runs the click handler of Preset's button (BButSquareClick, ...).
+    void PresetClick(TPreset Preset, QObject *Sender);
 
     // What the features share: the positions and the period of the last drawn cycle.
     TSynthesisModel *Model() const { return FModel; }
@@ -108,17 +116,21 @@ public:
     void ShowContextMenu(const QPoint &Pos);
 
 signals:
-    // A cycle has drawn: FastFourier1 now holds the 256 time samples that the chart shows.
+    // A cycle has drawn: FastFourier1 now holds the time samples that the chart shows.
     void Synthesised();
 
 private:
     void CreateComponents();
     void ConfigureControls();
     void ConnectEvents();
-    // Sets every slider with PlotEnabled false, then draws once. The change is one undo step
-    // named UndoText, unless it is an undo or redo itself.
-    void ApplyPreset(
-        const TSliderPositions &Positions, QObject *Sender, const QString &UndoText = QString());
+    // Sets every slider with PlotEnabled false, in one batch of the history, then draws once.
+    // The change is one undo step named UndoText (carrying Zoom when given), unless it is an
+    // undo or redo itself.
+    void ApplyPreset(const TSliderPositions &Positions, QObject *Sender,
+        const QString &UndoText = QString(), const TZoomState *Zoom = nullptr);
+    // The stored waveform Preset, its step named after its caption.
+    void ApplyPreset(TPreset Preset, QObject *Sender);
+    void ApplyZoom(const TZoomState &Zoom);
 
     // Undo, redo and the Coefficients window.
     void CreateCoefficientCommands();
@@ -130,7 +142,7 @@ private:
     // Harmonics, ideal waveform, readout, fit, reset zoom, key 0 and the keyboard help.
     void CreateTeachingAidCommands();
 
-    std::array<TScrollBar *, 16> FScrollBars {};
+    std::array<TScrollBar *, Synthesis::SliderCount> FScrollBars {};
     TPositionsHistory *FHistory = nullptr;
     TCoefficientsWindow *FCoefficientsWindow = nullptr;
     TPlotSink *FPlotSink;

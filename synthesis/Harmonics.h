@@ -11,8 +11,8 @@
 // nothing to the real part).
 namespace Harmonics {
 
-constexpr int Count = 8; // x0 .. x7
-constexpr int Period = 256; // samples in one period of the curve
+constexpr int Count = Synthesis::TermCount; // x0 .. x7
+constexpr int Period = Synthesis::TransformLength; // samples in one period of the curve
 
 // The harmonic a slider (0 = ScrollBar1 .. 15 = ScrollBar16) belongs to, 0..7.
 constexpr int OfSlider(int SliderIndex)

@@ -20,14 +20,9 @@ double Reduced(double Phase)
 
 TIdealWaveform StoredWaveform(const TSliderPositions &Positions)
 {
-    if (Positions == Presets[prSquare])
-        return iwSquare;
-    if (Positions == Presets[prSaw])
-        return iwSaw;
-    if (Positions == Presets[prHalfSine])
-        return iwHalfSine;
-    if (Positions == Presets[prTriangle])
-        return iwTriangle;
+    for (const TPresetRow &Row : PresetTable)
+        if (Positions == Row.Positions)
+            return Row.Ideal;
     return iwNone;
 }
 
@@ -60,5 +55,5 @@ double IdealValue(TIdealWaveform Waveform, double Phase)
 
 double SamplePhase(double X)
 {
-    return 2.0 * Pi * (X - 1.0) / 256.0;
+    return 2.0 * Pi * (X - 1.0) / Synthesis::TransformLength;
 }

@@ -16,3 +16,9 @@ void TSynthesisModel::RequestPositions(const TSliderPositions &Positions, const 
 {
     emit PositionsRequested(Positions, UndoText);
 }
+
+void TSynthesisModel::RequestSetup(const TSliderPositions &Positions,
+    const std::optional<TZoomRanges> &Zoom, const QString &UndoText)
+{
+    emit SetupRequested(Positions, Zoom, UndoText);
+}

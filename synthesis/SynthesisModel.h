@@ -5,6 +5,18 @@
 #include <QObject>
 #include <QString>
 
+#include <optional>
+
+// A zoom as an opened setup asks for it: the data ranges the chart shows, x then y (the chart's
+// own TPlotRanges, field for field).
+struct TZoomRanges
+{
+    double LoX;
+    double HiX;
+    double LoY;
+    double HiY;
+};
+
 // What the program's features share, with no widget in it: the sixteen positions and the last
 // synthesised period. The window owns it and hands it the result of every drawn cycle; the
 // features (the aids, the Coefficients window, undo, files, sound) listen to Synthesised() and
@@ -31,12 +43,19 @@ public:
     // one undo step named "Undo " + UndoText (by default "Set Coefficients"). Emits
     // PositionsRequested; nothing changes here until the window's cycle has drawn.
     void RequestPositions(const TSliderPositions &Positions, const QString &UndoText = QString());
+    // RequestPositions, and then the chart's zoom (none: the chart's own view), as an opened
+    // setup asks: one undo step restores both. Emits SetupRequested.
+    void RequestSetup(const TSliderPositions &Positions, const std::optional<TZoomRanges> &Zoom,
+        const QString &UndoText);
 
 signals:
     // After every drawn cycle. The references are valid until the next cycle.
     void Synthesised(const TSliderPositions &Positions, const TPeriod &Period);
     // For the window alone: see RequestPositions.
     void PositionsRequested(const TSliderPositions &Positions, const QString &UndoText);
+    // For the window alone: see RequestSetup.
+    void SetupRequested(const TSliderPositions &Positions, const std::optional<TZoomRanges> &Zoom,
+        const QString &UndoText);
 
 private:
     TSliderPositions FPositions {};

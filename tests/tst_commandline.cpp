@@ -1,11 +1,13 @@
 #include "CommandLine.h"
 #include "PlotChart.h"
+#include "Presets.h"
 #include "RecordingPlotSink.h"
 #include "umainfrm.h"
 
 #include <QDir>
 #include <QFile>
 #include <QImage>
+#include <QMessageBox>
 #include <QProcess>
 #include <QTemporaryDir>
 #include <QTest>
@@ -111,6 +113,13 @@ private slots:
     // without --export goes on to show the window with it.
     void emptyCommandLineDoesNothing();
     void setupOrPresetWithoutExportShowsTheWindowWithIt();
+    // Only the lower-case names worked; a button's caption was an unknown preset.
+    void presetByNameOrCaption_data();
+    void presetByNameOrCaption();
+    // A bad setup given to the window ended the run with a line on stderr, which a desktop's
+    // double-click never shows.
+    void badSetupForTheWindowOpensItPlainWithAMessage_data();
+    void badSetupForTheWindowOpensItPlainWithAMessage();
 
     // Files from the shell. A FIFO or standard output named by --export was replaced by a
     // regular file; a directory is refused.
@@ -169,6 +178,10 @@ void TstCommandLine::exitStatus_data()
         << QStringList { "-h" } << 0
         << "--preset <name>  Start from a stored waveform: reset, square"
         << "";
+    // It hung: a hidden window was built and the event loop ran.
+    QTest::newRow("--help-all lists Qt's options too")
+        << QStringList { "--help-all" } << 0 << "--platform <platformName[:options]>"
+        << "";
     QTest::newRow("--version") << QStringList { "--version" } << 0 << "fourier-synthesis 1.0.0\n"
                                << "";
     QTest::newRow("--export") << QStringList { "--preset", "square", "--export", "%1/a.csv" } << 0
@@ -181,6 +194,12 @@ void TstCommandLine::exitStatus_data()
 
     QTest::newRow("unknown option") << QStringList { "--colour", "red" } << 2 << ""
                                     << "fourier-synthesis: Unknown option 'colour'.\n\nUsage:";
+    QTest::newRow("preset by its caption, any case")
+        << QStringList { "--preset", "saw TOOTH", "--export", "%1/a.csv" } << 0 << ""
+        << "";
+    QTest::newRow("preset by its name in capitals")
+        << QStringList { "--preset", "HalfSine", "--export", "%1/a.csv" } << 0 << ""
+        << "";
     QTest::newRow("unknown preset")
         << QStringList { "--preset", "sine" } << 2 << ""
         << "fourier-synthesis: unknown preset 'sine'; use reset, square, saw, halfsine, triangle\n";
@@ -373,6 +392,82 @@ void TstCommandLine::setupOrPresetWithoutExportShowsTheWindowWithIt()
     QCOMPARE(RunCommandLine(Other, CommandLine), std::optional<int>());
     QCOMPARE(Other.Positions()[0], std::int16_t(63));
     QCOMPARE(Other.PlotChart1->ItemCount(), 513);
+}
+
+void TstCommandLine::presetByNameOrCaption_data()
+{
+    QTest::addColumn<QString>("Given");
+    QTest::addColumn<QString>("Preset"); // the name it stands for; empty: a usage error
+    QTest::newRow("name") << "saw"
+                          << "saw";
+    QTest::newRow("name in capitals") << "SQUARE"
+                                      << "square";
+    QTest::newRow("caption") << "Saw Tooth"
+                             << "saw";
+    QTest::newRow("caption in another case") << "half sine"
+                                             << "halfsine";
+    QTest::newRow("caption with spaces around") << " Triangle "
+                                                << "triangle";
+    QTest::newRow("part of a caption") << "Saw"
+                                       << "saw";
+    QTest::newRow("not a preset") << "Sine"
+                                  << "";
+    QTest::newRow("caption run together wrongly") << "SawTooth"
+                                                  << "";
+}
+
+void TstCommandLine::presetByNameOrCaption()
+{
+    QFETCH(QString, Given);
+    QFETCH(QString, Preset);
+    TCommandLine Out;
+    const std::optional<int> Status = ParseCommandLine(
+        { QStringLiteral("fourier-synthesis"), QStringLiteral("--preset"), Given }, QByteArray(),
+        Out);
+    if (Preset.isEmpty()) {
+        QCOMPARE(Status.value_or(-1), 2);
+        return;
+    }
+    QVERIFY(!Status.has_value());
+    QCOMPARE(Out.Preset, Preset);
+    TForm1 Form;
+    QCOMPARE(RunCommandLine(Form, Out), std::optional<int>());
+    QCOMPARE(Form.Positions(), Presets[FindPreset(Preset)->Id]);
+}
+
+void TstCommandLine::badSetupForTheWindowOpensItPlainWithAMessage_data()
+{
+    QTest::addColumn<QByteArray>("Bytes"); // empty: no file at all
+    QTest::addColumn<QString>("Reason");
+    QTest::newRow("missing") << QByteArray() << "cannot be read (No such file or directory)";
+    QTest::newRow("value out of range") << QByteArray(SawSetup).replace("\"real\": [0,",
+        "\"real\": [101,") << "\"real\" x0 is 101, outside -100..100";
+    QTest::newRow("not JSON") << QByteArray("{\"format\": ") << "line 1";
+}
+
+void TstCommandLine::badSetupForTheWindowOpensItPlainWithAMessage()
+{
+    QFETCH(QByteArray, Bytes);
+    QFETCH(QString, Reason);
+    TCommandLine CommandLine;
+    CommandLine.SetupPath
+        = Bytes.isEmpty() ? PathOf(QStringLiteral("bad.fsetup")) : WriteFile("bad.fsetup", Bytes);
+    TRecordingPlotSink Sink;
+    TForm1 Form(nullptr, &Sink);
+    QCOMPARE(RunCommandLine(Form, CommandLine), std::optional<int>());
+    // As at a plain start: nothing drawn, nothing set, no zoom.
+    QVERIFY(Sink.Calls.empty());
+    QCOMPARE(Form.Positions(), TSliderPositions {});
+    QVERIFY(!Form.PlotChart1->IsZoomed());
+    Form.show();
+    QMessageBox *Box = nullptr;
+    QTRY_VERIFY(
+        (Box = Form.findChild<QMessageBox *>(QStringLiteral("SetupErrorBox"))) && Box->isVisible());
+    QVERIFY2(Box->text().contains(CommandLine.SetupPath), qPrintable(Box->text()));
+    QVERIFY2(Box->text().contains(Reason), qPrintable(Box->text()));
+    QCOMPARE(Box->windowTitle(), QStringLiteral("Fourier Synthesis by Inverse FFT"));
+    QVERIFY(Form.isVisible());
+    Box->accept();
 }
 
 void TstCommandLine::exportOntoSpecialTargets_data()

@@ -504,11 +504,11 @@ void TstExport::commandsHaveTheirShortcuts_data()
 {
     QTest::addColumn<QString>("Name");
     QTest::addColumn<QKeySequence>("Shortcut");
-    QTest::newRow("open") << "OpenSetup" << QKeySequence(Qt::CTRL | Qt::Key_O);
-    QTest::newRow("save") << "SaveSetup" << QKeySequence(Qt::CTRL | Qt::Key_S);
-    QTest::newRow("copy") << "CopyImage" << QKeySequence(Qt::CTRL | Qt::Key_C);
-    QTest::newRow("export") << "Export" << QKeySequence(Qt::CTRL | Qt::Key_E);
-    QTest::newRow("print") << "Print" << QKeySequence(Qt::CTRL | Qt::Key_P);
+    QTest::newRow("open") << "OpenSetupCommand" << QKeySequence(Qt::CTRL | Qt::Key_O);
+    QTest::newRow("save") << "SaveSetupCommand" << QKeySequence(Qt::CTRL | Qt::Key_S);
+    QTest::newRow("copy") << "CopyImageCommand" << QKeySequence(Qt::CTRL | Qt::Key_C);
+    QTest::newRow("export") << "ExportCommand" << QKeySequence(Qt::CTRL | Qt::Key_E);
+    QTest::newRow("print") << "PrintCommand" << QKeySequence(Qt::CTRL | Qt::Key_P);
 }
 
 void TstExport::commandsHaveTheirShortcuts()
@@ -724,7 +724,7 @@ void TstExport::fileDialogsAreBuiltOncePerCommand()
             Dialog->reject();
     });
     Cancel.start(10);
-    for (const char *Name : { "Export", "OpenSetup", "SaveSetup" })
+    for (const char *Name : { "ExportCommand", "OpenSetupCommand", "SaveSetupCommand" })
         for (int Time = 0; Time < 3; ++Time)
             FForm->CommandList()->Find(QLatin1String(Name))->trigger();
     QCOMPARE(FForm->findChildren<QFileDialog *>().size(), 3);

@@ -1,17 +1,22 @@
 #include "Application.h"
+#include "CommandList.h"
 #include "Fourier.h"
+#include "KeyboardHelp.h"
 #include "PlotChart.h"
 #include "ScrollBar.h"
 #include "WindowFixture.h"
 #include "umainfrm.h"
 
 #include <QAccessible>
+#include <QAction>
 #include <QLabel>
 #include <QPushButton>
+#include <QRegularExpression>
+#include <QScreen>
 #include <QScrollBar>
+#include <QTableWidget>
 #include <QTest>
 #include <QTimer>
-#include <QScreen>
 #include <QWindow>
 
 #include <functional>
@@ -107,6 +112,14 @@ private slots:
     void sliderDescriptionSaysWhatItControls();
     void sliderHintFollowsValue_data();
     void sliderHintFollowsValue();
+
+    // Only some commands had a name and none a desktop's standard key; the menu key was no
+    // command of the list, so the help window needed a fixed row for it.
+    void commandHasItsNameAndKeys_data();
+    void commandHasItsNameAndKeys();
+    void helpListsTheHiddenCommandsFromTheList();
+    // The help window reported role "filler" and its table had no name.
+    void helpWindowIsAnAccessibleDialog();
 
 private:
 };
@@ -640,6 +653,102 @@ void TstMainWindow::sliderHintFollowsValue()
     QCOMPARE(Accessible->text(QAccessible::Name) + QStringLiteral(": ")
             + Accessible->text(QAccessible::Value),
         Hint);
+}
+
+void TstMainWindow::commandHasItsNameAndKeys_data()
+{
+    QTest::addColumn<QString>("Name");
+    QTest::addColumn<QList<QKeySequence>>("Keys"); // today's, the first as the menu shows it
+    QTest::addColumn<int>("Standard"); // a QKeySequence::StandardKey, or -1 for none
+    QTest::addColumn<bool>("InMenu");
+    const auto Ctrl = [](Qt::Key Key) { return QKeySequence(Qt::CTRL | Key); };
+
+    QTest::newRow("coefficients") << "CoefficientsCommand" << QList { Ctrl(Qt::Key_K) } << -1
+                                  << true;
+    QTest::newRow("undo") << "UndoCommand" << QList { Ctrl(Qt::Key_Z) } << int(QKeySequence::Undo)
+                          << true;
+    QTest::newRow("redo") << "RedoCommand"
+                          << QList { QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z),
+                                 Ctrl(Qt::Key_Y) }
+                          << int(QKeySequence::Redo) << true;
+    QTest::newRow("open") << "OpenSetupCommand" << QList { Ctrl(Qt::Key_O) }
+                          << int(QKeySequence::Open) << true;
+    QTest::newRow("save") << "SaveSetupCommand" << QList { Ctrl(Qt::Key_S) }
+                          << int(QKeySequence::Save) << true;
+    QTest::newRow("copy") << "CopyImageCommand" << QList { Ctrl(Qt::Key_C) }
+                          << int(QKeySequence::Copy) << true;
+    QTest::newRow("export") << "ExportCommand" << QList { Ctrl(Qt::Key_E) } << -1 << true;
+    QTest::newRow("print") << "PrintCommand" << QList { Ctrl(Qt::Key_P) }
+                           << int(QKeySequence::Print) << true;
+    QTest::newRow("menu key") << "ContextMenuCommand"
+                              << QList { QKeySequence(Qt::SHIFT | Qt::Key_F10),
+                                     QKeySequence(Qt::Key_Menu) }
+                              << -1 << false;
+}
+
+void TstMainWindow::commandHasItsNameAndKeys()
+{
+    QFETCH(QString, Name);
+    QFETCH(QList<QKeySequence>, Keys);
+    QFETCH(int, Standard);
+    QFETCH(bool, InMenu);
+    const TCommandList &List = *FForm->CommandList();
+    QAction *Command = List.Find(Name);
+    QVERIFY(Command);
+    QCOMPARE(List.Menu().contains(Command), InMenu);
+    QCOMPARE(List.Hidden().contains(Command), !InMenu);
+    QVERIFY(FForm->actions().contains(Command));
+    const QList<QKeySequence> Shortcuts = Command->shortcuts();
+    QCOMPARE(Shortcuts.mid(0, Keys.size()), Keys);
+    if (Standard >= 0)
+        for (const QKeySequence &Key :
+            QKeySequence::keyBindings(QKeySequence::StandardKey(Standard)))
+            QVERIFY2(Shortcuts.contains(Key), qPrintable(Key.toString()));
+    // No key twice, which Qt would take for an ambiguous shortcut.
+    for (const QKeySequence &Key : Shortcuts)
+        QCOMPARE(Shortcuts.count(Key), 1);
+}
+
+void TstMainWindow::helpListsTheHiddenCommandsFromTheList()
+{
+    TKeyboardHelp Help(FForm);
+    Help.SetCommands(FForm->CommandList()->All());
+    const QStringList Rows = Help.Rows();
+    const QString All = Rows.join(QLatin1Char('\n'));
+    QVERIFY2(
+        Rows.contains(QStringLiteral("Shift+F10, Menu\tOpen the chart's menu")), qPrintable(All));
+    QVERIFY2(Rows.contains(QStringLiteral("Ctrl+O\tOpen Setup...")), qPrintable(All));
+    // Each key is listed once, by its command: no fixed row for a key of the list.
+    QCOMPARE(All.count(QLatin1String("Shift+F10")), 1);
+    for (QAction *Command : FForm->CommandList()->All())
+        for (const QKeySequence &Key : Command->shortcuts()) {
+            const QString Text = Key.toString(QKeySequence::NativeText);
+            QCOMPARE(Rows.filter(QRegularExpression(QStringLiteral("^(.*, )?%1(, .*)?\t")
+                                                        .arg(QRegularExpression::escape(Text))))
+                         .size(),
+                1);
+        }
+    QVERIFY2(Rows.contains(QStringLiteral("0\tFocused slider to 0")), qPrintable(All));
+}
+
+void TstMainWindow::helpWindowIsAnAccessibleDialog()
+{
+    TKeyboardHelp Help(FForm);
+    Help.SetCommands(FForm->CommandList()->All());
+    Help.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&Help));
+    QVERIFY(!Help.isModal());
+    QAccessibleInterface *Window = QAccessible::queryAccessibleInterface(&Help);
+    QVERIFY(Window);
+    QCOMPARE(Window->role(), QAccessible::Dialog);
+    QCOMPARE(Window->text(QAccessible::Name), QStringLiteral("Keyboard and Mouse"));
+    auto *Table = Help.findChild<QTableWidget *>();
+    QAccessibleInterface *TableInterface = QAccessible::queryAccessibleInterface(Table);
+    QCOMPARE(TableInterface->role(), QAccessible::Table);
+    QVERIFY(!TableInterface->text(QAccessible::Name).isEmpty());
+    // Escape still closes it.
+    QTest::keyClick(Table, Qt::Key_Escape);
+    QTRY_VERIFY(!Help.isVisible());
 }
 
 int main(int argc, char *argv[])

@@ -1,4 +1,6 @@
 #include "Fourier.h"
+#include "IdealWaveform.h"
+#include "Presets.h"
 #include "RecordingPlotSink.h"
 #include "ScrollBar.h"
 #include "umainfrm.h"
@@ -57,6 +59,12 @@ private slots:
     void presetSignalAtFullPrecision();
     // PlotEnabled left false after a preset would freeze the chart.
     void sliderAfterPresetRedrawsAtOnce();
+    // A table row that strays from its button (another caption, another handler) would make the
+    // command line, the undo step and the ideal waveform name another preset than the button.
+    void tableRowIsItsButton_data();
+    void tableRowIsItsButton();
+    // The sentences that name the stored waveforms (a tooltip, the help) read the table.
+    void captionsOfTheStoredWaveforms();
 
 private:
     QPushButton *Button(const QString &Name) const { return FForm->findChild<QPushButton *>(Name); }
@@ -243,6 +251,44 @@ void TstPresets::sliderAfterPresetRedrawsAtOnce()
     FForm->ScrollBar1->setValue(50); // x0: lifts the whole curve by 0.5
     QCOMPARE(FSink->Calls.size(), std::size_t(516));
     QVERIFY(std::abs(FSink->Curve().front() - (0.71 + 0.5)) <= TwoDecimals);
+}
+
+void TstPresets::tableRowIsItsButton_data()
+{
+    QTest::addColumn<int>("Preset");
+    QTest::addColumn<QString>("ButtonName");
+    QTest::addColumn<int>("Ideal");
+    QTest::newRow("reset") << int(prReset) << "BButReset" << int(iwNone);
+    QTest::newRow("square") << int(prSquare) << "BButSquare" << int(iwSquare);
+    QTest::newRow("saw") << int(prSaw) << "BButSaw" << int(iwSaw);
+    QTest::newRow("half sine") << int(prHalfSine) << "BButHalfSine" << int(iwHalfSine);
+    QTest::newRow("triangle") << int(prTriangle) << "BButTriangle" << int(iwTriangle);
+}
+
+void TstPresets::tableRowIsItsButton()
+{
+    QFETCH(int, Preset);
+    QFETCH(QString, ButtonName);
+    QFETCH(int, Ideal);
+    const TPresetRow &Row = PresetTable[std::size_t(Preset)];
+    QCOMPARE(PresetCaption(Row.Id), Button(ButtonName)->text());
+    QCOMPARE(FindPreset(Button(ButtonName)->text()), &Row);
+    QCOMPARE(FindPreset(QLatin1String(Row.Name)), &Row);
+    // Its handler, reached through the table, is the button's: one drawing, one step.
+    FForm->BButHalfSine->click(); // from another pattern than each row's
+    if (Row.Id == prHalfSine)
+        FForm->BButSaw->click();
+    FSink->Calls.clear();
+    FForm->PresetClick(Row.Id, FForm);
+    QCOMPARE(FForm->Positions(), Row.Positions);
+    QCOMPARE(FSink->Count(TRecordingPlotSink::ckShow), 1);
+    QCOMPARE(int(StoredWaveform(FForm->Positions())), Ideal);
+}
+
+void TstPresets::captionsOfTheStoredWaveforms()
+{
+    QCOMPARE(StoredWaveformCaptions(), QStringLiteral("Square, Saw Tooth, Half Sine or Triangle"));
+    QCOMPARE(PresetNameList(), QStringLiteral("reset, square, saw, halfsine, triangle"));
 }
 
 QTEST_MAIN(TstPresets)

@@ -93,6 +93,31 @@ void TstStartup::startsOrExplains_data()
         << TVariables { { "DISPLAY", ":12345" } } << QStringList { "-platform", "wayland" } << false
         << 1
         << QStringLiteral("platform \"wayland\" needs a graphical display, and WAYLAND_DISPLAY");
+    // Each of these made Qt abort with status 134 and a core dump.
+    QTest::newRow("DISPLAY that does not answer: one line, status 1")
+        << TVariables { { "DISPLAY", ":999" } } << QStringList {} << false << 1
+        << QStringLiteral("the X display \":999\" does not answer");
+    QTest::newRow("-platform xcb, DISPLAY that does not answer: one line, status 1")
+        << TVariables { { "DISPLAY", ":999" } } << QStringList { "-platform", "xcb" } << false << 1
+        << QStringLiteral("platform \"xcb\" needs a graphical display, and the X display");
+    QTest::newRow("WAYLAND_DISPLAY=bogus without DISPLAY: one line, status 1")
+        << TVariables { { "WAYLAND_DISPLAY", "bogus" } } << QStringList {} << false << 1
+        << QStringLiteral("needs a graphical display: DISPLAY is not set, and the Wayland display");
+    QTest::newRow("-platform bogus: one line, status 2")
+        << TVariables {} << QStringList { "-platform", "bogus" } << false << 2
+        << QStringLiteral("no Qt platform plugin \"bogus\" here; the platforms are: ");
+    QTest::newRow("-platform bogus with --version: one line, status 2")
+        << TVariables {} << QStringList { "-platform", "bogus", "--version" } << false << 2
+        << QStringLiteral("no Qt platform plugin \"bogus\"");
+    QTest::newRow("QT_QPA_PLATFORM=bogus: one line, status 2")
+        << TVariables { { "QT_QPA_PLATFORM", "bogus" } } << QStringList {} << false << 2
+        << QStringLiteral("no Qt platform plugin \"bogus\"");
+    QTest::newRow("QT_QPA_PLATFORM=bogus, --version still answers")
+        << TVariables { { "QT_QPA_PLATFORM", "bogus" } } << QStringList { "--version" } << false
+        << 0 << QString();
+    QTest::newRow("DISPLAY that does not answer, --version still answers")
+        << TVariables { { "DISPLAY", ":999" } } << QStringList { "--version" } << false << 0
+        << QString();
     QTest::newRow("-platform offscreen wins over QT_QPA_PLATFORM=xcb")
         << TVariables { { "QT_QPA_PLATFORM", "xcb" } } << Offscreen << true << 0 << QString();
     QTest::newRow("-platform offscreen runs")
@@ -135,6 +160,7 @@ void TstStartup::startsOrExplains()
     }
     QCOMPARE(Run.StderrLines.size(), 1);
     QVERIFY2(Run.StderrLines[0].contains(Line), qPrintable(Run.StderrLines[0]));
+    QVERIFY2(Run.ExitStatus == QProcess::NormalExit, qPrintable(Stderr));
     if (Line.contains(QLatin1String("graphical display")))
         QVERIFY2(Run.StderrLines[0].contains(QLatin1String("xvfb-run")), qPrintable(Stderr));
 }

@@ -1,5 +1,6 @@
 #include "Application.h"
 #include "PlotChart.h"
+#include "ProgramInfo.h"
 #include "ScrollBar.h"
 #include "umainfrm.h"
 
@@ -103,7 +104,7 @@ void TstTinyScale::smallWidgets()
 int main(int argc, char *argv[])
 {
     qputenv("QT_SCALE_FACTOR", "0.01");
-    TApplication Application(argc, argv, QStringLiteral("Fourier Synthesis by Inverse FFT"));
+    TApplication Application(argc, argv, QLatin1String(ProgramInfo::Title));
     TstTinyScale Test;
     return QTest::qExec(&Test, argc, argv);
 }

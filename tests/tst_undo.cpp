@@ -1,5 +1,8 @@
 #include "Application.h"
+#include "CommandList.h"
+#include "PlotChart.h"
 #include "PositionsHistory.h"
+#include "ProgramInfo.h"
 #include "ScrollBar.h"
 #include "WindowFixture.h"
 #include "umainfrm.h"
@@ -37,10 +40,7 @@ TSliderGesture Key(std::int16_t Slider, int Code, std::int64_t TimeMs, bool Auto
 
 QAction *Command(const TForm1 &Form, const char *Name)
 {
-    for (QAction *Action : Form.Commands())
-        if (Action->objectName() == QLatin1String(Name))
-            return Action;
-    return nullptr;
+    return Form.CommandList()->Find(QLatin1String(Name));
 }
 
 } // namespace
@@ -64,6 +64,9 @@ private slots:
     void gestureBackToItsStartLeavesNoStep();
     void changeAfterUndoStartsANewStep();
     void historyKeepsTheNewestSteps();
+    // Batches were told by the drawing switch: a batch must hold its single changes whatever
+    // that switch says, and only while it is open.
+    void batchScopeHoldsItsSingleChanges();
 
     // On the window: each kind of input is one step, and undo and redo draw once.
     void sliderInputIsOneStep_data();
@@ -76,6 +79,9 @@ private slots:
     void undoKeysWorkWhereverTheFocusIs_data();
     void undoKeysWorkWhereverTheFocusIs();
     void menuNamesWhatUndoAndRedoDo();
+    // Undo of an opened setup restored the sliders but left the file's zoom.
+    void openedSetupStepRestoresTheZoom_data();
+    void openedSetupStepRestoresTheZoom();
 
 private:
     void Check(const TSliderPositions &Expected);
@@ -438,7 +444,12 @@ void TstUndo::menuNamesWhatUndoAndRedoDo()
     QVERIFY(Undo && Redo);
     QVERIFY(!Undo->isEnabled());
     QVERIFY(!Redo->isEnabled());
-    QCOMPARE(Undo->shortcuts(), QList<QKeySequence> { QKeySequence(Qt::CTRL | Qt::Key_Z) });
+    // Today's key first, as the menu shows it, then the desktop's own.
+    QCOMPARE(Undo->shortcuts().value(0), QKeySequence(Qt::CTRL | Qt::Key_Z));
+    for (const QKeySequence &Key : QKeySequence::keyBindings(QKeySequence::Undo))
+        QVERIFY2(Undo->shortcuts().contains(Key), qPrintable(Key.toString()));
+    for (const QKeySequence &Key : QKeySequence::keyBindings(QKeySequence::Redo))
+        QVERIFY2(Redo->shortcuts().contains(Key), qPrintable(Key.toString()));
 
     FForm->BButHalfSine->click();
     FForm->ScrollBar12->setValue(7);
@@ -459,9 +470,88 @@ void TstUndo::menuNamesWhatUndoAndRedoDo()
     QCOMPARE(Undo->text(), QStringLiteral("&Undo Open sine && cosine.fsetup"));
 }
 
+void TstUndo::batchScopeHoldsItsSingleChanges()
+{
+    TPositionsHistory History({}, [](const TSliderPositions &) {});
+    {
+        const TPositionsHistory::TBatchScope Outer(&History);
+        {
+            const TPositionsHistory::TBatchScope Inner(&History);
+            History.RecordSliderChange(With(1, 5), Press(1, 1), Burst);
+        }
+        // Still inside the outer one.
+        History.RecordSliderChange(With(1, 6), Press(1, 1), Burst);
+        QCOMPARE(History.Stack()->count(), 0);
+        History.RecordBatch(With(1, 6), QStringLiteral("Batch"));
+    }
+    QCOMPARE(History.Stack()->count(), 1);
+    QCOMPARE(History.Stack()->text(0), QStringLiteral("Batch"));
+    // Closed: a single change is a step again, with the drawing switch off too.
+    SetPlotEnabled(false);
+    History.RecordSliderChange(With(1, 7), Press(1, 2), Burst);
+    SetPlotEnabled(true);
+    QCOMPARE(History.Stack()->count(), 2);
+    // A null history makes a scope that does nothing.
+    const TPositionsHistory::TBatchScope Nothing(nullptr);
+}
+
+void TstUndo::openedSetupStepRestoresTheZoom_data()
+{
+    QTest::addColumn<bool>("ZoomedBefore");
+    QTest::addColumn<bool>("SetupZoom");
+    QTest::addColumn<bool>("SamePositions");
+    QTest::newRow("whole view, setup with a zoom") << false << true << false;
+    QTest::newRow("zoomed, setup without a zoom") << true << false << false;
+    QTest::newRow("zoomed, setup with another zoom") << true << true << false;
+    QTest::newRow("same positions, only the zoom changes") << false << true << true;
+}
+
+void TstUndo::openedSetupStepRestoresTheZoom()
+{
+    QFETCH(bool, ZoomedBefore);
+    QFETCH(bool, SetupZoom);
+    QFETCH(bool, SamePositions);
+    TPlotChart &Chart = *FForm->PlotChart1;
+    const TPlotRanges Before { 10, 300, -2, 2 };
+    const TPlotRanges FromFile { 0, 256, -1.5, 1.5 };
+    FForm->BButSquare->click();
+    if (ZoomedBefore)
+        Chart.Zoom(Before);
+    const TSliderPositions Square = FForm->Positions();
+    const TSliderPositions Opened = SamePositions ? Square : With(2, 40);
+    const TZoomState FileZoom = SetupZoom ? TZoomState(FromFile) : std::nullopt;
+    const TPlotRanges Whole { 0, 512, -5, 5 };
+    // The chart shows Ranges, zoomed or as its own view.
+    const auto Shows = [&Chart](bool Zoomed, const TPlotRanges &Expected) {
+        const TPlotRanges R = Chart.Ranges();
+        return Chart.IsZoomed() == Zoomed && R.LoX == Expected.LoX && R.HiX == Expected.HiX
+            && R.LoY == Expected.LoY && R.HiY == Expected.HiY;
+    };
+    const auto ShowsFile = [&] { return Shows(SetupZoom, SetupZoom ? FromFile : Whole); };
+    const auto ShowsStart = [&] { return Shows(ZoomedBefore, ZoomedBefore ? Before : Whole); };
+
+    FForm->SetPositionsAndZoom(Opened, FileZoom, QStringLiteral("Open sheet.fsetup"));
+    QCOMPARE(FForm->UndoStack()->count(), 2);
+    QCOMPARE(FForm->UndoStack()->undoText(), QStringLiteral("Open sheet.fsetup"));
+    QVERIFY(ShowsFile());
+    FSink->Calls.clear();
+    FForm->UndoStack()->undo();
+    Check(Square);
+    QVERIFY(ShowsStart());
+    CheckOneCycle("undo of Open");
+    FForm->UndoStack()->redo();
+    Check(Opened);
+    QVERIFY(ShowsFile());
+    // A slider step after it undoes alone, the zoom staying.
+    FForm->ScrollBar5->setValue(9);
+    FForm->UndoStack()->undo();
+    Check(Opened);
+    QVERIFY(ShowsFile());
+}
+
 int main(int argc, char *argv[])
 {
-    TApplication Application(argc, argv, QStringLiteral("Fourier Synthesis by Inverse FFT"));
+    TApplication Application(argc, argv, QLatin1String(ProgramInfo::Title));
     Application.setAttribute(Qt::AA_Use96Dpi, true);
     QApplication::setKeyboardInputInterval(Burst);
     TstUndo Test;

@@ -1,6 +1,7 @@
 #include "Application.h"
 #include "Fourier.h"
 #include "PlotChart.h"
+#include "ProgramInfo.h"
 #include "ScrollBar.h"
 #include "umainfrm.h"
 
@@ -188,7 +189,7 @@ void TstWindowPaint::chartDescribesTheCurve()
 
 int main(int argc, char *argv[])
 {
-    TApplication Application(argc, argv, QStringLiteral("Fourier Synthesis by Inverse FFT"));
+    TApplication Application(argc, argv, QLatin1String(ProgramInfo::Title));
     TstWindowPaint Test;
     return QTest::qExec(&Test, argc, argv);
 }

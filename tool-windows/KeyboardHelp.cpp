@@ -15,33 +15,45 @@ struct TFixedRow
     const char *Action;
 };
 
-// clang-format off
+// What the controls themselves do with keys and the mouse.
 constexpr TFixedRow FixedRows[] = {
-    { "Tab, Shift+Tab", "Focus to the next or previous control: the upper sliders x0 to x7 "
-                        "(real parts), the lower sliders x0 to x7 (imaginary parts), then Reset, "
-                        "Square, Saw Tooth, Exit, Half Sine, Triangle" },
-    { "Up, Page Up", "Focused slider one step up (towards -100)" },
-    { "Down, Page Down", "Focused slider one step down (towards +100)" },
-    { "Home, End", "Focused slider to -100 (top) or +100 (bottom)" },
-    { "0", "Focused slider to 0" },
-    { "Mouse on a slider", "Drag the thumb; click above or below it for one step" },
-    { "Space, Enter", "Press the focused button" },
-    { "Drag over the plot area", "Zoom into the dragged rectangle" },
-    { "Double-click on the plot area", "Back to the whole view" },
-    { "Right-click on the chart, Shift+F10, Menu", "Open the chart's menu" },
+    { QT_TRANSLATE_NOOP("TKeyboardHelp", "Tab, Shift+Tab"),
+        QT_TRANSLATE_NOOP("TKeyboardHelp",
+            "Focus to the next or previous control: the upper sliders x0 to x7 (real parts), the "
+            "lower sliders x0 to x7 (imaginary parts), then Reset, Square, Saw Tooth, Exit, Half "
+            "Sine, Triangle") },
+    { QT_TRANSLATE_NOOP("TKeyboardHelp", "Up, Page Up"),
+        QT_TRANSLATE_NOOP("TKeyboardHelp", "Focused slider one step up (towards -100)") },
+    { QT_TRANSLATE_NOOP("TKeyboardHelp", "Down, Page Down"),
+        QT_TRANSLATE_NOOP("TKeyboardHelp", "Focused slider one step down (towards +100)") },
+    { QT_TRANSLATE_NOOP("TKeyboardHelp", "Home, End"),
+        QT_TRANSLATE_NOOP("TKeyboardHelp", "Focused slider to -100 (top) or +100 (bottom)") },
+    { QT_TRANSLATE_NOOP("TKeyboardHelp", "Mouse on a slider"),
+        QT_TRANSLATE_NOOP(
+            "TKeyboardHelp", "Drag the thumb; click above or below it for one step") },
+    { QT_TRANSLATE_NOOP("TKeyboardHelp", "Space, Enter"),
+        QT_TRANSLATE_NOOP("TKeyboardHelp", "Press the focused button") },
+    { QT_TRANSLATE_NOOP("TKeyboardHelp", "Drag over the plot area"),
+        QT_TRANSLATE_NOOP("TKeyboardHelp", "Zoom into the dragged rectangle") },
+    { QT_TRANSLATE_NOOP("TKeyboardHelp", "Double-click on the plot area"),
+        QT_TRANSLATE_NOOP("TKeyboardHelp", "Back to the whole view") },
+    { QT_TRANSLATE_NOOP("TKeyboardHelp", "Right-click on the chart"),
+        QT_TRANSLATE_NOOP("TKeyboardHelp", "Open the chart's menu") },
 };
-// clang-format on
 
 } // namespace
 
 TKeyboardHelp::TKeyboardHelp(QWidget *Parent)
-    : QWidget(Parent, Qt::Window)
+    : QDialog(Parent)
     , FTable(new QTableWidget(this))
 {
     setObjectName(QStringLiteral("KeyboardHelp"));
     setWindowTitle(tr("Keyboard and Mouse"));
+    setAccessibleName(windowTitle());
+    setModal(false);
     setAttribute(Qt::WA_DeleteOnClose, false);
     FTable->setObjectName(QStringLiteral("KeyboardHelpTable"));
+    FTable->setAccessibleName(tr("Keys and mouse actions"));
     FTable->setColumnCount(2);
     FTable->setHorizontalHeaderLabels({ tr("Key or mouse"), tr("Action") });
     FTable->verticalHeader()->hide();
@@ -92,24 +104,14 @@ void TKeyboardHelp::FitRows()
 
 void TKeyboardHelp::showEvent(QShowEvent *Event)
 {
-    QWidget::showEvent(Event);
+    QDialog::showEvent(Event);
     FitRows();
 }
 
 void TKeyboardHelp::resizeEvent(QResizeEvent *Event)
 {
-    QWidget::resizeEvent(Event);
+    QDialog::resizeEvent(Event);
     FitRows();
-}
-
-void TKeyboardHelp::keyPressEvent(QKeyEvent *Event)
-{
-    // The table leaves Escape to its parent while it edits nothing, which it never does.
-    if (Event->key() == Qt::Key_Escape && Event->modifiers() == Qt::NoModifier) {
-        close();
-        return;
-    }
-    QWidget::keyPressEvent(Event);
 }
 
 QStringList TKeyboardHelp::Rows() const

@@ -1,30 +1,33 @@
 #pragma once
 
+#include <QDialog>
 #include <QList>
-#include <QWidget>
 
 class QAction;
 class QKeyEvent;
 class QTableWidget;
 
 // The non-modal "Keyboard and Mouse" window: every key and mouse action of the program in a
-// table of two columns, the fixed ones of the sliders, buttons and chart first, then one row per
-// command of the window. Escape closes it.
-class TKeyboardHelp : public QWidget
+// table of two columns, the rows that describe the sliders, buttons and chart first, then one
+// row per command of the window with its keys. Escape closes it. A dialog, so that screen
+// readers announce it as one, with its title as its name.
+class TKeyboardHelp : public QDialog
 {
     Q_OBJECT
 
 public:
     explicit TKeyboardHelp(QWidget *Parent);
 
-    // Lists the fixed rows and then Commands (separators skipped), each with its shortcuts.
+    // Lists the controls' rows and then Commands (separators skipped), each with its shortcuts;
+    // a command without keys is reached through the chart's menu. Commands are every command
+    // of the window, those with a menu entry and those without (the hidden ones' text is their
+    // help text): the keys of the commands come from the list alone.
     void SetCommands(const QList<QAction *> &Commands);
 
     // Rows as "keys<TAB>action", for tests and screen readers alike.
     QStringList Rows() const;
 
 protected:
-    void keyPressEvent(QKeyEvent *Event) override;
     void showEvent(QShowEvent *Event) override;
     void resizeEvent(QResizeEvent *Event) override;
 

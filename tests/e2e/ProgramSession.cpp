@@ -23,16 +23,16 @@ QString TProgramSession::Start(const QStringList &ExtraTools)
         if (QStandardPaths::findExecutable(Tool).isEmpty())
             Missing << Tool;
     if (!Missing.isEmpty())
-        return QStringLiteral("missing tools: %1 (scripts/setup.sh installs them)")
+        return QStringLiteral("missing tools: %1 (scripts/stages.sh installs them)")
             .arg(Missing.join(QLatin1String(", ")));
     return FSession.StartWindowManager(StartTimeoutMs);
 }
 
-QString TProgramSession::Launch(const QString &Program)
+QString TProgramSession::Launch(const QString &Program, const QStringList &Arguments)
 {
     FWindow = 0;
     FPlace = {};
-    const QString Error = FSession.LaunchProgram(Program, StartTimeoutMs);
+    const QString Error = FSession.LaunchProgram(Program, StartTimeoutMs, Arguments);
     if (!Error.isEmpty())
         return Error;
     FWindow = FSession.WaitForWindow(ProgramLayout::Title, StartTimeoutMs);

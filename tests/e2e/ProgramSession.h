@@ -30,8 +30,8 @@ public:
     // starts the window manager.
     QString Start(const QStringList &ExtraTools = {});
 
-    // Launches Program (ending an earlier one) and waits for its main window.
-    QString Launch(const QString &Program);
+    // Launches Program with Arguments (ending an earlier one) and waits for its main window.
+    QString Launch(const QString &Program, const QStringList &Arguments = {});
     // Waits until the window's frame and client area hold still and takes that place. The program
     // may still move or resize its window after mapping it, even after the first paint: given
     // Painted, it also waits for Painted to hold on the client area and takes the place again

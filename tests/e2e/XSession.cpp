@@ -132,7 +132,8 @@ QString TXSession::StartWindowManager(int TimeoutMs)
     return {};
 }
 
-QString TXSession::LaunchProgram(const QString &Program, int TimeoutMs)
+QString TXSession::LaunchProgram(
+    const QString &Program, int TimeoutMs, const QStringList &Arguments)
 {
     KillProgram();
     FProgram = std::make_unique<QProcess>();
@@ -140,7 +141,7 @@ QString TXSession::LaunchProgram(const QString &Program, int TimeoutMs)
     Environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("xcb"));
     FProgram->setProcessEnvironment(Environment);
     FProgram->setProcessChannelMode(QProcess::MergedChannels);
-    FProgram->start(Program, {});
+    FProgram->start(Program, Arguments);
     if (!FProgram->waitForStarted(TimeoutMs))
         return QStringLiteral("%1 did not start: %2").arg(Program, FProgram->errorString());
     FPid = FProgram->processId();

@@ -56,7 +56,7 @@ public:
     QString StartWindowManager(int TimeoutMs);
 
     // Starts Program with QT_QPA_PLATFORM=xcb; ends an earlier one first (KillProgram).
-    QString LaunchProgram(const QString &Program, int TimeoutMs);
+    QString LaunchProgram(const QString &Program, int TimeoutMs, const QStringList &Arguments = {});
     // The top-level window of the launched program titled exactly Title, once the window manager
     // manages it; 0 when none appeared in time.
     quint64 WaitForWindow(const QString &Title, int TimeoutMs);

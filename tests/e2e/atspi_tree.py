@@ -1,5 +1,6 @@
 """Prints what a screen reader finds of one program through AT-SPI: its top-level windows
-(role and name) and its sliders (name with position, and description), one tab-separated line each.
+(role and name), its sliders (name with position, and description) and its tables (name), one
+tab-separated line each.
 Usage: /usr/bin/python3 atspi_tree.py APPLICATION-NAME. Exits 3 when the program does not
 appear within 20 seconds."""
 
@@ -18,14 +19,20 @@ def find_application(name):
     return None
 
 
-def sliders(node):
+def descendants(node, role):
     for index in range(node.childCount):
         child = node.getChildAtIndex(index)
         if child is None:
             continue
-        if child.getRole() == pyatspi.ROLE_SCROLL_BAR and child.name:
+        if child.getRole() == role:
             yield child
-        yield from sliders(child)
+        # A table's cells are no place for what is looked for.
+        if child.getRole() != pyatspi.ROLE_TABLE:
+            yield from descendants(child, role)
+
+
+def sliders(node):
+    return (child for child in descendants(node, pyatspi.ROLE_SCROLL_BAR) if child.name)
 
 
 def main():
@@ -45,6 +52,8 @@ def main():
             # What a screen reader speaks: the name, then the position from the value interface.
             value = int(round(slider.queryValue().currentValue))
             print("slider\t%s: %d\t%s" % (slider.name, value, slider.description))
+        for table in descendants(window, pyatspi.ROLE_TABLE):
+            print("table\t%s" % table.name)
     return 0
 
 

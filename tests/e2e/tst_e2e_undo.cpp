@@ -5,7 +5,9 @@
 #include "ProgramLayout.h"
 #include "ProgramSession.h"
 
+#include <QFile>
 #include <QGuiApplication>
+#include <QTemporaryDir>
 #include <QTest>
 
 #include <cmath>
@@ -51,6 +53,8 @@ private slots:
     // Twenty presses of Down at the X server's pace are one step.
     void undoAndRedoAKeyBurst();
     void coefficientsWindowSetsTheSliders();
+    // Undo of an opened setup restored the sliders but left the file's zoom.
+    void undoOfAnOpenedSetupRestoresTheZoom();
 
 private:
     bool WaitForFlat(double Y)
@@ -120,6 +124,33 @@ void TstEndToEndUndo::coefficientsWindowSetsTheSliders()
     QVERIFY2(TXSession::WaitUntil([] { return !Listed(CoefficientsTitle); }, DrawTimeoutMs),
         "Escape should close the Coefficients window");
     QVERIFY(FProgram.Session().ProgramRunning());
+}
+
+void TstEndToEndUndo::undoOfAnOpenedSetupRestoresTheZoom()
+{
+    QTemporaryDir Dir;
+    QVERIFY(Dir.isValid());
+    const QString Path = Dir.filePath(QStringLiteral("zoomed.fsetup"));
+    QFile File(Path);
+    QVERIFY(File.open(QIODevice::WriteOnly));
+    // x0 at 0.5 in a y range of -1..3: drawn where -1.25 lies in the whole view.
+    File.write("{\"format\": \"fourier-synthesis-setup\", \"version\": 1, "
+               "\"real\": [50, 0, 0, 0, 0, 0, 0, 0], \"imaginary\": [0, 0, 0, 0, 0, 0, 0, 0], "
+               "\"zoom\": {\"x\": [0, 512], \"y\": [-1, 3]}}");
+    File.close();
+    FProgram.Kill();
+    QString Error
+        = FProgram.Launch(TProgramSession::ProgramUnderTest(QStringLiteral(FS_PROGRAM)), { Path });
+    if (Error.isEmpty())
+        Error = FProgram.Settle();
+    QVERIFY2(Error.isEmpty(), qPrintable(Error));
+    QVERIFY(TXSession::Activate(FProgram.Window(), DrawTimeoutMs));
+    QVERIFY2(WaitForFlat(-1.25), "the setup: x0 at 0.5 in its zoom");
+
+    TXSession::Keys(QStringLiteral("ctrl+z"));
+    QVERIFY2(WaitForFlat(0.0), "Ctrl+Z should undo the Open: a flat line at 0 in the whole view");
+    TXSession::Keys(QStringLiteral("ctrl+shift+z"));
+    QVERIFY2(WaitForFlat(-1.25), "Ctrl+Shift+Z should open it again, zoom and all");
 }
 
 E2E_MAIN(TstEndToEndUndo)

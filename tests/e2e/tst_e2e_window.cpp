@@ -10,6 +10,7 @@
 #include <QProcess>
 #include <QRegularExpression>
 #include <QStandardPaths>
+#include <QTemporaryDir>
 #include <QTest>
 
 #include <csignal>
@@ -86,8 +87,12 @@ private slots:
     // QT_SCALE_FACTOR=-1 crashed in the first paint.
     void badScaleFactorIgnored_data();
     void badScaleFactorIgnored();
-    // A screen reader heard a nameless filler, and each slider's name again as its description.
+    // A screen reader heard a nameless filler, and each slider's name again as its description;
+    // the help window was a filler too, and its table had no name.
     void screenReaderHearsWindowAndSliders();
+    // A bad setup given to the window (a file manager's double-click) ended the run with a line
+    // on stderr that a desktop user never sees.
+    void badSetupOpensThePlainWindowWithAMessage();
 
 private:
     // Starts the program and waits for its window; empty string or why not.
@@ -245,6 +250,61 @@ void TstEndToEndWindow::screenReaderHearsWindowAndSliders()
                 qPrintable(Expected + QLatin1String(" in:\n") + Tree.Output));
         }
     }
+
+    // The help window, opened from the keyboard.
+    QVERIFY(TXSession::Activate(FProgram.Window(), StartTimeoutMs));
+    TXSession::Keys(QStringLiteral("F1"));
+    QVERIFY2(TXSession::WaitUntil(
+                 [] {
+                     return TXSession::Run(QStringLiteral("wmctrl"), { QStringLiteral("-l") })
+                         .Output.contains(QLatin1String("Keyboard and Mouse"));
+                 },
+                 StartTimeoutMs),
+        "no help window");
+    const TToolResult WithHelp = TXSession::Run(
+        Python, { Script, QStringLiteral("fourier-synthesis") }, StartTimeoutMs + 10000);
+    QVERIFY2(WithHelp.Ok, qPrintable(WithHelp.Output));
+    const QStringList HelpLines = WithHelp.Output.split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+    QVERIFY2(HelpLines.contains(QStringLiteral("window\tdialog\tKeyboard and Mouse")),
+        qPrintable(WithHelp.Output));
+    QVERIFY2(HelpLines.contains(QStringLiteral("table\tKeys and mouse actions")),
+        qPrintable(WithHelp.Output));
+}
+
+void TstEndToEndWindow::badSetupOpensThePlainWindowWithAMessage()
+{
+    QTemporaryDir Dir;
+    QVERIFY(Dir.isValid());
+    const QString Path = Dir.filePath(QStringLiteral("bad.fsetup"));
+    QFile File(Path);
+    QVERIFY(File.open(QIODevice::WriteOnly));
+    File.write("{\"format\": \"fourier-synthesis-setup\", \"version\": 7}");
+    File.close();
+
+    QString Error
+        = FProgram.Launch(TProgramSession::ProgramUnderTest(QStringLiteral(FS_PROGRAM)), { Path });
+    QVERIFY2(Error.isEmpty(), qPrintable(Error));
+    // The main window and, over it, the message: two windows of the program with its title.
+    const auto Windows = [this] {
+        const QString Pid = QString::number(FProgram.Session().ProgramPid());
+        int Count = 0;
+        const QString List
+            = TXSession::Run(QStringLiteral("wmctrl"), { QStringLiteral("-lp") }).Output;
+        for (const QString &Line : List.split(QLatin1Char('\n'), Qt::SkipEmptyParts))
+            if (Line.section(QLatin1Char(' '), 0, -1, QString::SectionSkipEmpty)
+                        .split(QLatin1Char(' '), Qt::SkipEmptyParts)
+                        .value(2)
+                    == Pid
+                && Line.endsWith(Title))
+                ++Count;
+        return Count;
+    };
+    QVERIFY2(TXSession::WaitUntil([&] { return Windows() == 2; }, StartTimeoutMs),
+        qPrintable(TXSession::Run(QStringLiteral("wmctrl"), { QStringLiteral("-lp") }).Output));
+    QVERIFY(FProgram.Session().ProgramRunning());
+    // Nothing on stderr: the box says it.
+    QVERIFY2(!FProgram.Session().ProgramOutput().contains(QLatin1String("bad.fsetup")),
+        qPrintable(FProgram.Session().ProgramOutput()));
 }
 
 int main(int argc, char *argv[])

@@ -1,5 +1,6 @@
-# Shared by scripts/run and scripts/test: install what is missing, configure, build.
-# Sourced, not run; expects ROOT to be set.
+# What the scripts share: the packages to install, configure and build, and the stages of
+# scripts/test (a stage runner, the sanitized suite, the fuzzers). Sourced, not run; expects ROOT
+# to be set.
 
 PACKAGES=(
     cmake g++ make pkg-config
@@ -89,42 +90,47 @@ run_sanitized_tests() {
     )
 }
 
-# The libFuzzer target, built by clang in its own folder, run for FS_FUZZ_SECONDS (60). The
-# corpus grows in build-fuzz/corpus from run to run; findings land in build-fuzz/artifacts.
-# Inputs kept in fuzz/regressions run first, every time.
+# run_fuzzer TARGET SUFFIX SECONDS [libFuzzer options...] -- [seed folders...]: one libFuzzer
+# target, built by clang in build-fuzz, run for SECONDS. Its corpus grows in
+# build-fuzz/corpusSUFFIX from run to run, starting from the seed folders; findings land in
+# build-fuzz/artifactsSUFFIX, the log in build-fuzz/fuzzSUFFIX.log. On a finding, the log from
+# the first report on (the decoded input, the difference, the stack).
 run_fuzzer() {
+    local target="$1" suffix="$2" seconds="$3"
+    shift 3
+    local options=()
+    while [ $# -gt 0 ] && [ "$1" != "--" ]; do
+        options+=("$1")
+        shift
+    done
+    [ $# -gt 0 ] && shift
     local dir="$ROOT/build-fuzz"
     cmake -S "$ROOT/fuzz" -B "$dir" -DCMAKE_CXX_COMPILER=clang++ -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
-    cmake --build "$dir" --parallel "$(nproc)"
-    mkdir -p "$dir/corpus" "$dir/artifacts"
-    local seeds=()
-    [ -d "$ROOT/fuzz/regressions" ] && seeds+=("$ROOT/fuzz/regressions")
-    if ! "$dir/fuzz_fourier" -max_total_time="${FS_FUZZ_SECONDS:-60}" -timeout=10 -rss_limit_mb=2048 \
-        -print_final_stats=1 -artifact_prefix="$dir/artifacts/" "$dir/corpus" "${seeds[@]}" \
-        >"$dir/fuzz.log" 2>&1; then
-        # From the first report on: the decoded operations, the difference, the stack.
-        sed -n '/component and model differ\|ERROR: \|runtime error: /,$p' "$dir/fuzz.log" | head -n 400
-        echo "fuzz_fourier failed: full log in $dir/fuzz.log, input in $dir/artifacts/" >&2
+    cmake --build "$dir" --parallel "$(nproc)" --target "$target"
+    mkdir -p "$dir/corpus$suffix" "$dir/artifacts$suffix"
+    local log="$dir/fuzz$suffix.log"
+    # The corpus folder first: libFuzzer writes what it finds into the first one.
+    if ! "$dir/$target" -max_total_time="$seconds" -timeout=10 -rss_limit_mb=2048 \
+        -print_final_stats=1 -artifact_prefix="$dir/artifacts$suffix/" "${options[@]}" \
+        "$dir/corpus$suffix" "$@" >"$log" 2>&1; then
+        sed -n '/component and model differ\|setup reader fault\|ERROR: \|runtime error: /,$p' "$log" \
+            | head -n 400
+        echo "$target failed: full log in $log, input in $dir/artifacts$suffix/" >&2
         return 1
     fi
-    grep -E "^(Done|stat::number_of_executed_units|stat::peak_rss_mb)" "$dir/fuzz.log" || true
+    grep -E "^(Done|stat::number_of_executed_units|stat::peak_rss_mb)" "$log" || true
 }
 
-# The setup reader's libFuzzer target, beside the transform's in build-fuzz, run for
-# FS_SETUP_FUZZ_SECONDS (30). Its corpus grows in build-fuzz/corpus-setupfile from the seed
-# files in fuzz/setup-seeds; findings land in build-fuzz/artifacts-setupfile.
+# TFastFourier against its model for FS_FUZZ_SECONDS (60); inputs kept in fuzz/regressions run
+# first, every time.
+run_fourier_fuzzer() {
+    local seeds=()
+    [ -d "$ROOT/fuzz/regressions" ] && seeds+=("$ROOT/fuzz/regressions")
+    run_fuzzer fuzz_fourier "" "${FS_FUZZ_SECONDS:-60}" -- "${seeds[@]}"
+}
+
+# The setup reader for FS_SETUP_FUZZ_SECONDS (30), from the seed files in fuzz/setup-seeds.
 run_setup_fuzzer() {
-    local dir="$ROOT/build-fuzz"
-    cmake -S "$ROOT/fuzz" -B "$dir" -DCMAKE_CXX_COMPILER=clang++ -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
-    cmake --build "$dir" --parallel "$(nproc)" --target fuzz_setupfile
-    mkdir -p "$dir/corpus-setupfile" "$dir/artifacts-setupfile"
-    if ! "$dir/fuzz_setupfile" -max_total_time="${FS_SETUP_FUZZ_SECONDS:-30}" -timeout=10 \
-        -rss_limit_mb=2048 -max_len=70000 -dict="$ROOT/fuzz/setupfile.dict" -print_final_stats=1 \
-        -artifact_prefix="$dir/artifacts-setupfile/" "$dir/corpus-setupfile" "$ROOT/fuzz/setup-seeds" \
-        >"$dir/fuzz-setupfile.log" 2>&1; then
-        sed -n '/setup reader fault\|ERROR: \|runtime error: /,$p' "$dir/fuzz-setupfile.log" | head -n 200
-        echo "fuzz_setupfile failed: full log in $dir/fuzz-setupfile.log, input in $dir/artifacts-setupfile/" >&2
-        return 1
-    fi
-    grep -E "^(Done|stat::number_of_executed_units|stat::peak_rss_mb)" "$dir/fuzz-setupfile.log" || true
+    run_fuzzer fuzz_setupfile -setupfile "${FS_SETUP_FUZZ_SECONDS:-30}" -max_len=70000 \
+        -dict="$ROOT/fuzz/setupfile.dict" -- "$ROOT/fuzz/setup-seeds"
 }
