@@ -5,7 +5,7 @@
 #include "Presets.h"
 #include "ProgramInfo.h"
 #include "SetupFile.h"
-#include "umainfrm.h"
+#include "SynthesisModel.h"
 
 #include <QCommandLineParser>
 #include <QCoreApplication>
@@ -427,11 +427,11 @@ namespace {
 
 // A setup given to the window that cannot be read: the file manager's double-click shows no
 // stderr, so a box over the window says it once the window shows. Not modal to the program.
-void ShowSetupError(TForm1 &Form, const QString &Message)
+void ShowSetupError(QWidget *Window, const QString &Message)
 {
     auto *Box = new QMessageBox(QMessageBox::Warning,
         QCoreApplication::translate("CommandLine", ProgramInfo::Title), Message, QMessageBox::Ok,
-        &Form);
+        Window);
     Box->setObjectName(QStringLiteral("SetupErrorBox"));
     Box->setAttribute(Qt::WA_DeleteOnClose);
     Box->setWindowModality(Qt::WindowModal);
@@ -440,25 +440,27 @@ void ShowSetupError(TForm1 &Form, const QString &Message)
 
 } // namespace
 
-std::optional<int> RunCommandLine(TForm1 &Form, const TCommandLine &CommandLine)
+std::optional<int> RunCommandLine(TSynthesisModel &Model, TPlotChart &Chart, QWidget *Window,
+    const TCommandLine &CommandLine)
 {
     try {
+        // As a click on the preset's button: one batch, one drawing, one undo step.
         if (const TPresetRow *Preset = FindPreset(CommandLine.Preset))
-            Form.PresetClick(Preset->Id, &Form);
+            Model.RequestPositions(Preset->Positions, PresetCaption(Preset->Id));
         if (!CommandLine.SetupPath.isEmpty()) {
             if (CommandLine.ExportPath.isEmpty()) {
                 try {
-                    OpenSetup(*Form.Model(), *Form.PlotChart1, CommandLine.SetupPath);
+                    OpenSetup(Model, Chart, CommandLine.SetupPath);
                 } catch (const ESetupError &Error) {
-                    ShowSetupError(Form, QString::fromUtf8(Error.what()));
+                    ShowSetupError(Window, QString::fromUtf8(Error.what()));
                 }
                 return std::nullopt;
             }
-            OpenSetup(*Form.Model(), *Form.PlotChart1, CommandLine.SetupPath);
+            OpenSetup(Model, Chart, CommandLine.SetupPath);
         }
         if (CommandLine.ExportPath.isEmpty())
             return std::nullopt;
-        ExportChart(*Form.Model(), *Form.PlotChart1, CommandLine.ExportPath);
+        ExportChart(Model, Chart, CommandLine.ExportPath);
         return EXIT_SUCCESS;
     } catch (const std::exception &Error) {
         PrintError(QString(), QString::fromUtf8(Error.what()));

@@ -7,7 +7,9 @@
 #include <memory>
 #include <optional>
 
-class TForm1;
+class QWidget;
+class TPlotChart;
+class TSynthesisModel;
 
 // What the command line asks of this run:
 //   fourier-synthesis [--preset reset|square|saw|halfsine|triangle] [SETUP.fsetup] [--export FILE]
@@ -60,7 +62,8 @@ std::optional<int> ParseCommandLine(
 // status 1, and an export ends the run with status 0. For the window, a setup that cannot be
 // read leaves it as at a plain start, and a message box over it names the file and the reason
 // once it shows. Nothing: show the window. An empty command line does nothing at all.
-std::optional<int> RunCommandLine(TForm1 &Form, const TCommandLine &CommandLine);
+std::optional<int> RunCommandLine(TSynthesisModel &Model, TPlotChart &Chart, QWidget *Window,
+    const TCommandLine &CommandLine);
 
 // "fourier-synthesis: Message" on stderr; the error reporter of a run without a window.
 void PrintError(const QString &Caption, const QString &Message);

@@ -1,5 +1,7 @@
 #include "PositionsHistory.h"
 
+#include "SynthesisModel.h"
+
 #include <QUndoStack>
 
 bool ContinuesGesture(
@@ -93,11 +95,6 @@ TPositionsHistory::TPositionsHistory(
     FStack->setUndoLimit(StepLimit);
 }
 
-QString TPositionsHistory::SliderStepText(int Index)
-{
-    return tr("x%1 %2 part").arg(Index % 8).arg(Index < 8 ? tr("real") : tr("imaginary"));
-}
-
 void TPositionsHistory::RecordSliderChange(
     const TSliderPositions &Now, const TSliderGesture &Gesture, std::int64_t BurstMs)
 {
@@ -117,7 +114,7 @@ void TPositionsHistory::RecordSliderChange(
         }
         return;
     }
-    auto *Step = new TPositionsStep(*this, FRecorded, Now, SliderStepText(Gesture.Slider), Gesture);
+    auto *Step = new TPositionsStep(*this, FRecorded, Now, TSynthesisModel::SliderName(Gesture.Slider), Gesture);
     Push(Step);
     FOpenStep = Step;
 }

@@ -103,8 +103,6 @@ public:
     bool Replaying() const { return FReplaying; }
     bool InBatch() const { return FBatchDepth > 0; }
 
-    // The step's name for slider Index: "x3 real part", "x0 imaginary part".
-    static QString SliderStepText(int Index);
 
 private:
     friend class TPositionsStep;

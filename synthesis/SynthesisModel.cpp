@@ -22,3 +22,10 @@ void TSynthesisModel::RequestSetup(const TSliderPositions &Positions,
 {
     emit SetupRequested(Positions, Zoom, UndoText);
 }
+
+QString TSynthesisModel::SliderName(int Index)
+{
+    return tr("x%1 %2 part")
+        .arg(Index % Synthesis::TermCount)
+        .arg(Index < Synthesis::TermCount ? tr("real") : tr("imaginary"));
+}

@@ -32,6 +32,10 @@ public:
     const TSliderPositions &Positions() const { return FPositions; }
     // The period of the last drawn cycle (sample 0 first); all zero before the first.
     const TPeriod &Period() const { return FPeriod; }
+    // Slider Index's name, as undo steps and screen readers give it: "x3 real part",
+    // "x0 imaginary part".
+    static QString SliderName(int Index);
+
     // False until the first cycle has drawn.
     bool HasPeriod() const { return FHasPeriod; }
 

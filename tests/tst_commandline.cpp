@@ -16,6 +16,12 @@
 
 namespace {
 
+// What main() hands the command line: the window's model, chart and the window itself.
+std::optional<int> RunWindowCommandLine(TForm1 &Form, const TCommandLine &CommandLine)
+{
+    return RunCommandLine(*Form.Model(), *Form.PlotChart1, &Form, CommandLine);
+}
+
 const QByteArray SawSetup = "{\"format\": \"fourier-synthesis-setup\", \"version\": 1, "
                             "\"real\": [0, 0, 0, 0, 0, 0, 0, 0], "
                             "\"imaginary\": [0, 100, 50, 33, 25, 20, 16, 14], "
@@ -369,7 +375,7 @@ void TstCommandLine::emptyCommandLineDoesNothing()
 {
     TRecordingPlotSink Sink;
     TForm1 Form(nullptr, &Sink);
-    QCOMPARE(RunCommandLine(Form, TCommandLine {}), std::optional<int>());
+    QCOMPARE(RunWindowCommandLine(Form, TCommandLine {}), std::optional<int>());
     QVERIFY(Sink.Calls.empty());
     QCOMPARE(Form.Positions(), TSliderPositions {});
     QVERIFY(!Form.PlotChart1->IsZoomed());
@@ -380,7 +386,7 @@ void TstCommandLine::setupOrPresetWithoutExportShowsTheWindowWithIt()
     TForm1 Form;
     TCommandLine CommandLine;
     CommandLine.SetupPath = WriteFile(QStringLiteral("saw.fsetup"), SawSetup);
-    QCOMPARE(RunCommandLine(Form, CommandLine), std::optional<int>());
+    QCOMPARE(RunWindowCommandLine(Form, CommandLine), std::optional<int>());
     QCOMPARE(Form.Positions(),
         (TSliderPositions { 0, 0, 0, 0, 0, 0, 0, 0, 0, 100, 50, 33, 25, 20, 16, 14 }));
     QVERIFY(Form.PlotChart1->IsZoomed());
@@ -389,7 +395,7 @@ void TstCommandLine::setupOrPresetWithoutExportShowsTheWindowWithIt()
     TForm1 Other;
     CommandLine = TCommandLine {};
     CommandLine.Preset = QStringLiteral("halfsine");
-    QCOMPARE(RunCommandLine(Other, CommandLine), std::optional<int>());
+    QCOMPARE(RunWindowCommandLine(Other, CommandLine), std::optional<int>());
     QCOMPARE(Other.Positions()[0], std::int16_t(63));
     QCOMPARE(Other.PlotChart1->ItemCount(), 513);
 }
@@ -431,7 +437,7 @@ void TstCommandLine::presetByNameOrCaption()
     QVERIFY(!Status.has_value());
     QCOMPARE(Out.Preset, Preset);
     TForm1 Form;
-    QCOMPARE(RunCommandLine(Form, Out), std::optional<int>());
+    QCOMPARE(RunWindowCommandLine(Form, Out), std::optional<int>());
     QCOMPARE(Form.Positions(), Presets[FindPreset(Preset)->Id]);
 }
 
@@ -454,7 +460,7 @@ void TstCommandLine::badSetupForTheWindowOpensItPlainWithAMessage()
         = Bytes.isEmpty() ? PathOf(QStringLiteral("bad.fsetup")) : WriteFile("bad.fsetup", Bytes);
     TRecordingPlotSink Sink;
     TForm1 Form(nullptr, &Sink);
-    QCOMPARE(RunCommandLine(Form, CommandLine), std::optional<int>());
+    QCOMPARE(RunWindowCommandLine(Form, CommandLine), std::optional<int>());
     // As at a plain start: nothing drawn, nothing set, no zoom.
     QVERIFY(Sink.Calls.empty());
     QCOMPARE(Form.Positions(), TSliderPositions {});

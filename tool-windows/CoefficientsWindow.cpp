@@ -2,7 +2,6 @@
 
 #include "Application.h"
 #include "PolarCoefficient.h"
-#include "PositionsHistory.h"
 #include "SynthesisModel.h"
 
 #include <QAccessible>
@@ -228,7 +227,7 @@ void TCoefficientsWindow::CreateRow(int Term, QGridLayout *Grid)
         auto *Box = new QSpinBox;
         Box->setObjectName(ObjectName);
         Box->setRange(-PolarCoefficient::Limit, PolarCoefficient::Limit);
-        Box->setAccessibleName(TPositionsHistory::SliderStepText(Slider));
+        Box->setAccessibleName(TSynthesisModel::SliderName(Slider));
         connect(Box, &QSpinBox::valueChanged, this,
             [this, Slider](int Value) { Guarded([&] { PartEdited(Slider, Value); }); });
         return Box;
@@ -347,7 +346,7 @@ void TCoefficientsWindow::PartEdited(int Slider, int Value)
     if (Positions[std::size_t(Slider)] == Value)
         return;
     Positions[std::size_t(Slider)] = static_cast<std::int16_t>(Value);
-    FModel.RequestPositions(Positions, TPositionsHistory::SliderStepText(Slider));
+    FModel.RequestPositions(Positions, TSynthesisModel::SliderName(Slider));
 }
 
 void TCoefficientsWindow::PolarEdited(int Term, bool Amplitude)
