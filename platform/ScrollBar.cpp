@@ -1,20 +1,96 @@
 #include "ScrollBar.h"
 
 #include <QHelpEvent>
+#include <QImage>
+#include <QPaintEngine>
 #include <QPaintEvent>
 #include <QPainter>
 #include <QPalette>
+#include <QProxyStyle>
 #include <QStyle>
+#include <QStyleFactory>
 #include <QStyleOptionSlider>
 #include <QToolTip>
 
 #include <algorithm>
+#include <cmath>
 
 namespace {
 
 constexpr int FocusFrameWidth = 2;
 // Styles draw a thumb's outline or shadow a pixel or so beyond its rectangle.
 constexpr int ThumbMargin = 2;
+// Qt's raster engine hands a fill of 96 rows or more to its GUI thread pool, which it starts on
+// first use: five threads at the window's first paint, for the gradient that the Fusion style
+// lays over a scroll bar's whole height. Fills of fewer rows stay on this thread.
+constexpr int BandRows = 64;
+
+// The format to draw a band in, so that every blend rounds as it would in the target: the
+// target's own where it has an alpha channel; for 32-bit RGB, whose draw helpers are those of
+// premultiplied ARGB with the alpha at 255, premultiplied ARGB, which also keeps what the style
+// leaves unpainted transparent. Invalid for any other target: it is drawn in one piece.
+QImage::Format BandFormat(const QPainter &Painter)
+{
+    const QPaintEngine *Engine = Painter.paintEngine();
+    const QPaintDevice *Target = Engine ? Engine->paintDevice() : nullptr;
+    if (!Target || Target->devType() != QInternal::Image)
+        return QImage::Format_ARGB32_Premultiplied;
+    const QImage::Format Format = static_cast<const QImage *>(Target)->format();
+    switch (Format) {
+    case QImage::Format_RGB32:
+        return QImage::Format_ARGB32_Premultiplied;
+    case QImage::Format_ARGB32:
+    case QImage::Format_ARGB32_Premultiplied:
+        return Format;
+    default:
+        return QImage::Format_Invalid;
+    }
+}
+
+// The application's style, drawing a scroll bar taller than BandRows device rows band by band,
+// each into an image of its rows that is then copied in place: the image's edge is a clip that
+// the style's own clipping cannot widen, so every fill stays under the limit. The same pixels
+// as drawn at once, on this thread only.
+class TBandedStyle : public QProxyStyle
+{
+public:
+    using QProxyStyle::QProxyStyle;
+
+    void drawComplexControl(ComplexControl Control, const QStyleOptionComplex *Option,
+        QPainter *Painter, const QWidget *Widget) const override
+    {
+        const qreal Ratio = Painter->device() ? Painter->device()->devicePixelRatio() : 1.0;
+        const QRect Area = Option->rect;
+        // A fractional ratio would put a band's edge inside a device pixel; a rotation or scale
+        // would not copy pixel for pixel.
+        const int Rows = std::floor(Ratio) == Ratio ? int(BandRows / Ratio) : 0;
+        const QImage::Format Format = BandFormat(*Painter);
+        if (Control != CC_ScrollBar || Rows < 1 || Area.height() <= Rows
+            || Format == QImage::Format_Invalid
+            || Painter->transform().type() > QTransform::TxTranslate) {
+            QProxyStyle::drawComplexControl(Control, Option, Painter, Widget);
+            return;
+        }
+        QImage Band(QSize(Area.width(), Rows) * Ratio, Format);
+        Band.setDevicePixelRatio(Ratio);
+        for (int Top = Area.top(); Top <= Area.bottom(); Top += Rows) {
+            Band.fill(Qt::transparent);
+            QPainter BandPainter(&Band);
+            BandPainter.setRenderHints(Painter->renderHints());
+            BandPainter.setPen(Painter->pen());
+            BandPainter.setBrush(Painter->brush());
+            BandPainter.setFont(Painter->font());
+            BandPainter.setBackground(Painter->background());
+            BandPainter.setLayoutDirection(Painter->layoutDirection());
+            BandPainter.translate(-Area.left(), -Top);
+            QProxyStyle::drawComplexControl(Control, Option, &BandPainter, Widget);
+            BandPainter.end();
+            const int Height = std::min(Rows, Area.bottom() + 1 - Top);
+            Painter->drawImage(QRect(Area.left(), Top, Area.width(), Height), Band,
+                QRect(QPoint(0, 0), QSize(Area.width(), Height) * Ratio));
+        }
+    }
+};
 
 } // namespace
 
@@ -22,6 +98,13 @@ TScrollBar::TScrollBar(QWidget *AOwner)
     : QScrollBar(Qt::Vertical, AOwner)
 {
     setFocusPolicy(Qt::StrongFocus);
+    // The proxy owns its base, so it gets a copy of the application's style; a style that the
+    // factory cannot make draws as it is.
+    if (QStyle *Base = QStyleFactory::create(style()->name())) {
+        auto *Banded = new TBandedStyle(Base);
+        Banded->setParent(this);
+        setStyle(Banded);
+    }
 }
 
 QRect TScrollBar::ThumbRect() const
