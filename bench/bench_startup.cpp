@@ -1,9 +1,9 @@
 // Start-up time and peak memory of the program against Qt windows of the same size, all run
 // offscreen as whole processes, in interleaved rounds: each round runs every probe once, in one
-// order and then in the reverse, and a ratio is the median of its per-round ratios (RoundFigures.h),
-// printed with its spread. The start-up yardstick is the window with one label: any window that
-// draws text pays for the font database's population, which this program cannot avoid. The bare
-// window without text is the second yardstick, and the one for peak memory.
+// order and then in the reverse, and a ratio is the median of its per-round ratios
+// (RoundFigures.h), printed with its spread. The start-up yardstick is the window with one label:
+// any window that draws text pays for the font database's population, which this program cannot
+// avoid. The bare window without text is the second yardstick, and the one for peak memory.
 //
 // Each run spawns the probe, which runs main.cpp's statements and quits once its window's first
 // paint is done (FirstPaint.h). Figures per probe:
@@ -154,7 +154,6 @@ private:
     char FPath[32] = "/tmp/fs-bench-runtime-XXXXXX";
 };
 
-
 void PrintFigure(const char *Name, const TRoundFigure &Figure, int Digits)
 {
     std::printf("FIGURE %s %.*f\n", Name, Digits, Figure.Median);
@@ -166,8 +165,8 @@ void PrintFigure(const char *Name, const TRoundFigure &Figure, int Digits)
 // per-round differences.
 void PrintComparison(const char *Name, const TProbe &Side, const TProbe &Yardstick)
 {
-    const TRoundFigure Paint = Summarise(RoundRatios(
-        Side.Values(&TRun::FirstPaintMs), Yardstick.Values(&TRun::FirstPaintMs)));
+    const TRoundFigure Paint = Summarise(
+        RoundRatios(Side.Values(&TRun::FirstPaintMs), Yardstick.Values(&TRun::FirstPaintMs)));
     const TRoundFigure Exit
         = Summarise(RoundRatios(Side.Values(&TRun::ExitMs), Yardstick.Values(&TRun::ExitMs)));
     const TRoundFigure Peak
@@ -238,12 +237,12 @@ int main(int argc, char **argv)
     std::printf("FIGURE startup_bare_ms %.2f\n", Median(Bare.Values(&TRun::FirstPaintMs)));
     std::printf("FIGURE startup_label_ms %.2f\n", Median(Label.Values(&TRun::FirstPaintMs)));
     PrintFigure("startup_ratio",
-        Summarise(RoundRatios(
-            Program.Values(&TRun::FirstPaintMs), Bare.Values(&TRun::FirstPaintMs))),
+        Summarise(
+            RoundRatios(Program.Values(&TRun::FirstPaintMs), Bare.Values(&TRun::FirstPaintMs))),
         3);
     PrintFigure("startup_label_ratio",
-        Summarise(RoundRatios(
-            Program.Values(&TRun::FirstPaintMs), Label.Values(&TRun::FirstPaintMs))),
+        Summarise(
+            RoundRatios(Program.Values(&TRun::FirstPaintMs), Label.Values(&TRun::FirstPaintMs))),
         3);
     PrintFigure("exit_ratio",
         Summarise(RoundRatios(Program.Values(&TRun::ExitMs), Bare.Values(&TRun::ExitMs))), 3);
@@ -251,8 +250,7 @@ int main(int argc, char **argv)
     std::printf("FIGURE peak_bare_mb %.2f\n", Median(Bare.Values(&TRun::PeakMb)));
     std::printf("FIGURE peak_label_mb %.2f\n", Median(Label.Values(&TRun::PeakMb)));
     PrintFigure("peak_diff_mb",
-        Summarise(RoundDifferences(Program.Values(&TRun::PeakMb), Bare.Values(&TRun::PeakMb))),
-        2);
+        Summarise(RoundDifferences(Program.Values(&TRun::PeakMb), Bare.Values(&TRun::PeakMb))), 2);
     std::printf("FIGURE startup_program_threads %.0f\n", Median(Program.Values(&TRun::Threads)));
     std::printf("FIGURE startup_label_threads %.0f\n", Median(Label.Values(&TRun::Threads)));
     return 0;
