@@ -34,7 +34,7 @@ inline double Median(std::vector<double> Values)
     return N % 2 ? Values[N / 2] : (Values[N / 2 - 1] + Values[N / 2]) / 2.0;
 }
 
-inline TRoundFigure Summarise(std::vector<double> Values)
+inline TRoundFigure FigureOf(std::vector<double> Values)
 {
     TRoundFigure Figure;
     Figure.Median = Median(Values);

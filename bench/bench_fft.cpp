@@ -360,7 +360,7 @@ TRow MeasureRow(int N, int Rounds)
     for (int S = 0; S < SideCount; ++S)
         Row.Ns[S] = Median(Times[S]);
     for (std::size_t R = 0; R < std::size(RatioInfo); ++R)
-        Row.Ratio[R] = Summarise(Ratios[R]);
+        Row.Ratio[R] = FigureOf(Ratios[R]);
     return Row;
 }
 

@@ -165,12 +165,12 @@ void PrintFigure(const char *Name, const TRoundFigure &Figure, int Digits)
 // per-round differences.
 void PrintComparison(const char *Name, const TProbe &Side, const TProbe &Yardstick)
 {
-    const TRoundFigure Paint = Summarise(
+    const TRoundFigure Paint = FigureOf(
         RoundRatios(Side.Values(&TRun::FirstPaintMs), Yardstick.Values(&TRun::FirstPaintMs)));
     const TRoundFigure Exit
-        = Summarise(RoundRatios(Side.Values(&TRun::ExitMs), Yardstick.Values(&TRun::ExitMs)));
+        = FigureOf(RoundRatios(Side.Values(&TRun::ExitMs), Yardstick.Values(&TRun::ExitMs)));
     const TRoundFigure Peak
-        = Summarise(RoundDifferences(Side.Values(&TRun::PeakMb), Yardstick.Values(&TRun::PeakMb)));
+        = FigureOf(RoundDifferences(Side.Values(&TRun::PeakMb), Yardstick.Values(&TRun::PeakMb)));
     std::printf("%-22s %6.2fx (%.2f-%.2f) %6.2fx (%.2f-%.2f) %+7.2f (%+.2f..%+.2f)\n", Name,
         Paint.Median, Paint.Low, Paint.High, Exit.Median, Exit.Low, Exit.High, Peak.Median,
         Peak.Low, Peak.High);
@@ -237,20 +237,20 @@ int main(int argc, char **argv)
     std::printf("FIGURE startup_bare_ms %.2f\n", Median(Bare.Values(&TRun::FirstPaintMs)));
     std::printf("FIGURE startup_label_ms %.2f\n", Median(Label.Values(&TRun::FirstPaintMs)));
     PrintFigure("startup_ratio",
-        Summarise(
+        FigureOf(
             RoundRatios(Program.Values(&TRun::FirstPaintMs), Bare.Values(&TRun::FirstPaintMs))),
         3);
     PrintFigure("startup_label_ratio",
-        Summarise(
+        FigureOf(
             RoundRatios(Program.Values(&TRun::FirstPaintMs), Label.Values(&TRun::FirstPaintMs))),
         3);
     PrintFigure("exit_ratio",
-        Summarise(RoundRatios(Program.Values(&TRun::ExitMs), Bare.Values(&TRun::ExitMs))), 3);
+        FigureOf(RoundRatios(Program.Values(&TRun::ExitMs), Bare.Values(&TRun::ExitMs))), 3);
     std::printf("FIGURE peak_program_mb %.2f\n", Median(Program.Values(&TRun::PeakMb)));
     std::printf("FIGURE peak_bare_mb %.2f\n", Median(Bare.Values(&TRun::PeakMb)));
     std::printf("FIGURE peak_label_mb %.2f\n", Median(Label.Values(&TRun::PeakMb)));
     PrintFigure("peak_diff_mb",
-        Summarise(RoundDifferences(Program.Values(&TRun::PeakMb), Bare.Values(&TRun::PeakMb))), 2);
+        FigureOf(RoundDifferences(Program.Values(&TRun::PeakMb), Bare.Values(&TRun::PeakMb))), 2);
     std::printf("FIGURE startup_program_threads %.0f\n", Median(Program.Values(&TRun::Threads)));
     std::printf("FIGURE startup_label_threads %.0f\n", Median(Label.Values(&TRun::Threads)));
     return 0;
