@@ -447,11 +447,10 @@ bool MeasureCycleOnXServer()
     for (auto It = Seen.begin(); It != Seen.end(); ++It)
         if (It->second > Most->second)
             Most = It;
-    const QRect Flushed(
-        Most->first.first.first, Most->first.first.second, Most->first.second.first,
+    const QRect Flushed(Most->first.first.first, Most->first.first.second, Most->first.second.first,
         Most->first.second.second);
-    TXPutFloor Floor(nullptr, xcb_window_t(Form.winId()), Flushed.x(), Flushed.y(),
-        Flushed.width(), Flushed.height());
+    TXPutFloor Floor(nullptr, xcb_window_t(Form.winId()), Flushed.x(), Flushed.y(), Flushed.width(),
+        Flushed.height());
     TXPutFloor FloorOnQt(Connection, xcb_window_t(Form.winId()), Flushed.x(), Flushed.y(),
         Flushed.width(), Flushed.height());
     if (!Floor.Valid() || !FloorOnQt.Valid()) {
@@ -498,9 +497,9 @@ bool MeasureCycleOnXServer()
     }
     PrintSweep("On the X server, to the processed flush", Steps);
     const TSummary Cycle = Summarise(Steps.All);
-    const TRoundFigure Figures[XSideCount] = { FigureOf(RoundMedians[xsStep]),
-        FigureOf(RoundMedians[xsStepNoRoundTrip]), FigureOf(RoundMedians[xsFloor]),
-        FigureOf(RoundMedians[xsFloorOnQt]) };
+    const TRoundFigure Figures[XSideCount]
+        = { FigureOf(RoundMedians[xsStep]), FigureOf(RoundMedians[xsStepNoRoundTrip]),
+              FigureOf(RoundMedians[xsFloor]), FigureOf(RoundMedians[xsFloorOnQt]) };
     const TRoundFigure ToFloor = FigureOf(RoundRatios(RoundMedians[xsStep], RoundMedians[xsFloor]));
     const TRoundFigure NoRoundTripToFloor
         = FigureOf(RoundRatios(RoundMedians[xsStepNoRoundTrip], RoundMedians[xsFloor]));
@@ -520,8 +519,8 @@ bool MeasureCycleOnXServer()
         Flushed.width(), Flushed.height(), Flushed.x(), Flushed.y());
     Row(Name, Figures[xsFloor]);
     Row("  the same on Qt's connection", Figures[xsFloorOnQt]);
-    std::printf("  %-62s %7.2fx (%.2f-%.2f)\n", "step / floor", ToFloor.Median, ToFloor.Low,
-        ToFloor.High);
+    std::printf(
+        "  %-62s %7.2fx (%.2f-%.2f)\n", "step / floor", ToFloor.Median, ToFloor.Low, ToFloor.High);
     std::printf("  %-62s %7.2fx (%.2f-%.2f)\n", "step without the bench's round trip / floor",
         NoRoundTripToFloor.Median, NoRoundTripToFloor.Low, NoRoundTripToFloor.High);
     std::printf("  %-62s %7.2fx (%.2f-%.2f)\n", "floor on Qt's connection / floor", QtToOwn.Median,
