@@ -47,6 +47,22 @@ QImage::Format BandFormat(const QPainter &Painter)
     }
 }
 
+// The part of Area that Painter can still paint: inside its clip and the region being painted.
+QRect ReachableArea(const QPainter &Painter, const QRect &Area)
+{
+    QRect Reach = Area;
+    if (Painter.hasClipping())
+        Reach &= Painter.clipBoundingRect().toAlignedRect();
+    const QPaintEngine *Engine = Painter.paintEngine();
+    const QRegion Painted = Engine ? Engine->systemClip() : QRegion();
+    if (!Painted.isEmpty())
+        Reach &= Painter.deviceTransform()
+                     .inverted()
+                     .mapRect(QRectF(Painted.boundingRect()))
+                     .toAlignedRect();
+    return Reach;
+}
+
 // The application's style, drawing a scroll bar taller than BandRows device rows band by band,
 // each into an image of its rows that is then copied in place: the image's edge is a clip that
 // the style's own clipping cannot widen, so every fill stays under the limit. The same pixels
@@ -65,7 +81,9 @@ public:
         // would not copy pixel for pixel.
         const int Rows = std::floor(Ratio) == Ratio ? int(BandRows / Ratio) : 0;
         const QImage::Format Format = BandFormat(*Painter);
-        if (Control != CC_ScrollBar || Rows < 1 || Area.height() <= Rows
+        // A step of the thumb repaints a few rows, which need no bands.
+        const QRect Reach = ReachableArea(*Painter, Area);
+        if (Control != CC_ScrollBar || Rows < 1 || Reach.height() <= Rows
             || Format == QImage::Format_Invalid
             || Painter->transform().type() > QTransform::TxTranslate) {
             QProxyStyle::drawComplexControl(Control, Option, Painter, Widget);
@@ -73,7 +91,7 @@ public:
         }
         QImage Band(QSize(Area.width(), Rows) * Ratio, Format);
         Band.setDevicePixelRatio(Ratio);
-        for (int Top = Area.top(); Top <= Area.bottom(); Top += Rows) {
+        for (int Top = Reach.top(); Top <= Reach.bottom(); Top += Rows) {
             Band.fill(Qt::transparent);
             QPainter BandPainter(&Band);
             BandPainter.setRenderHints(Painter->renderHints());
@@ -85,7 +103,7 @@ public:
             BandPainter.translate(-Area.left(), -Top);
             QProxyStyle::drawComplexControl(Control, Option, &BandPainter, Widget);
             BandPainter.end();
-            const int Height = std::min(Rows, Area.bottom() + 1 - Top);
+            const int Height = std::min(Rows, Reach.bottom() + 1 - Top);
             Painter->drawImage(QRect(Area.left(), Top, Area.width(), Height), Band,
                 QRect(QPoint(0, 0), QSize(Area.width(), Height) * Ratio));
         }
