@@ -63,10 +63,37 @@ QRect ReachableArea(const QPainter &Painter, const QRect &Area)
     return Reach;
 }
 
-// The application's style, drawing a scroll bar taller than BandRows device rows band by band,
-// each into an image of its rows that is then copied in place: the image's edge is a clip that
-// the style's own clipping cannot widen, so every fill stays under the limit. The same pixels
-// as drawn at once, on this thread only.
+// What the style's drawing of a scroll bar depends on, so that a look drawn once serves every
+// slider that looks the same: the sliders of a window start alike.
+struct TLook
+{
+    QStyleOptionSlider Option;
+    qreal Ratio = 0;
+    QImage::Format Format = QImage::Format_Invalid;
+    const QWidget *Parent = nullptr; // the style picks some colours from the parents
+
+    bool operator==(const TLook &Other) const
+    {
+        const QStyleOptionSlider &A = Option;
+        const QStyleOptionSlider &B = Other.Option;
+        return Ratio == Other.Ratio && Format == Other.Format && Parent == Other.Parent
+            && A.state == B.state && A.direction == B.direction && A.rect == B.rect
+            && A.palette == B.palette && A.subControls == B.subControls
+            && A.activeSubControls == B.activeSubControls && A.orientation == B.orientation
+            && A.minimum == B.minimum && A.maximum == B.maximum && A.tickPosition == B.tickPosition
+            && A.tickInterval == B.tickInterval && A.upsideDown == B.upsideDown
+            && A.sliderPosition == B.sliderPosition && A.sliderValue == B.sliderValue
+            && A.singleStep == B.singleStep && A.pageStep == B.pageStep
+            && A.notchTarget == B.notchTarget && A.dialWrapping == B.dialWrapping
+            && A.keyboardModifiers == B.keyboardModifiers;
+    }
+};
+
+// The application's style, drawing a scroll bar taller than BandRows device rows band by band:
+// each band into the rows of an image that end at the band's edges, a clip that the style's own
+// clipping cannot widen, so every fill stays under the limit; the image is then copied in place.
+// The same pixels as drawn at once, on this thread only. The last look drawn is kept, and the
+// sliders sharing this style copy it while theirs is the same.
 class TBandedStyle : public QProxyStyle
 {
 public:
@@ -81,33 +108,60 @@ public:
         // would not copy pixel for pixel.
         const int Rows = std::floor(Ratio) == Ratio ? int(BandRows / Ratio) : 0;
         const QImage::Format Format = BandFormat(*Painter);
+        const auto *Slider = qstyleoption_cast<const QStyleOptionSlider *>(Option);
         // A step of the thumb repaints a few rows, which need no bands.
         const QRect Reach = ReachableArea(*Painter, Area);
-        if (Control != CC_ScrollBar || Rows < 1 || Reach.height() <= Rows
+        if (Control != CC_ScrollBar || !Slider || Rows < 1 || Reach.height() <= Rows
             || Format == QImage::Format_Invalid
             || Painter->transform().type() > QTransform::TxTranslate) {
             QProxyStyle::drawComplexControl(Control, Option, Painter, Widget);
             return;
         }
-        QImage Band(QSize(Area.width(), Rows) * Ratio, Format);
-        Band.setDevicePixelRatio(Ratio);
+        TLook Look { *Slider, Ratio, Format, Widget ? Widget->parentWidget() : nullptr };
+        Look.Option.rect = QRect(QPoint(0, 0), Area.size());
+        if (!(FLookValid && Look == FLook)) {
+            FLookValid = false;
+            DrawLook(Control, Look, *Painter, Widget, Rows);
+            FLook = Look;
+            FLookValid = true;
+        }
         for (int Top = Reach.top(); Top <= Reach.bottom(); Top += Rows) {
-            Band.fill(Qt::transparent);
-            QPainter BandPainter(&Band);
-            BandPainter.setRenderHints(Painter->renderHints());
-            BandPainter.setPen(Painter->pen());
-            BandPainter.setBrush(Painter->brush());
-            BandPainter.setFont(Painter->font());
-            BandPainter.setBackground(Painter->background());
-            BandPainter.setLayoutDirection(Painter->layoutDirection());
-            BandPainter.translate(-Area.left(), -Top);
-            QProxyStyle::drawComplexControl(Control, Option, &BandPainter, Widget);
-            BandPainter.end();
             const int Height = std::min(Rows, Reach.bottom() + 1 - Top);
-            Painter->drawImage(QRect(Area.left(), Top, Area.width(), Height), Band,
-                QRect(QPoint(0, 0), QSize(Area.width(), Height) * Ratio));
+            Painter->drawImage(QRect(Area.left(), Top, Area.width(), Height), FImage,
+                QRect(QPoint(0, Top - Area.top()) * Ratio, QSize(Area.width(), Height) * Ratio));
         }
     }
+
+private:
+    // Draws Look into FImage, at its origin, band by band.
+    void DrawLook(ComplexControl Control, const TLook &Look, const QPainter &Painter,
+        const QWidget *Widget, int Rows) const
+    {
+        const QSize Size = Look.Option.rect.size();
+        FImage = QImage(Size * Look.Ratio, Look.Format);
+        FImage.setDevicePixelRatio(Look.Ratio);
+        FImage.fill(Qt::transparent);
+        for (int Top = 0; Top < Size.height(); Top += Rows) {
+            const int Height = std::min(Rows, Size.height() - Top);
+            const qsizetype Line = FImage.bytesPerLine();
+            QImage Band(FImage.bits() + qsizetype(Top * Look.Ratio) * Line,
+                int(Size.width() * Look.Ratio), int(Height * Look.Ratio), Line, Look.Format);
+            Band.setDevicePixelRatio(Look.Ratio);
+            QPainter BandPainter(&Band);
+            BandPainter.setRenderHints(Painter.renderHints());
+            BandPainter.setPen(Painter.pen());
+            BandPainter.setBrush(Painter.brush());
+            BandPainter.setFont(Painter.font());
+            BandPainter.setBackground(Painter.background());
+            BandPainter.setLayoutDirection(Painter.layoutDirection());
+            BandPainter.translate(0, -Top);
+            QProxyStyle::drawComplexControl(Control, &Look.Option, &BandPainter, Widget);
+        }
+    }
+
+    mutable QImage FImage;
+    mutable TLook FLook;
+    mutable bool FLookValid = false;
 };
 
 } // namespace
@@ -116,13 +170,22 @@ TScrollBar::TScrollBar(QWidget *AOwner)
     : QScrollBar(Qt::Vertical, AOwner)
 {
     setFocusPolicy(Qt::StrongFocus);
-    // The proxy owns its base, so it gets a copy of the application's style; a style that the
-    // factory cannot make draws as it is.
-    if (QStyle *Base = QStyleFactory::create(style()->name())) {
-        auto *Banded = new TBandedStyle(Base);
-        Banded->setParent(this);
-        setStyle(Banded);
+    // The sliders of one owner share a style and with it the look last drawn. The proxy owns its
+    // base, so it gets a copy of the application's style; a style that the factory cannot make
+    // draws as it is.
+    QObject *Holder = AOwner ? static_cast<QObject *>(AOwner) : this;
+    TBandedStyle *Banded = nullptr;
+    for (QObject *Child : Holder->children())
+        if (!Banded)
+            Banded = dynamic_cast<TBandedStyle *>(Child);
+    if (!Banded) {
+        if (QStyle *Base = QStyleFactory::create(style()->name())) {
+            Banded = new TBandedStyle(Base);
+            Banded->setParent(Holder);
+        }
     }
+    if (Banded)
+        setStyle(Banded);
 }
 
 QRect TScrollBar::ThumbRect() const
