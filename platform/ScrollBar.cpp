@@ -1,5 +1,6 @@
 #include "ScrollBar.h"
 
+#include <QFont>
 #include <QHelpEvent>
 #include <QImage>
 #include <QPaintEngine>
@@ -71,14 +72,15 @@ struct TLook
     qreal Ratio = 0;
     QImage::Format Format = QImage::Format_Invalid;
     const QWidget *Parent = nullptr; // the style picks some colours from the parents
+    QFont Font; // the painter's, as the widget gives it
 
     bool operator==(const TLook &Other) const
     {
         const QStyleOptionSlider &A = Option;
         const QStyleOptionSlider &B = Other.Option;
         return Ratio == Other.Ratio && Format == Other.Format && Parent == Other.Parent
-            && A.state == B.state && A.direction == B.direction && A.rect == B.rect
-            && A.palette == B.palette && A.subControls == B.subControls
+            && Font == Other.Font && A.state == B.state && A.direction == B.direction
+            && A.rect == B.rect && A.palette == B.palette && A.subControls == B.subControls
             && A.activeSubControls == B.activeSubControls && A.orientation == B.orientation
             && A.minimum == B.minimum && A.maximum == B.maximum && A.tickPosition == B.tickPosition
             && A.tickInterval == B.tickInterval && A.upsideDown == B.upsideDown
@@ -117,7 +119,8 @@ public:
             QProxyStyle::drawComplexControl(Control, Option, Painter, Widget);
             return;
         }
-        TLook Look { *Slider, Ratio, Format, Widget ? Widget->parentWidget() : nullptr };
+        TLook Look { *Slider, Ratio, Format, Widget ? Widget->parentWidget() : nullptr,
+            Painter->font() };
         Look.Option.rect = QRect(QPoint(0, 0), Area.size());
         if (!(FLookValid && Look == FLook)) {
             FLookValid = false;
@@ -151,7 +154,7 @@ private:
             BandPainter.setRenderHints(Painter.renderHints());
             BandPainter.setPen(Painter.pen());
             BandPainter.setBrush(Painter.brush());
-            BandPainter.setFont(Painter.font());
+            BandPainter.setFont(Look.Font);
             BandPainter.setBackground(Painter.background());
             BandPainter.setLayoutDirection(Painter.layoutDirection());
             BandPainter.translate(0, -Top);
