@@ -141,7 +141,8 @@ private:
         const QWidget *Widget, int Rows) const
     {
         const QSize Size = Look.Option.rect.size();
-        FImage = QImage(Size * Look.Ratio, Look.Format);
+        if (FImage.size() != Size * Look.Ratio || FImage.format() != Look.Format)
+            FImage = QImage(Size * Look.Ratio, Look.Format);
         FImage.setDevicePixelRatio(Look.Ratio);
         FImage.fill(Qt::transparent);
         for (int Top = 0; Top < Size.height(); Top += Rows) {
