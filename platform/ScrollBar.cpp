@@ -22,8 +22,9 @@ constexpr int FocusFrameWidth = 2;
 // Styles draw a thumb's outline or shadow a pixel or so beyond its rectangle.
 constexpr int ThumbMargin = 2;
 // Qt's raster engine hands a fill of 96 rows or more to its GUI thread pool, which it starts on
-// first use: five threads at the window's first paint, for the gradient that the Fusion style
-// lays over a scroll bar's whole height. Fills of fewer rows stay on this thread.
+// first use: four threads at the main window's first paint, for the gradient that the Fusion
+// style lays over a scroll bar's whole height, and about 8% of the start-up. Fills of fewer rows
+// stay on this thread.
 constexpr int BandRows = 64;
 
 // The format to draw a band in, so that every blend rounds as it would in the target: the
