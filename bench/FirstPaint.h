@@ -26,7 +26,13 @@ public:
         QCoreApplication::instance()->installEventFilter(this);
     }
 
-    ~TFirstPaintExit() override { PrintPeakMemory(); }
+    ~TFirstPaintExit() override
+    {
+        PrintPeakMemory();
+        // For finding where the memory goes: FS_BENCH_SMAPS=FILE gets a copy of the mappings.
+        if (const char *Copy = std::getenv("FS_BENCH_SMAPS"))
+            CopyFile("/proc/self/smaps", Copy);
+    }
 
     bool eventFilter(QObject *Watched, QEvent *Event) override
     {
@@ -51,21 +57,39 @@ private:
     {
         if (const char *Spawn = std::getenv("FS_BENCH_SPAWN_NS"))
             std::printf("first-paint-ns %lld\n", Now() - std::atoll(Spawn));
+        PrintStatusField("Threads:", "threads");
         QCoreApplication::quit();
     }
 
-    // VmHWM of this process image, in kB: the peak resident set since exec.
-    static void PrintPeakMemory()
+    // Prints "Key N" for the number after Field in /proc/self/status.
+    static void PrintStatusField(const char *Field, const char *Key)
     {
         if (std::FILE *Status = std::fopen("/proc/self/status", "r")) {
             char Line[256];
+            const std::size_t Length = std::strlen(Field);
             while (std::fgets(Line, sizeof Line, Status))
-                if (std::strncmp(Line, "VmHWM:", 6) == 0)
-                    std::printf("vmhwm-kb %ld\n", std::atol(Line + 6));
+                if (std::strncmp(Line, Field, Length) == 0)
+                    std::printf("%s %ld\n", Key, std::atol(Line + Length));
             std::fclose(Status);
         }
         std::fflush(stdout);
     }
+
+    static void CopyFile(const char *From, const char *To)
+    {
+        std::FILE *In = std::fopen(From, "r");
+        std::FILE *Out = In ? std::fopen(To, "w") : nullptr;
+        char Buffer[4096];
+        for (std::size_t N; Out && (N = std::fread(Buffer, 1, sizeof Buffer, In)) > 0;)
+            std::fwrite(Buffer, 1, N, Out);
+        if (Out)
+            std::fclose(Out);
+        if (In)
+            std::fclose(In);
+    }
+
+    // VmHWM of this process image, in kB: the peak resident set since exec.
+    static void PrintPeakMemory() { PrintStatusField("VmHWM:", "vmhwm-kb"); }
 
     QWidget *FWindow;
     bool FSeen = false;

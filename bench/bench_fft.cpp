@@ -1,12 +1,14 @@
-// TFastFourier's transforms against FFTW's in-place double complex transform of the same size.
+// TFastFourier's transforms against FFTW's double complex transform of the same size.
 //
 // First each side on its own, the usual Google Benchmark listing per size. Then the ratio table:
 // per size the sides take turns in rounds, a batch of about a millisecond each, in one order and
 // then in the reverse, so that a slow stretch of the shared machine hits every side alike. Each
-// ratio is the median of its per-round ratios, each time the median of the side's batches; the
-// figures of N = 256 follow as FIGURE lines for scripts/bench.
+// ratio is the median of its per-round ratios (RoundFigures.h), printed with the 10th to 90th
+// percentile of those ratios; the figures of N = 256 follow as FIGURE lines for scripts/bench.
 //
-// The yardsticks are FFTW at its best (a measured plan, its SIMD codelets), FFTW planned without
+// The yardsticks are FFTW at its best (a measured plan, its SIMD codelets) in place, as the
+// component transforms its own buffer: the headline ratio's; the same out of place, into a second
+// buffer, which FFTW does faster (a second row, not the aim's); FFTW planned without
 // SIMD for the build of the passes that processors without AVX run, and for InverseTransform
 // FFTW followed by the same division by N, as wide as the component's: four values per
 // instruction where the processor has AVX.
@@ -18,6 +20,8 @@
 #include "Fourier.h"
 #include "StepByStepFFT.h"
 #include "TransformPasses.h"
+
+#include "RoundFigures.h"
 
 #include <benchmark/benchmark.h>
 #include <fftw3.h>
@@ -199,12 +203,14 @@ private:
 
 enum class TFftwKind {
     Simd,
+    OutOfPlace,
     NoSimd,
     Divided,
 };
 
 // FFTW_BACKWARD has the kernel exp(+2*pi*i...), as ComplexFFT(1). FFTW gets its own aligned
-// buffer and a measured plan, its best case.
+// buffer and a measured plan, its best case; out of place a second buffer for the result (FFTW
+// keeps the input of a complex transform then, so the values do not grow).
 class TFftwSide : public TSideOf<TFftwSide>
 {
 public:
@@ -213,13 +219,16 @@ public:
         , FKind(Kind)
         , FInput(RandomPoints(N))
         , FBuffer(fftw_alloc_complex(std::size_t(N)))
-        , FPlan(fftw_plan_dft_1d(N, FBuffer, FBuffer, FFTW_BACKWARD,
+        , FOutput(Kind == TFftwKind::OutOfPlace ? fftw_alloc_complex(std::size_t(N)) : FBuffer)
+        , FPlan(fftw_plan_dft_1d(N, FBuffer, FOutput, FFTW_BACKWARD,
               FFTW_MEASURE | (Kind == TFftwKind::NoSimd ? FFTW_NO_SIMD : 0)))
         , FDivideWide(ProcessorHasAvx())
     { }
     ~TFftwSide() override
     {
         fftw_destroy_plan(FPlan);
+        if (FOutput != FBuffer)
+            fftw_free(FOutput);
         fftw_free(FBuffer);
     }
     TFftwSide(const TFftwSide &) = delete;
@@ -249,6 +258,7 @@ private:
     TFftwKind FKind;
     std::vector<ComplexPoint> FInput;
     fftw_complex *FBuffer;
+    fftw_complex *FOutput;
     fftw_plan FPlan;
     bool FDivideWide;
 };
@@ -259,6 +269,7 @@ enum TSideIndex {
     siPlain,
     siInverse,
     siFftw,
+    siFftwOut,
     siFftwNoSimd,
     siFftwDivided,
     SideCount,
@@ -275,6 +286,7 @@ constexpr TSideInfo SideInfo[SideCount] = {
     { "ComplexFFTPlain", "Plain" },
     { "InverseTransform", "Inverse" },
     { "FFTW", "FFTW" },
+    { "FFTWOutOfPlace", "FFTW-out" },
     { "FFTWNoSIMD", "FFTW-noSIMD" },
     { "FFTWDivided", "FFTW+/N" },
 };
@@ -289,6 +301,7 @@ std::unique_ptr<TSide> MakeSide(TSideIndex Index, int N)
     case siPlain: return std::make_unique<TComponentSide>(N, TTransformPath::Plain, false);
     case siInverse: return std::make_unique<TComponentSide>(N, Chosen, true);
     case siFftw: return std::make_unique<TFftwSide>(N, TFftwKind::Simd);
+    case siFftwOut: return std::make_unique<TFftwSide>(N, TFftwKind::OutOfPlace);
     case siFftwNoSimd: return std::make_unique<TFftwSide>(N, TFftwKind::NoSimd);
     default: return std::make_unique<TFftwSide>(N, TFftwKind::Divided);
     }
@@ -305,6 +318,7 @@ struct TRatioInfo
 
 constexpr TRatioInfo RatioInfo[] = {
     { siComplexFFT, siFftw, "ComplexFFT/FFTW", "fft_ratio" },
+    { siComplexFFT, siFftwOut, "ComplexFFT/FFTW-out", "fft_outofplace_ratio" },
     { siPlain, siFftw, "Plain/FFTW", "plain_ratio" },
     { siPlain, siFftwNoSimd, "Plain/noSIMD", "plain_nosimd_ratio" },
     { siInverse, siFftw, "Inverse/FFTW", "inverse_ratio" },
@@ -312,20 +326,13 @@ constexpr TRatioInfo RatioInfo[] = {
 };
 
 constexpr const char *TimeFigure[SideCount] = { "fft_ns", "plain_ns", "inverse_ns", "fftw_ns",
-    "fftw_nosimd_ns", "fftw_scaled_ns" };
+    "fftw_outofplace_ns", "fftw_nosimd_ns", "fftw_scaled_ns" };
 
-double Median(std::vector<double> Values)
-{
-    std::sort(Values.begin(), Values.end());
-    const std::size_t N = Values.size();
-    return N % 2 ? Values[N / 2] : (Values[N / 2 - 1] + Values[N / 2]) / 2.0;
-}
-
-// One row of the ratio table: the sides' median times and the medians of the per-round ratios.
+// One row of the ratio table: the sides' median times and the per-round ratios' figures.
 struct TRow
 {
     double Ns[SideCount] {};
-    double Ratio[std::size(RatioInfo)] {};
+    TRoundFigure Ratio[std::size(RatioInfo)] {};
 };
 
 TRow MeasureRow(int N, int Rounds)
@@ -353,38 +360,46 @@ TRow MeasureRow(int N, int Rounds)
     for (int S = 0; S < SideCount; ++S)
         Row.Ns[S] = Median(Times[S]);
     for (std::size_t R = 0; R < std::size(RatioInfo); ++R)
-        Row.Ratio[R] = Median(Ratios[R]);
+        Row.Ratio[R] = FigureOf(Ratios[R]);
     return Row;
 }
 
 void PrintRatioTable(int Rounds)
 {
     std::printf("\nInterleaved, %d rounds: ns per transform (median), ratios (median of the"
-                " per-round ratios)\n%6s",
+                " per-round ratios, 10th-90th percentile)\n%6s",
         Rounds, "N");
     for (const TSideInfo &Info : SideInfo)
-        std::printf(" %12s", Info.Column);
+        std::printf(" %11s", Info.Column);
     for (const TRatioInfo &Info : RatioInfo)
-        std::printf(" %18s", Info.Column);
+        std::printf(" %19s", Info.Column);
     std::printf("\n");
     TRow Figures;
     for (int N = SmallestSize; N <= LargestSize; N *= 2) {
         const TRow Row = MeasureRow(N, Rounds);
         std::printf("%6d", N);
         for (double Ns : Row.Ns)
-            std::printf(" %12.1f", Ns);
-        for (double Ratio : Row.Ratio)
-            std::printf(" %18.2f", Ratio);
+            std::printf(" %11.1f", Ns);
+        for (const TRoundFigure &Ratio : Row.Ratio) {
+            char Cell[40];
+            std::snprintf(
+                Cell, sizeof Cell, "%.2f (%.2f-%.2f)", Ratio.Median, Ratio.Low, Ratio.High);
+            std::printf(" %19s", Cell);
+        }
         std::printf("\n");
         std::fflush(stdout);
         if (N == FigureSize)
             Figures = Row;
     }
-    std::printf("FFTW+/N divides with %s\n", ProcessorHasAvx() ? "AVX" : "SSE2");
+    std::printf("FFTW+/N divides with %s; the aim's yardstick is FFTW in place\n",
+        ProcessorHasAvx() ? "AVX" : "SSE2");
     for (int S = 0; S < SideCount; ++S)
         std::printf("FIGURE %s %.1f\n", TimeFigure[S], Figures.Ns[S]);
-    for (std::size_t R = 0; R < std::size(RatioInfo); ++R)
-        std::printf("FIGURE %s %.2f\n", RatioInfo[R].Figure, Figures.Ratio[R]);
+    for (std::size_t R = 0; R < std::size(RatioInfo); ++R) {
+        std::printf("FIGURE %s %.2f\n", RatioInfo[R].Figure, Figures.Ratio[R].Median);
+        std::printf("FIGURE %s_lo %.2f\n", RatioInfo[R].Figure, Figures.Ratio[R].Low);
+        std::printf("FIGURE %s_hi %.2f\n", RatioInfo[R].Figure, Figures.Ratio[R].High);
+    }
 }
 
 // Both builds of the passes against the step-by-step statement, forward and inverse: false on

@@ -1,26 +1,33 @@
 // Start-up time and peak memory of the program against Qt windows of the same size, all run
-// offscreen as whole processes, alternately, so that the machine's noise hits them alike. The
-// start-up yardstick is the window with one label: any window that draws text pays for the font
-// database's population, which this program cannot avoid. The bare window without text is the
-// second yardstick, and the one for peak memory.
+// offscreen as whole processes, in interleaved rounds: each round runs every probe once, in one
+// order and then in the reverse, and a ratio is the median of its per-round ratios
+// (RoundFigures.h), printed with its spread. The start-up yardstick is the window with one label:
+// any window that draws text pays for the font database's population, which this program cannot
+// avoid. The bare window without text is the second yardstick, and the one for peak memory.
 //
 // Each run spawns the probe, which runs main.cpp's statements and quits once its window's first
-// paint is done (FirstPaint.h). Figures per probe, medians over the runs:
+// paint is done (FirstPaint.h). Figures per probe:
 //   first paint  from the spawn to the end of the first paint (the probe's own clock reading)
 //   exit         from the spawn to the process's exit, teardown included (measured here)
 //   peak memory  VmHWM of the probe's image, read by the probe itself: wait4's ru_maxrss would
 //                also count the pages of this driver, which the child inherits until exec.
-// Usage: bench_startup [--runs=N]
+//   threads      the threads the probe runs at its first paint (a thread pool shows here)
+// Usage: bench_startup [--runs=N] [--also=NAME=PATH]...
+//   --also adds a probe to every round, printed with its ratios to the label window and to the
+//   program: for measuring a change against the build before it.
 
 #include <spawn.h>
 #include <sys/wait.h>
 #include <unistd.h>
+
+#include "RoundFigures.h"
 
 #include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <ctime>
+#include <initializer_list>
 #include <string>
 #include <vector>
 
@@ -33,13 +40,22 @@ struct TRun
     double FirstPaintMs = 0;
     double ExitMs = 0;
     double PeakMb = 0;
+    double Threads = 0;
 };
 
 struct TProbe
 {
-    const char *Name;
-    const char *Path;
+    std::string Name;
+    std::string Path;
     std::vector<TRun> Runs;
+
+    std::vector<double> Values(double TRun::*Field) const
+    {
+        std::vector<double> Result;
+        for (const TRun &Run : Runs)
+            Result.push_back(Run.*Field);
+        return Result;
+    }
 };
 
 long long Now()
@@ -96,11 +112,13 @@ bool RunOnce(const char *Path, TRun &Run)
     }
     long long PaintNs = -1;
     long PeakKb = -1;
+    long Threads = 0;
     for (std::size_t Pos = 0; Pos < Output.size();) {
         const std::size_t End = std::min(Output.find('\n', Pos), Output.size());
         const std::string Line = Output.substr(Pos, End - Pos);
         std::sscanf(Line.c_str(), "first-paint-ns %lld", &PaintNs);
         std::sscanf(Line.c_str(), "vmhwm-kb %ld", &PeakKb);
+        std::sscanf(Line.c_str(), "threads %ld", &Threads);
         Pos = End + 1;
     }
     if (PaintNs < 0 || PeakKb < 0) {
@@ -109,22 +127,8 @@ bool RunOnce(const char *Path, TRun &Run)
     }
     Run.FirstPaintMs = double(PaintNs) / 1e6;
     Run.PeakMb = double(PeakKb) / 1024.0;
+    Run.Threads = double(Threads);
     return true;
-}
-
-double Median(std::vector<double> Values)
-{
-    std::sort(Values.begin(), Values.end());
-    const std::size_t N = Values.size();
-    return N % 2 ? Values[N / 2] : (Values[N / 2 - 1] + Values[N / 2]) / 2.0;
-}
-
-template <typename TField> double MedianOf(const std::vector<TRun> &Runs, TField Field)
-{
-    std::vector<double> Values;
-    for (const TRun &Run : Runs)
-        Values.push_back(Run.*Field);
-    return Median(Values);
 }
 
 // A private XDG_RUNTIME_DIR for the probes when the environment has none, removed at the end.
@@ -150,6 +154,28 @@ private:
     char FPath[32] = "/tmp/fs-bench-runtime-XXXXXX";
 };
 
+void PrintFigure(const char *Name, const TRoundFigure &Figure, int Digits)
+{
+    std::printf("FIGURE %s %.*f\n", Name, Digits, Figure.Median);
+    std::printf("FIGURE %s_lo %.*f\n", Name, Digits, Figure.Low);
+    std::printf("FIGURE %s_hi %.*f\n", Name, Digits, Figure.High);
+}
+
+// One row of the comparison table: first paint and exit as per-round ratios, peak memory as
+// per-round differences.
+void PrintComparison(const char *Name, const TProbe &Side, const TProbe &Yardstick)
+{
+    const TRoundFigure Paint = FigureOf(
+        RoundRatios(Side.Values(&TRun::FirstPaintMs), Yardstick.Values(&TRun::FirstPaintMs)));
+    const TRoundFigure Exit
+        = FigureOf(RoundRatios(Side.Values(&TRun::ExitMs), Yardstick.Values(&TRun::ExitMs)));
+    const TRoundFigure Peak
+        = FigureOf(RoundDifferences(Side.Values(&TRun::PeakMb), Yardstick.Values(&TRun::PeakMb)));
+    std::printf("%-22s %6.2fx (%.2f-%.2f) %6.2fx (%.2f-%.2f) %+7.2f (%+.2f..%+.2f)\n", Name,
+        Paint.Median, Paint.Low, Paint.High, Exit.Median, Exit.Low, Exit.High, Peak.Median,
+        Peak.Low, Peak.High);
+}
+
 } // namespace
 
 int main(int argc, char **argv)
@@ -158,59 +184,74 @@ int main(int argc, char **argv)
     const TRuntimeDir RuntimeDir;
 
     int Runs = 20;
+    std::vector<TProbe> Probes { { "program", FS_STARTUP_WINDOW, {} },
+        { "bare window", FS_STARTUP_BARE, {} }, { "with a label", FS_STARTUP_LABEL, {} } };
     for (int I = 1; I < argc; ++I) {
+        const char *Also = std::strncmp(argv[I], "--also=", 7) == 0 ? argv[I] + 7 : nullptr;
+        const char *Equals = Also ? std::strchr(Also, '=') : nullptr;
         if (std::strncmp(argv[I], "--runs=", 7) == 0 && std::atoi(argv[I] + 7) > 0) {
             Runs = std::atoi(argv[I] + 7);
+        } else if (Equals && Equals != Also && Equals[1]) {
+            Probes.push_back({ std::string(Also, Equals), Equals + 1, {} });
         } else {
-            std::fprintf(stderr, "usage: %s [--runs=N]\n", argv[0]);
+            std::fprintf(stderr, "usage: %s [--runs=N] [--also=NAME=PATH]...\n", argv[0]);
             return 2;
         }
     }
-    TProbe Program { "program", FS_STARTUP_WINDOW, {} };
-    TProbe Bare { "bare window", FS_STARTUP_BARE, {} };
-    TProbe Label { "with a label", FS_STARTUP_LABEL, {} };
+    const TProbe &Program = Probes[0];
+    const TProbe &Bare = Probes[1];
+    const TProbe &Label = Probes[2];
 
     // One untimed run each: the page cache and the font caches are then warm for all.
-    TRun Warm;
-    if (!RunOnce(Program.Path, Warm) || !RunOnce(Bare.Path, Warm) || !RunOnce(Label.Path, Warm))
-        return 1;
-    for (int I = 0; I < Runs; ++I)
-        for (TProbe *Probe : { &Program, &Bare, &Label }) {
+    for (const TProbe &Probe : Probes) {
+        TRun Warm;
+        if (!RunOnce(Probe.Path.c_str(), Warm))
+            return 1;
+    }
+    for (int Round = 0; Round < Runs; ++Round)
+        for (std::size_t I = 0; I < Probes.size(); ++I) {
+            TProbe &Probe = Probes[Round % 2 ? Probes.size() - 1 - I : I];
             TRun Run;
-            if (!RunOnce(Probe->Path, Run))
+            if (!RunOnce(Probe.Path.c_str(), Run))
                 return 1;
-            Probe->Runs.push_back(Run);
+            Probe.Runs.push_back(Run);
         }
 
-    std::printf("%-12s %16s %10s %16s   (medians of %d runs, offscreen)\n", "", "first paint ms",
-        "exit ms", "peak memory MB", Runs);
-    for (const TProbe *Probe : { &Program, &Bare, &Label })
-        std::printf("%-12s %16.1f %10.1f %16.1f\n", Probe->Name,
-            MedianOf(Probe->Runs, &TRun::FirstPaintMs), MedianOf(Probe->Runs, &TRun::ExitMs),
-            MedianOf(Probe->Runs, &TRun::PeakMb));
-    const double PaintRatio = MedianOf(Program.Runs, &TRun::FirstPaintMs)
-        / MedianOf(Bare.Runs, &TRun::FirstPaintMs);
-    const double ExitRatio
-        = MedianOf(Program.Runs, &TRun::ExitMs) / MedianOf(Bare.Runs, &TRun::ExitMs);
-    const double PeakDiff
-        = MedianOf(Program.Runs, &TRun::PeakMb) - MedianOf(Bare.Runs, &TRun::PeakMb);
-    std::printf("%-12s %15.2fx %9.2fx %+15.1f\n", "program/bare", PaintRatio, ExitRatio, PeakDiff);
-    const double LabelRatio = MedianOf(Program.Runs, &TRun::FirstPaintMs)
-        / MedianOf(Label.Runs, &TRun::FirstPaintMs);
-    std::printf("%-12s %15.2fx %9.2fx %+15.1f\n", "program/label", LabelRatio,
-        MedianOf(Program.Runs, &TRun::ExitMs) / MedianOf(Label.Runs, &TRun::ExitMs),
-        MedianOf(Program.Runs, &TRun::PeakMb) - MedianOf(Label.Runs, &TRun::PeakMb));
+    std::printf("%-22s %16s %10s %16s %8s   (medians of %d interleaved rounds, offscreen)\n", "",
+        "first paint ms", "exit ms", "peak memory MB", "threads", Runs);
+    for (const TProbe &Probe : Probes)
+        std::printf("%-22s %16.1f %10.1f %16.1f %8.0f\n", Probe.Name.c_str(),
+            Median(Probe.Values(&TRun::FirstPaintMs)), Median(Probe.Values(&TRun::ExitMs)),
+            Median(Probe.Values(&TRun::PeakMb)), Median(Probe.Values(&TRun::Threads)));
+    std::printf("\nPer-round ratios and differences: median (10th-90th percentile)\n");
+    std::printf("%-22s %-20s %-20s %s\n", "", "first paint", "exit", "peak memory MB");
+    PrintComparison("program/label", Program, Label);
+    PrintComparison("program/bare", Program, Bare);
+    for (std::size_t I = 3; I < Probes.size(); ++I) {
+        PrintComparison((Probes[I].Name + "/label").c_str(), Probes[I], Label);
+        PrintComparison(("program/" + Probes[I].Name).c_str(), Program, Probes[I]);
+    }
 
     // For scripts/bench's summary.
-    std::printf("FIGURE startup_program_ms %.2f\n", MedianOf(Program.Runs, &TRun::FirstPaintMs));
-    std::printf("FIGURE startup_bare_ms %.2f\n", MedianOf(Bare.Runs, &TRun::FirstPaintMs));
-    std::printf("FIGURE startup_label_ms %.2f\n", MedianOf(Label.Runs, &TRun::FirstPaintMs));
-    std::printf("FIGURE startup_ratio %.3f\n", PaintRatio);
-    std::printf("FIGURE startup_label_ratio %.3f\n", LabelRatio);
-    std::printf("FIGURE exit_ratio %.3f\n", ExitRatio);
-    std::printf("FIGURE peak_program_mb %.2f\n", MedianOf(Program.Runs, &TRun::PeakMb));
-    std::printf("FIGURE peak_bare_mb %.2f\n", MedianOf(Bare.Runs, &TRun::PeakMb));
-    std::printf("FIGURE peak_diff_mb %.2f\n", PeakDiff);
-    std::printf("FIGURE peak_label_mb %.2f\n", MedianOf(Label.Runs, &TRun::PeakMb));
+    std::printf("FIGURE startup_program_ms %.2f\n", Median(Program.Values(&TRun::FirstPaintMs)));
+    std::printf("FIGURE startup_bare_ms %.2f\n", Median(Bare.Values(&TRun::FirstPaintMs)));
+    std::printf("FIGURE startup_label_ms %.2f\n", Median(Label.Values(&TRun::FirstPaintMs)));
+    PrintFigure("startup_ratio",
+        FigureOf(
+            RoundRatios(Program.Values(&TRun::FirstPaintMs), Bare.Values(&TRun::FirstPaintMs))),
+        3);
+    PrintFigure("startup_label_ratio",
+        FigureOf(
+            RoundRatios(Program.Values(&TRun::FirstPaintMs), Label.Values(&TRun::FirstPaintMs))),
+        3);
+    PrintFigure("exit_ratio",
+        FigureOf(RoundRatios(Program.Values(&TRun::ExitMs), Bare.Values(&TRun::ExitMs))), 3);
+    std::printf("FIGURE peak_program_mb %.2f\n", Median(Program.Values(&TRun::PeakMb)));
+    std::printf("FIGURE peak_bare_mb %.2f\n", Median(Bare.Values(&TRun::PeakMb)));
+    std::printf("FIGURE peak_label_mb %.2f\n", Median(Label.Values(&TRun::PeakMb)));
+    PrintFigure("peak_diff_mb",
+        FigureOf(RoundDifferences(Program.Values(&TRun::PeakMb), Bare.Values(&TRun::PeakMb))), 2);
+    std::printf("FIGURE startup_program_threads %.0f\n", Median(Program.Values(&TRun::Threads)));
+    std::printf("FIGURE startup_label_threads %.0f\n", Median(Label.Values(&TRun::Threads)));
     return 0;
 }

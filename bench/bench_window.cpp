@@ -15,8 +15,13 @@
 //   allocs     heap blocks per step over 10,000 steps (after a warm-up), and with --alloc-sites
 //              where each of them comes from
 //   X server   with --x-server, the cycle's steps alone, each until the X server has processed
-//              the window's flush (a round trip on Qt's own connection): median and 90th
-//              percentile. Run as "bench_window -platform xcb --x-server" under Xvfb.
+//              the window's flush (a round trip on Qt's own connection), against the floor: one
+//              put of the rectangle a step flushes and one round trip (XPutFloor.h). Interleaved
+//              rounds of: steps to the processed flush, steps without that round trip (what the
+//              program itself takes per step, Qt's own wait for the previous flush included),
+//              the floor on a connection of its own, the floor on Qt's connection (where Qt's
+//              event reader thread takes the reply first). Run as
+//              "bench_window -platform xcb --x-server" under Xvfb.
 // Each figure is one Measure... function; a new row is one more, called from main.
 // Own options (before Google Benchmark's): --cycle-only skips the Google Benchmark runs,
 // --alloc-sites lists the allocation sites of the steps, --x-server measures only that row.
@@ -39,8 +44,16 @@
 #include <QWindow>
 
 #ifdef FS_HAVE_XCB
+#include "RoundFigures.h"
+#include "XPutFloor.h"
+
 #include <QGuiApplication>
+#include <QPaintEvent>
+#include <QRegion>
 #include <xcb/xcb.h>
+
+#include <map>
+#include <utility>
 #endif
 
 #include <benchmark/benchmark.h>
@@ -359,7 +372,51 @@ void RoundTrip(xcb_connection_t *Connection)
 }
 #endif
 
-// The same steps under a real X server, each until the server has processed the flush.
+#ifdef FS_HAVE_XCB
+// The window area that the paint events since the last Take() covered, in the window's
+// coordinates: what the backing store flushes.
+class TPaintedArea : public QObject
+{
+public:
+    explicit TPaintedArea(QWidget *Window)
+        : FWindow(Window)
+    {
+        QCoreApplication::instance()->installEventFilter(this);
+    }
+    ~TPaintedArea() override { QCoreApplication::instance()->removeEventFilter(this); }
+
+    bool eventFilter(QObject *Watched, QEvent *Event) override
+    {
+        if (Event->type() == QEvent::Paint && Watched->isWidgetType()) {
+            auto *Widget = static_cast<QWidget *>(Watched);
+            if (Widget->window() == FWindow)
+                for (const QRect &Rect : static_cast<QPaintEvent *>(Event)->region())
+                    FArea += QRect(Widget->mapTo(FWindow, Rect.topLeft()), Rect.size());
+        }
+        return false;
+    }
+
+    QRegion Take() { return std::exchange(FArea, QRegion()); }
+
+private:
+    QWidget *FWindow;
+    QRegion FArea;
+};
+
+constexpr int XRounds = 20;
+constexpr int XBatch = 100;
+
+// The sides of the X server row, in the order of an even round.
+enum TXSide {
+    xsStep,
+    xsStepNoRoundTrip,
+    xsFloor,
+    xsFloorOnQt,
+    XSideCount,
+};
+#endif
+
+// The same steps under a real X server against the floor, in interleaved rounds.
 bool MeasureCycleOnXServer()
 {
 #ifdef FS_HAVE_XCB
@@ -369,13 +426,123 @@ bool MeasureCycleOnXServer()
         return false;
     }
     xcb_connection_t *const Connection = X11->connection();
-    const TSweepTimes Times = TimeSweep([Connection] { RoundTrip(Connection); });
-    if (Times.All.empty())
+    TSweepRig Rig;
+    TForm1 &Form = Rig.Form();
+    TPaintCounter Counter;
+    Counter.Chart = Form.PlotChart1;
+    Form.PlotChart1->installEventFilter(&Counter);
+    Form.ScrollBar2->installEventFilter(&Counter);
+    TPaintedArea Painted(&Form);
+
+    // The warm-up finds the rectangle that steps flush most often.
+    std::map<std::pair<std::pair<int, int>, std::pair<int, int>>, int> Seen;
+    std::vector<double> Rectangles;
+    for (int I = 0; I < WarmUpSteps; ++I) {
+        Rig.Step();
+        RoundTrip(Connection);
+        const QRegion Area = Painted.Take();
+        const QRect Box = Area.boundingRect();
+        ++Seen[{ { Box.x(), Box.y() }, { Box.width(), Box.height() } }];
+        Rectangles.push_back(double(Area.rectCount()));
+    }
+    auto Most = Seen.begin();
+    for (auto It = Seen.begin(); It != Seen.end(); ++It)
+        if (It->second > Most->second)
+            Most = It;
+    const QRect Flushed(Most->first.first.first, Most->first.first.second, Most->first.second.first,
+        Most->first.second.second);
+    TXPutFloor Floor(nullptr, xcb_window_t(Form.winId()), Flushed.x(), Flushed.y(), Flushed.width(),
+        Flushed.height());
+    TXPutFloor FloorOnQt(Connection, xcb_window_t(Form.winId()), Flushed.x(), Flushed.y(),
+        Flushed.width(), Flushed.height());
+    if (!Floor.Valid() || !FloorOnQt.Valid()) {
+        std::fprintf(stderr, "bench_window: cannot put an image onto the window for the floor\n");
         return false;
-    PrintSweep("On the X server, to the processed flush", Times);
-    const TSummary Cycle = Summarise(Times.All);
+    }
+
+    TSweepTimes Steps; // to the processed flush, all rounds
+    std::vector<double> RoundMedians[XSideCount];
+    for (int Round = 0; Round < XRounds; ++Round) {
+        for (int I = 0; I < XSideCount; ++I) {
+            const TXSide Side = TXSide(Round % 2 ? XSideCount - 1 - I : I);
+            std::vector<double> Batch;
+            Batch.reserve(XBatch);
+            for (int K = 0; K < XBatch; ++K) {
+                if (Side == xsFloor || Side == xsFloorOnQt) {
+                    Batch.push_back((Side == xsFloor ? Floor : FloorOnQt).PutAndRoundTrip());
+                    continue;
+                }
+                const int ChartBefore = Counter.ChartPaints;
+                const int SliderBefore = Counter.SliderPaints;
+                const TClock::time_point Start = TClock::now();
+                Rig.Step();
+                if (Side == xsStep)
+                    RoundTrip(Connection);
+                const double Us = Microseconds(Start, TClock::now());
+                if (Counter.ChartPaints != ChartBefore + 1) {
+                    std::fprintf(stderr, "bench_window: a step painted the chart %d times\n",
+                        Counter.ChartPaints - ChartBefore);
+                    return false;
+                }
+                Batch.push_back(Us);
+                if (Side == xsStep) {
+                    Steps.All.push_back(Us);
+                    (Counter.SliderPaints != SliderBefore ? Steps.ThumbMoved : Steps.ThumbStill)
+                        .push_back(Us);
+                }
+            }
+            // The next side starts with no put of this one outstanding.
+            RoundTrip(Connection);
+            Painted.Take();
+            RoundMedians[Side].push_back(Median(Batch));
+        }
+    }
+    PrintSweep("On the X server, to the processed flush", Steps);
+    const TSummary Cycle = Summarise(Steps.All);
+    const TRoundFigure Figures[XSideCount]
+        = { FigureOf(RoundMedians[xsStep]), FigureOf(RoundMedians[xsStepNoRoundTrip]),
+              FigureOf(RoundMedians[xsFloor]), FigureOf(RoundMedians[xsFloorOnQt]) };
+    const TRoundFigure ToFloor = FigureOf(RoundRatios(RoundMedians[xsStep], RoundMedians[xsFloor]));
+    const TRoundFigure NoRoundTripToFloor
+        = FigureOf(RoundRatios(RoundMedians[xsStepNoRoundTrip], RoundMedians[xsFloor]));
+    const TRoundFigure QtToOwn
+        = FigureOf(RoundRatios(RoundMedians[xsFloorOnQt], RoundMedians[xsFloor]));
+    const char *Put = Floor.UsesShm() ? "MIT-SHM put" : "PutImage";
+    std::printf("\nAgainst the floor, %d interleaved rounds of %d (us; median of the rounds'"
+                " medians, 10th-90th percentile)\n",
+        XRounds, XBatch);
+    const auto Row = [](const char *Name, const TRoundFigure &F) {
+        std::printf("  %-62s %8.1f (%.1f-%.1f)\n", Name, F.Median, F.Low, F.High);
+    };
+    Row("step, to the processed flush", Figures[xsStep]);
+    Row("step without the bench's round trip", Figures[xsStepNoRoundTrip]);
+    char Name[96];
+    std::snprintf(Name, sizeof Name, "floor: %s of %dx%d at (%d,%d), one round trip", Put,
+        Flushed.width(), Flushed.height(), Flushed.x(), Flushed.y());
+    Row(Name, Figures[xsFloor]);
+    Row("  the same on Qt's connection", Figures[xsFloorOnQt]);
+    std::printf(
+        "  %-62s %7.2fx (%.2f-%.2f)\n", "step / floor", ToFloor.Median, ToFloor.Low, ToFloor.High);
+    std::printf("  %-62s %7.2fx (%.2f-%.2f)\n", "step without the bench's round trip / floor",
+        NoRoundTripToFloor.Median, NoRoundTripToFloor.Low, NoRoundTripToFloor.High);
+    std::printf("  %-62s %7.2fx (%.2f-%.2f)\n", "floor on Qt's connection / floor", QtToOwn.Median,
+        QtToOwn.Low, QtToOwn.High);
+    std::printf("  rectangles painted per step: median %.0f, 90th percentile %.0f\n",
+        Median(Rectangles), FigureOf(Rectangles).High);
     std::printf("FIGURE xcb_cycle_median_us %.2f\n", Cycle.Median);
     std::printf("FIGURE xcb_cycle_p90_us %.2f\n", Cycle.P90);
+    std::printf("FIGURE xcb_step_us %.2f\n", Figures[xsStep].Median);
+    std::printf("FIGURE xcb_step_no_round_trip_us %.2f\n", Figures[xsStepNoRoundTrip].Median);
+    std::printf("FIGURE xcb_floor_us %.2f\n", Figures[xsFloor].Median);
+    std::printf("FIGURE xcb_floor_on_qt_us %.2f\n", Figures[xsFloorOnQt].Median);
+    std::printf("FIGURE xcb_floor_put %s\n", Floor.UsesShm() ? "MIT-SHM" : "PutImage");
+    for (const auto &[Figure, Value] : { std::pair { "xcb_floor_ratio", ToFloor },
+             std::pair { "xcb_no_round_trip_floor_ratio", NoRoundTripToFloor },
+             std::pair { "xcb_floor_on_qt_ratio", QtToOwn } }) {
+        std::printf("FIGURE %s %.2f\n", Figure, Value.Median);
+        std::printf("FIGURE %s_lo %.2f\n", Figure, Value.Low);
+        std::printf("FIGURE %s_hi %.2f\n", Figure, Value.High);
+    }
     return true;
 #else
     std::fprintf(stderr, "bench_window: built without xcb, no --x-server\n");

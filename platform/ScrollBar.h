@@ -9,7 +9,8 @@
 // minimum (top) and maximum (bottom).
 //
 // A change of position repaints only the rows where the thumb was and is; a step too small to
-// move the thumb by a pixel repaints nothing.
+// move the thumb by a pixel repaints nothing. It looks as the application's style draws a scroll
+// bar, pixel for pixel, but is drawn in bands short enough that Qt starts no painting threads.
 class TScrollBar : public QScrollBar
 {
     Q_OBJECT

@@ -6,7 +6,7 @@ PACKAGES=(
     cmake g++ make pkg-config
     qt6-base-dev libgl-dev libpulse-dev
     pulseaudio pulseaudio-utils
-    xvfb xauth xdotool wmctrl openbox x11-utils libxcb1-dev
+    xvfb xauth xdotool wmctrl openbox x11-utils libxcb1-dev libxcb-shm0-dev
     at-spi2-core python3-pyatspi dbus-x11
     fonts-wine fonts-dejavu-core
     libbenchmark-dev libfftw3-dev

@@ -28,6 +28,9 @@ private slots:
     // Apart from its focus frame the slider looks as the style draws a scroll bar.
     void wholePaintMatchesTheStyle_data();
     void wholePaintMatchesTheStyle();
+    // Sliders of one window share the look last drawn; one that looks otherwise gets its own.
+    void sharedLookMatchesTheStyle_data();
+    void sharedLookMatchesTheStyle();
     void hintFollowsPosition_data();
     void hintFollowsPosition();
     void noHintWithoutPrefix();
@@ -157,6 +160,64 @@ void TstScrollBar::wholePaintMatchesTheStyle()
             QVERIFY2(Fresh() == Plain.grab().toImage().convertToFormat(QImage::Format_RGB32),
                 qPrintable(QStringLiteral("at position %1").arg(Position)));
         }
+}
+
+void TstScrollBar::sharedLookMatchesTheStyle_data()
+{
+    QTest::addColumn<int>("First");
+    QTest::addColumn<int>("Second");
+    QTest::addColumn<bool>("SecondEnabled");
+    QTest::addColumn<QColor>("SecondWindow");
+
+    QTest::newRow("the same look") << 0 << 0 << true << QColor();
+    QTest::newRow("another position") << 0 << 40 << true << QColor();
+    QTest::newRow("at an end") << 0 << 100 << true << QColor();
+    QTest::newRow("disabled") << 20 << 20 << false << QColor();
+    QTest::newRow("its own palette") << -30 << -30 << true << QColor(Qt::darkCyan);
+}
+
+void TstScrollBar::sharedLookMatchesTheStyle()
+{
+    QFETCH(int, First);
+    QFETCH(int, Second);
+    QFETCH(bool, SecondEnabled);
+    QFETCH(QColor, SecondWindow);
+
+    TScrollBar Other(FWindow);
+    Other.setGeometry(30, 10, 13, 121);
+    Other.setRange(-100, 100);
+    Other.setPageStep(1);
+    Other.show();
+    QScrollBar Plain(Qt::Vertical, FWindow);
+    Plain.setGeometry(45, 10, 13, 121);
+    Plain.setRange(-100, 100);
+    Plain.setPageStep(1);
+    Plain.show();
+    if (SecondWindow.isValid()) {
+        QPalette Palette = Other.palette();
+        Palette.setColor(QPalette::Window, SecondWindow);
+        Palette.setColor(QPalette::Button, SecondWindow);
+        Other.setPalette(Palette);
+    }
+    FSlider->setFocusPolicy(Qt::NoFocus);
+    FSlider->clearFocus();
+    Other.setFocusPolicy(Qt::NoFocus);
+    FSlider->setValue(First);
+    Other.setValue(Second);
+    Other.setEnabled(SecondEnabled);
+    const auto PlainAs = [&Plain](const TScrollBar &Slider) {
+        Plain.setPalette(Slider.palette());
+        Plain.setEnabled(Slider.isEnabled());
+        Plain.setValue(Slider.value());
+        return Plain.grab().toImage().convertToFormat(QImage::Format_RGB32);
+    };
+    // Each paint follows the other's, so each finds the other's look kept.
+    for (int Round = 0; Round < 2; ++Round) {
+        QVERIFY2(
+            Fresh() == PlainAs(*FSlider), qPrintable(QStringLiteral("first, round %1").arg(Round)));
+        QVERIFY2(Other.grab().toImage().convertToFormat(QImage::Format_RGB32) == PlainAs(Other),
+            qPrintable(QStringLiteral("second, round %1").arg(Round)));
+    }
 }
 
 void TstScrollBar::hintFollowsPosition_data()
