@@ -15,6 +15,7 @@
 #include "ScrollBar.h"
 #include "SliderUndo.h"
 #include "SoundCommands.h"
+#include "SoundMarkLayer.h"
 #include "SynthesisModel.h"
 #include "TeachingAids.h"
 #include "ViewCommands.h"
@@ -221,7 +222,7 @@ void TForm1::CreateCommands()
         [this] { ShowContextMenu(PlotChart1->PlotArea().center()); });
     // The menu lists the aids first, then the history, files and sound, each group apart.
     CreateTeachingAidCommands();
-    AddCommandSeparator();
+    FCommandList->AddSeparator();
     CreateCoefficientCommands();
     CreateFileCommands();
     CreateSoundCommands();
@@ -229,7 +230,9 @@ void TForm1::CreateCommands()
 
 void TForm1::CreateSoundCommands()
 {
-    new TSoundCommands(*FModel, *FCommandList, this);
+    auto *Sound = new TSoundCommands(*FModel, *FCommandList, this);
+    TSoundMarkLayer *Mark = FTeachingAids->SoundMark();
+    connect(Sound, &TSoundCommands::PlayingChanged, Mark, &TAidLayer::SetShown);
 }
 
 void TForm1::CreateFileCommands()
@@ -271,22 +274,6 @@ void TForm1::CreateTeachingAidCommands()
             Aid->CommandKeys(), [Aid] { Aid->ToggleChanged(); }));
     }
     new TViewCommands(*FModel, *PlotChart1, *FCommandList, FScrollBars, this);
-}
-
-QAction *TForm1::AddCommand(
-    const QString &Text, const QList<QKeySequence> &Shortcuts, std::function<void()> Handler)
-{
-    return FCommandList->Add(QString(), Text, Shortcuts, std::move(Handler));
-}
-
-void TForm1::AddCommandSeparator()
-{
-    FCommandList->AddSeparator();
-}
-
-const QList<QAction *> &TForm1::Commands() const
-{
-    return FCommandList->Menu();
 }
 
 void TForm1::ShowContextMenu(const QPoint &Pos)
@@ -370,7 +357,6 @@ void TForm1::ScrollBar8Change(QObject *)
     for (std::size_t Index = 0; Index < Period.size(); ++Index)
         Period[Index] = FastFourier1->GetRealPart(static_cast<std::int16_t>(Index + 1));
     FModel->SetSynthesised(Positions, Period);
-    emit Synthesised();
 }
 
 TSliderPositions TForm1::Positions() const

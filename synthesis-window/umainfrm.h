@@ -103,21 +103,8 @@ public:
     // The Coefficients window; nullptr until the user first opens it.
     TCoefficientsWindow *CoefficientsWindow() const { return FCoefficientsWindow; }
 
-    // The commands beyond the sliders and buttons, in the order the chart's context menu lists
-    // them (separators included). Each shortcut works wherever the focus is in the window.
-    const QList<QAction *> &Commands() const;
-    // Appends a command owned by the window. Handler runs on every trigger (after a checkable
-    // command has toggled), guarded as every event handler is.
-    QAction *AddCommand(const QString &Text, const QList<QKeySequence> &Shortcuts,
-        std::function<void()> Handler);
-    // Ends a group; nothing at the start or right after another separator.
-    void AddCommandSeparator();
-    // Opens the context menu at Pos (chart coordinates), built from Commands().
+    // Opens the context menu at Pos (chart coordinates), built from the command list's menu.
     void ShowContextMenu(const QPoint &Pos);
-
-signals:
-    // A cycle has drawn: FastFourier1 now holds the time samples that the chart shows.
-    void Synthesised();
 
 private:
     void CreateComponents();

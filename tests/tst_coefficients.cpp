@@ -1,3 +1,4 @@
+#include "CommandList.h"
 #include "Application.h"
 #include "CoefficientsWindow.h"
 #include "PolarCoefficient.h"
@@ -601,7 +602,7 @@ void TstCoefficients::typingIsNotTakenByPlainKeyCommands()
 {
     int Triggered = 0;
     for (Qt::Key Key : { Qt::Key_0, Qt::Key_5, Qt::Key_Minus })
-        FForm->AddCommand(QStringLiteral("plain key"), { QKeySequence(Key) }, [&] { ++Triggered; });
+        FForm->CommandList()->Add(QStringLiteral("PlainKeyCommand"), QStringLiteral("plain key"), { QKeySequence(Key) }, [&] { ++Triggered; });
     Open();
     Type(FWindow->RealBox(4), "-50");
     QCOMPARE(Triggered, 0);

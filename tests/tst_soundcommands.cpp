@@ -2,6 +2,9 @@
 // choices, P with no sound server to reach, where the program must say so once and go on, and
 // on a private server that goes away and comes back, the playing state the window shows.
 
+#include "CommandList.h"
+#include "PlotChart.h"
+#include "SoundMarkLayer.h"
 #include "PulseServer.h"
 #include "ScrollBar.h"
 #include "SoundCommands.h"
@@ -77,7 +80,7 @@ void TstSoundCommands::commandsInTheContextMenu()
     QAction *Play = Command(QStringLiteral("PlaySoundAction"));
     QAction *Pitch = Command(QStringLiteral("PitchAction"));
     QVERIFY(Play && Pitch);
-    QVERIFY(FForm->Commands().contains(Play) && FForm->Commands().contains(Pitch));
+    QVERIFY(FForm->CommandList()->Menu().contains(Play) && FForm->CommandList()->Menu().contains(Pitch));
     QCOMPARE(Play->text(), QStringLiteral("Play Sound"));
     QCOMPARE(Play->shortcut(), QKeySequence(Qt::Key_P));
     QVERIFY(Play->isCheckable());
@@ -136,7 +139,7 @@ void TstSoundCommands::loudnessChoice()
     auto *Sound = FForm->findChild<TSoundCommands *>();
     QAction *Loudnesses = Command(QStringLiteral("LoudnessAction"));
     QVERIFY(Sound && Loudnesses && Loudnesses->menu());
-    QVERIFY(FForm->Commands().contains(Loudnesses));
+    QVERIFY(FForm->CommandList()->Menu().contains(Loudnesses));
     QCOMPARE(Sound->Loudness(), ldFollowsCurve);
     QAction *Follows = Command(QStringLiteral("LoudnessFollowsCurveAction"));
     QAction *Even = Command(QStringLiteral("LoudnessEvenAction"));
@@ -197,12 +200,17 @@ void TstSoundCommands::playingStateFollowsTheTone()
         Messages().isEmpty(), qPrintable(Messages().value(0) ? Messages().first()->text() : ""));
     QCOMPARE(States(), QList<bool> { true });
     QVERIFY(Sound->Playing());
+    // The window shows the speaker mark on the chart exactly while the tone plays.
+    auto *Mark = FForm->findChild<TSoundMarkLayer *>();
+    QVERIFY(Mark);
+    QVERIFY(Mark->Shown() && FForm->PlotChart1->HasLayer(Mark));
     // A slider or the pitch while playing changes nothing of the state.
     FForm->ScrollBar2->setValue(50);
     FForm->findChild<QAction *>(QStringLiteral("Pitch440Action"))->trigger();
     Play->trigger();
     QCOMPARE(States(), (QList<bool> { true, false }));
     QVERIFY(!Sound->Playing());
+    QVERIFY(!Mark->Shown() && !FForm->PlotChart1->HasLayer(Mark));
 
     // The server dies while playing: false with the message; it comes back: P plays again.
     Play->trigger();
@@ -228,6 +236,7 @@ void TstSoundCommands::playingStateFollowsTheTone()
     // Closing the window ends the tone and the state.
     FForm->close();
     QCOMPARE(States(), (QList<bool> { true, false, true, false, true, false }));
+    QVERIFY(!Mark->Shown());
 }
 
 QTEST_MAIN(TstSoundCommands)

@@ -145,7 +145,7 @@ void TstTeachingAids::Toggle(const QString &Name)
 void TstTeachingAids::menuListsTheAidsInOrder()
 {
     QStringList Listed;
-    for (const QAction *Action : FForm->Commands()) {
+    for (const QAction *Action : FForm->CommandList()->Menu()) {
         QString Entry
             = Action->isSeparator() ? QStringLiteral("-") : Action->text().remove(QLatin1Char('&'));
         if (!Action->isSeparator())
@@ -224,7 +224,7 @@ void TstTeachingAids::contextMenuOpensWithTheCommands()
     };
     QMenu *Menu = nullptr;
     QTRY_VERIFY((Menu = ShownMenu()) != nullptr);
-    QCOMPARE(Menu->actions(), FForm->Commands());
+    QCOMPARE(Menu->actions(), FForm->CommandList()->Menu());
     QVERIFY(Menu->toolTipsVisible());
     Menu->close();
 }
@@ -293,7 +293,7 @@ void TstTeachingAids::zeroKeySetsFocusedSlider()
     auto *Target = FForm->findChild<QWidget *>(Focus);
     Target->setFocus();
     QTRY_VERIFY(Target->hasFocus());
-    QSignalSpy Drawn(FForm, &TForm1::Synthesised);
+    QSignalSpy Drawn(FForm->Model(), &TSynthesisModel::Synthesised);
     QTest::keyClick(Target, Qt::Key_0);
     QCOMPARE(Drawn.count(), Cycles);
     QCOMPARE(FForm->ScrollBar2->value(), Square);
@@ -409,7 +409,7 @@ void TstTeachingAids::helpListsEveryCommandAndEscapeCloses()
              "F1\tKeyboard and Mouse Help", "Escape" })
         QVERIFY2(Rows.contains(QLatin1String(Expected)), Expected);
     // A later command appears by itself.
-    FForm->AddCommand(QStringLiteral("Later Feature"), { QKeySequence(Qt::Key_L) }, [] {});
+    FForm->CommandList()->Add(QStringLiteral("LaterFeatureCommand"), QStringLiteral("Later Feature"), { QKeySequence(Qt::Key_L) }, [] {});
     QTest::keyClick(FForm->ScrollBar5, Qt::Key_F1);
     QVERIFY(Help->Rows().join(QLatin1Char('\n')).contains(QLatin1String("L\tLater Feature")));
     // The window stays usable meanwhile.
