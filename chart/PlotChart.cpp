@@ -4,6 +4,8 @@
 #include "PlotRaster.h"
 
 #include <QAccessibleWidget>
+#include <QFontDatabase>
+#include <QFontInfo>
 #include <QMouseEvent>
 #include <QPaintEngine>
 #include <QPaintEvent>
@@ -75,6 +77,10 @@ qreal PainterRatio(const QPainter &Painter)
 // Presentation style: the curve three times as wide, labels and text one and a half times.
 constexpr double PresentationCurve = 3.0;
 constexpr double PresentationText = 1.5;
+// Scalable stand-ins for a bitmap font at another size, the closest in shape to MS Sans Serif
+// first; DejaVu Sans is always there on Debian.
+constexpr const char *ScalableFamilies[]
+    = { "Nimbus Sans", "Liberation Sans", "Arimo", "DejaVu Sans" };
 
 // Stores Value; true if it changed.
 template <typename T> bool Assign(T &Field, const T &Value)
@@ -407,14 +413,37 @@ double TPlotChart::LineWidthFor(double Units, double PresentationUnits) const
 QFont TPlotChart::TextFont() const
 {
     const double Factor = FScale * (FPresentation ? PresentationText : 1.0);
-    QFont Font = font();
     if (Factor == 1.0)
-        return Font;
+        return font();
+    if (FTextFontFactor == Factor && FTextFontBase == font())
+        return FTextFont;
+    FTextFontFactor = Factor;
+    FTextFontBase = font();
+    QFont Font = font();
     if (Font.pixelSize() > 0)
         Font.setPixelSize(std::max(1, int(std::lround(Font.pixelSize() * Factor))));
     else
         Font.setPointSizeF(Font.pointSizeF() * Factor);
-    return Font;
+    // A bitmap family draws its one strike whatever the size asked for: a scalable sans serif
+    // takes its place, at the largest size whose lines are no taller than the font's, grown.
+    if (!QFontDatabase::isScalable(QFontInfo(Font).family())) {
+        for (const char *Family : ScalableFamilies) {
+            if (!QFontDatabase::isScalable(QLatin1String(Family)))
+                continue;
+            const int Height = int(std::lround(QFontMetrics(font()).height() * Factor));
+            QFont Scalable { QString::fromLatin1(Family) };
+            Scalable.setStyleHint(QFont::SansSerif);
+            for (int Size = std::max(Height, 1); Size >= 1; --Size) {
+                Scalable.setPixelSize(Size);
+                if (QFontMetrics(Scalable).height() <= Height)
+                    break;
+            }
+            Font = Scalable;
+            break;
+        }
+    }
+    FTextFont = Font;
+    return FTextFont;
 }
 
 int TPlotChart::Scaled(int Value) const

@@ -473,6 +473,10 @@ private:
     bool FSmoothValid = false;
     double FScale = 1.0;
     bool FPresentation = false;
+    // TextFont's last answer, for the font and factor it was worked out from.
+    mutable QFont FTextFontBase;
+    mutable QFont FTextFont;
+    mutable double FTextFontFactor = 0.0;
     TScaleMap FMapX;
     TScaleMap FMapY;
     TAxisTicks FTicksX;
