@@ -1,8 +1,8 @@
 #include "HarmonicsLayer.h"
 
+#include "HarmonicPalette.h"
 #include "LayerRaster.h"
 #include "PlotChart.h"
-#include "HarmonicPalette.h"
 #include "ScrollBar.h"
 #include "SynthesisModel.h"
 
@@ -393,8 +393,8 @@ void THarmonicsLayer::PaintSmooth(QPainter &Painter, const TScaleMap &X, const T
     const QRect &PlotArea, bool CachedPart)
 {
     const double Width = Chart()->LineWidthFor(1.0, 2.0);
-    const QRectF Box = QRectF(PlotArea).adjusted(-3 - 2 * Width, -3 - 2 * Width, 3 + 2 * Width,
-        3 + 2 * Width);
+    const QRectF Box
+        = QRectF(PlotArea).adjusted(-3 - 2 * Width, -3 - 2 * Width, 3 + 2 * Width, 3 + 2 * Width);
     Painter.setRenderHint(QPainter::Antialiasing, true);
     const int Highlight = HighlightedHarmonic();
     for (int Pass = 0; Pass < 2; ++Pass)

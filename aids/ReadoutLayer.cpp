@@ -252,8 +252,8 @@ void TReadoutLayer::PaintSmooth(QPainter &Painter, const QRect &PlotArea, const 
     const double W = Plot.LineWidthFor(1.0, 1.0);
     Painter.setRenderHint(QPainter::Antialiasing, true);
     if (FPointerInside && Clip.intersects(PointerLineRect()))
-        Painter.fillRect(QRectF(FPointer.x() + 0.5 - W / 2, PlotArea.top() + W, W,
-                             PlotArea.height() - 2 * W),
+        Painter.fillRect(
+            QRectF(FPointer.x() + 0.5 - W / 2, PlotArea.top() + W, W, PlotArea.height() - 2 * W),
             QColor(0x80, 0x80, 0x80));
     const QRect Box = BoxRect(FLines, PlotArea);
     if (Box.isEmpty() || !Clip.intersects(Box))

@@ -986,7 +986,8 @@ void TPlotChart::PaintAxis(QPainter &Painter, TAxis Axis, const QColor &TextColo
             const double Pixel = Map.Transform(Value) + 0.5;
             const double Reach = Scaled(Length);
             if (Axis == axX)
-                Painter.drawLine(QLineF(Pixel, Area.bottom() + 1, Pixel, Area.bottom() + 1 + Reach));
+                Painter.drawLine(
+                    QLineF(Pixel, Area.bottom() + 1, Pixel, Area.bottom() + 1 + Reach));
             else
                 Painter.drawLine(QLineF(Area.left() - Reach, Pixel, Area.left(), Pixel));
             return;
@@ -1000,8 +1001,8 @@ void TPlotChart::PaintAxis(QPainter &Painter, TAxis Axis, const QColor &TextColo
     if (Smooth) {
         Painter.save();
         Painter.setRenderHint(QPainter::Antialiasing, true);
-        Painter.setPen(QPen(ColorToQColor(FScaleColor), LineWidthFor(1.0, 1.0), Qt::SolidLine,
-            Qt::FlatCap));
+        Painter.setPen(
+            QPen(ColorToQColor(FScaleColor), LineWidthFor(1.0, 1.0), Qt::SolidLine, Qt::FlatCap));
     } else {
         Painter.setPen(ColorToQColor(FScaleColor));
     }
@@ -1267,9 +1268,9 @@ void TPlotChart::PaintSmoothItems(QPainter &Painter)
     Painter.setClipRect(PlotArea(), Qt::IntersectClip);
     Painter.setRenderHint(QPainter::Antialiasing, true);
     for (const TPixelRun &Run : FSmoothRuns) {
-        Painter.setPen(QPen(ColorToQColor(Run.Color),
-            LineWidthFor(Run.Width, PresentationCurve * Run.Width), Qt::SolidLine, Qt::RoundCap,
-            Qt::RoundJoin));
+        Painter.setPen(
+            QPen(ColorToQColor(Run.Color), LineWidthFor(Run.Width, PresentationCurve * Run.Width),
+                Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
         Painter.drawPolyline(FSmoothPoints.data() + Run.First, int(Run.Count));
     }
     Painter.restore();
@@ -1301,15 +1302,14 @@ void TPlotChart::UpdateSmoothPoints()
             continue;
         }
         double X1 = PrevX, Y1 = PrevY, X2 = Item.X, Y2 = Item.Y;
-        if (Item.PenDown && HavePrevious
-            && ClipSegment(XMin, XMax, YMin, YMax, X1, Y1, X2, Y2)) {
+        if (Item.PenDown && HavePrevious && ClipSegment(XMin, XMax, YMin, YMax, X1, Y1, X2, Y2)) {
             const QPointF Start = Point(X1, Y1);
             const QPointF End = Point(X2, Y2);
             const bool Joins = !FSmoothRuns.empty() && FSmoothPoints.back() == Start
-                && Item.Color == FSmoothRuns.back().Color
-                && Item.Width == FSmoothRuns.back().Width;
+                && Item.Color == FSmoothRuns.back().Color && Item.Width == FSmoothRuns.back().Width;
             if (!Joins) {
-                FSmoothRuns.push_back(TPixelRun { Item.Color, Item.Width, FSmoothPoints.size(), 1 });
+                FSmoothRuns.push_back(
+                    TPixelRun { Item.Color, Item.Width, FSmoothPoints.size(), 1 });
                 FSmoothPoints.push_back(Start);
             }
             FSmoothPoints.push_back(End);

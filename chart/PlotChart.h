@@ -6,11 +6,11 @@
 class TPlotLayer;
 
 #include <QBasicTimer>
-#include <QFont>
-#include <QPointF>
 #include <QElapsedTimer>
+#include <QFont>
 #include <QPixmap>
 #include <QPoint>
+#include <QPointF>
 #include <QString>
 #include <QStringList>
 #include <QWidget>

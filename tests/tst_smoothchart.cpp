@@ -122,8 +122,8 @@ void TstSmoothChart::DrawLine(double Y1, double Y2)
 
 QImage TstSmoothChart::Render(double Ratio) const
 {
-    QImage Image(QSize(int(std::lround(Chart->width() * Ratio)),
-                     int(std::lround(Chart->height() * Ratio))),
+    QImage Image(
+        QSize(int(std::lround(Chart->width() * Ratio)), int(std::lround(Chart->height() * Ratio))),
         QImage::Format_ARGB32_Premultiplied);
     Image.setDevicePixelRatio(Ratio);
     Image.fill(Qt::white);

@@ -788,7 +788,8 @@ void TstTeachingAids::presentationEnlargesTheReadout()
     Chart->SetPresentation(true);
     const int Large = BoxHeight() - Padding;
     QVERIFY2(Plain > 20 && std::abs(Large - 1.5 * Plain) <= 0.1 * 1.5 * Plain,
-        qPrintable(QStringLiteral("the readout's lines %1 pixels high, %2 plain").arg(Large).arg(Plain)));
+        qPrintable(
+            QStringLiteral("the readout's lines %1 pixels high, %2 plain").arg(Large).arg(Plain)));
     QCOMPARE(Readout()->Lines().size(), 3);
 }
 

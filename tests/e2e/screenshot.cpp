@@ -70,10 +70,9 @@ int main(int argc, char *argv[])
     const QImage Shot = TXSession::GrabWhen(
         Place.Frame,
         [&](const QImage &Image) {
-            const QRect Chart
-                = QRect(OnScreen(ProgramLayout::Chart.topLeft()),
-                    OnScreen(ProgramLayout::Chart.bottomRight()))
-                      .translated(-Place.Frame.topLeft());
+            const QRect Chart = QRect(OnScreen(ProgramLayout::Chart.topLeft()),
+                OnScreen(ProgramLayout::Chart.bottomRight()))
+                                    .translated(-Place.Frame.topLeft());
             const bool Curve = TXSession::FindColor(Image, Chart, ProgramLayout::Navy).Count > 0;
             // The ideal waveform's dark grey shows that the keys have been handled.
             return Curve
