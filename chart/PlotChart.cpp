@@ -1097,9 +1097,12 @@ QStringList TPlotChart::AxisLabels(Qt::Orientation Axis) const
 // A drawing that needs no clipping is mapped in one pass; any other goes through ClipToPixels.
 void TPlotChart::UpdatePixels()
 {
-    if (FPixelsValid)
+    // The bounds' margin depends on the screen's ratio, which changes when the window moves.
+    const qreal Ratio = devicePixelRatioF();
+    if (FPixelsValid && FPixelsRatio == Ratio)
         return;
     FPixelsValid = true;
+    FPixelsRatio = Ratio;
     FPixels.clear();
     FRuns.clear();
     FPixelBounds = QRect();

@@ -468,6 +468,7 @@ private:
     std::vector<TPixelRun> FRuns;
     QRect FPixelBounds;
     bool FPixelsValid = false;
+    qreal FPixelsRatio = 1.0; // the widget's ratio FPixelBounds was worked out for
     std::vector<QPointF> FSmoothPoints;
     std::vector<TPixelRun> FSmoothRuns; // into FSmoothPoints
     bool FSmoothValid = false;
