@@ -1,5 +1,6 @@
 #include "HarmonicsLayer.h"
 
+#include "HarmonicPalette.h"
 #include "LayerRaster.h"
 #include "PlotChart.h"
 #include "ScrollBar.h"
@@ -15,14 +16,7 @@ namespace {
 
 constexpr double FadedShare = 0.3; // of the harmonic's colour, the rest white
 
-// clang-format off
-constexpr std::array<QRgb, Harmonics::Count> HarmonicRgb {
-    0x999999, // x0: grey
-    0xE69F00, 0x56B4E9, 0x009E73,
-    0xB8A000, // Okabe-Ito's F0E442, darkened: the light yellow vanishes on white
-    0x0072B2, 0xD55E00, 0xCC79A7,
-};
-// clang-format on
+static_assert(HarmonicPalette::Colors.size() == std::size_t(Harmonics::Count));
 
 // Nearest integer of a value well inside the int range (a pixel inside the plot area), halves
 // upwards; std::lround is a library call, and this runs for every point of every harmonic.
@@ -74,7 +68,7 @@ THarmonicsLayer::THarmonicsLayer(TSynthesisModel &Model, TPlotChart &Chart,
 
 QColor THarmonicsLayer::HarmonicColor(int Harmonic)
 {
-    return QColor(HarmonicRgb[std::size_t(Harmonic)]);
+    return QColor(QRgb(HarmonicPalette::Colors[std::size_t(Harmonic)]));
 }
 
 QColor THarmonicsLayer::FadedColor(int Harmonic)
@@ -165,16 +159,20 @@ QRect THarmonicsLayer::LiveRect(const TScaleMap &Y, const QRect &PlotArea) const
     if (Reach < 0.0)
         return QRect();
     Reach *= 1.0 + 1e-9;
-    // Two pixels more for the rounding to pixels and a wide line; clamped first, as a deep
-    // zoom maps far beyond what an integer holds.
+    // Two pixels more for the rounding to pixels and a wide line, and in the smooth look the
+    // wide line's width and its anti-aliased fringe; clamped first, as a deep zoom maps far
+    // beyond what an integer holds.
+    const int Margin = !Chart() || Chart()->PlainOnScreen()
+        ? 2
+        : 2 + int(std::ceil(2.0 * Chart()->LineWidthFor(1.0, 2.0)));
     const auto Row = [&](double Value) {
         return std::clamp(
             Y.Transform(Value), double(PlotArea.top() - 8), double(PlotArea.bottom() + 8));
     };
     const double A = Row(Reach);
     const double B = Row(-Reach);
-    const int Top = int(std::floor(std::min(A, B))) - 2;
-    const int Bottom = int(std::ceil(std::max(A, B))) + 2;
+    const int Top = int(std::floor(std::min(A, B))) - Margin;
+    const int Bottom = int(std::ceil(std::max(A, B))) + Margin;
     return QRect(PlotArea.left(), Top, PlotArea.width(), Bottom - Top + 1) & PlotArea;
 }
 
@@ -310,6 +308,10 @@ void THarmonicsLayer::Paint(QPainter &Painter, const TScaleMap &X, const TScaleM
 {
     if (!FHaveCurve)
         return;
+    if (Chart() && Chart()->DrawsSmooth(Painter)) {
+        PaintSmooth(Painter, X, Y, PlotArea, CachedPart);
+        return;
+    }
     // A margin keeps the cut ends outside the frame, where the clip hides them.
     const QRectF Box = QRectF(PlotArea).adjusted(-3, -3, 3, 3);
     Painter.setRenderHint(QPainter::Antialiasing, false);
@@ -382,5 +384,33 @@ void THarmonicsLayer::Paint(QPainter &Painter, const TScaleMap &X, const TScaleM
             for (std::size_t i = 0; i < FColumns.size(); ++i)
                 FPoints.emplace_back(FColumns[i], Y.Transform(FTerms[i % Harmonics::Period]));
             DrawClipped(Box, Direct, Painter, Color.rgb(), Wide);
+        }
+}
+
+// Through QPainter, anti-aliased, through the pixel centres: the same harmonics in the same
+// order as the plain look, with lines as wide as the chart's scale and style make them.
+void THarmonicsLayer::PaintSmooth(QPainter &Painter, const TScaleMap &X, const TScaleMap &Y,
+    const QRect &PlotArea, bool CachedPart)
+{
+    const double Width = Chart()->LineWidthFor(1.0, 2.0);
+    const QRectF Box
+        = QRectF(PlotArea).adjusted(-3 - 2 * Width, -3 - 2 * Width, 3 + 2 * Width, 3 + 2 * Width);
+    Painter.setRenderHint(QPainter::Antialiasing, true);
+    const int Highlight = HighlightedHarmonic();
+    for (int Pass = 0; Pass < 2; ++Pass)
+        for (int k = 0; k < Harmonics::Count; ++k) {
+            if ((k == Highlight) != (Pass == 1) || Harmonics::IsZero(FPositions, k)
+                || IsLive(k, Highlight) == CachedPart)
+                continue;
+            const bool Faded = Highlight >= 0 && k != Highlight;
+            const bool Wide = k == Highlight;
+            Painter.setPen(QPen(Faded ? FadedColor(k) : HarmonicColor(k), Wide ? 2 * Width : Width,
+                Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+            Harmonics::PeriodOf(FPositions, k, FTerms);
+            FPoints.clear();
+            for (int x = 1; x <= Synthesis::DrawnSamples; ++x)
+                FPoints.emplace_back(X.Transform(x) + 0.5,
+                    Y.Transform(FTerms[std::size_t(x - 1) % Harmonics::Period]) + 0.5);
+            DrawClipped(Box, nullptr, Painter, 0, false);
         }
 }

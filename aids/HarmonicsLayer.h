@@ -18,7 +18,9 @@ class TScrollBar;
 class TSynthesisModel;
 
 // Each non-zero harmonic of the last drawn curve under it, in its own colour; the harmonic of
-// the focused or hovered slider drawn two pixels wide and the others faded.
+// the focused or hovered slider drawn two pixels wide and the others faded. In the chart's
+// smooth look (TPlotChart::DrawsSmooth) the lines are anti-aliased and as wide as its scale and
+// style say, two pixels per unit of scale in the presentation style, the highlight twice that.
 //
 // A slider step changes one harmonic. The others stay in the chart's cached background, and only
 // the moving one (with those drawn after it) is painted per step: the cache is composed again
@@ -40,7 +42,8 @@ public:
     // The harmonic drawn wide (0..7), or -1: the focused or hovered slider's, if it is not zero.
     int HighlightedHarmonic() const;
 
-    // Okabe-Ito colours for x1..x7 (yellow darkened to show on white), grey for x0.
+    // The harmonics' palette: each at least 3:1 against the white plot area and told apart
+    // from the others with every common colour-vision deficiency; grey for x0.
     static QColor HarmonicColor(int Harmonic);
     // A harmonic's colour while another one is highlighted.
     static QColor FadedColor(int Harmonic);
@@ -69,6 +72,8 @@ private:
     QRect LiveRect(const TScaleMap &Y, const QRect &PlotArea) const;
     void Paint(QPainter &Painter, const TScaleMap &X, const TScaleMap &Y, const QRect &PlotArea,
         bool CachedPart);
+    void PaintSmooth(QPainter &Painter, const TScaleMap &X, const TScaleMap &Y,
+        const QRect &PlotArea, bool CachedPart);
     // Draws FPoints (pixels) cut to Box, lifting the pen where a segment leaves it: with Raster
     // straight into the image in Rgb (two pixels wide if Wide); otherwise with the painter's pen.
     void DrawClipped(

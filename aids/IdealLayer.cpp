@@ -82,9 +82,15 @@ void TIdealLayer::PaintLayer(
 {
     if (FWaveform == iwNone)
         return;
+    // In the chart's smooth look anti-aliased through the pixel centres, as wide as its scale
+    // and style make a line.
+    const bool Smooth = Chart() && Chart()->DrawsSmooth(Painter);
+    const double Width = Smooth ? Chart()->LineWidthFor(1.0, 2.0) : 1.0;
+    const double Centre = Smooth ? 0.5 : 0.0;
     // A margin keeps the cut ends outside the frame, where the clip hides them.
-    const QRectF Box = QRectF(PlotArea).adjusted(-3, -3, 3, 3);
-    Painter.setRenderHint(QPainter::Antialiasing, false);
+    const double Margin = 3.0 + (Smooth ? Width : 0.0);
+    const QRectF Box = QRectF(PlotArea).adjusted(-Margin, -Margin, Margin, Margin);
+    Painter.setRenderHint(QPainter::Antialiasing, Smooth);
     // One point per pixel column between x = 1 and 512, so that jumps stand upright.
     const double P1 = X.Transform(1.0);
     const double P2 = X.Transform(double(Synthesis::DrawnSamples));
@@ -92,8 +98,12 @@ void TIdealLayer::PaintLayer(
     const double To = std::min(std::max(P1, P2), Box.right());
     FPoints.clear();
     for (double P = std::ceil(From); P <= To; P += 1.0)
-        FPoints.emplace_back(P, Y.Transform(IdealValue(FWaveform, SamplePhase(X.InvTransform(P)))));
-    Painter.setPen(QPen(Color(), 1, Qt::DashLine, Qt::FlatCap, Qt::MiterJoin));
+        FPoints.emplace_back(P + Centre,
+            Y.Transform(IdealValue(FWaveform, SamplePhase(X.InvTransform(P)))) + Centre);
+    if (Smooth)
+        Painter.setPen(QPen(Color(), Width, Qt::DashLine, Qt::FlatCap, Qt::MiterJoin));
+    else
+        Painter.setPen(QPen(Color(), 1, Qt::DashLine, Qt::FlatCap, Qt::MiterJoin));
     // Cut to the box, lifting the pen where a segment leaves it.
     FRun.clear();
     const auto Flush = [&] {

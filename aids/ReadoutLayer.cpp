@@ -186,7 +186,10 @@ QRect TReadoutLayer::PointerLineRect() const
     if (!FPointerInside || !Plot)
         return QRect();
     const QRect Area = Plot->PlotArea();
-    return QRect(FPointer.x() - 1, Area.top(), 3, Area.height());
+    if (Plot->PlainOnScreen())
+        return QRect(FPointer.x() - 1, Area.top(), 3, Area.height());
+    const int Reach = int(std::ceil(Plot->LineWidthFor(1.0, 1.0) / 2)) + 2;
+    return QRect(FPointer.x() - Reach, Area.top(), 2 * Reach + 1, Area.height());
 }
 
 // --- painting -------------------------------------------------------------------------------
@@ -195,14 +198,16 @@ QRect TReadoutLayer::BoxRect(const QStringList &Lines, const QRect &PlotArea)
 {
     if (Lines.isEmpty() || !Chart())
         return QRect();
-    FText.Prepare(Chart()->font());
+    const TPlotChart &Plot = *Chart();
+    FText.Prepare(Plot.TextFont());
     int Width = 0;
     for (const QString &Line : Lines)
         Width = std::max(Width, int(std::ceil(FText.Width(Line))));
     const int Height = int(Lines.size()) * FText.LineSpacing();
-    const QSize Size(Width + 2 * BoxPadding, Height + 2 * BoxPadding);
-    return QRect(
-        QPoint(PlotArea.right() - BoxInset - Size.width() + 1, PlotArea.top() + BoxInset), Size);
+    const int Padding = Plot.Scaled(BoxPadding);
+    const int Inset = Plot.Scaled(BoxInset);
+    const QSize Size(Width + 2 * Padding, Height + 2 * Padding);
+    return QRect(QPoint(PlotArea.right() - Inset - Size.width() + 1, PlotArea.top() + Inset), Size);
 }
 
 void TReadoutLayer::PaintLayer(
@@ -212,6 +217,10 @@ void TReadoutLayer::PaintLayer(
     // and a blend all the same.
     const QRect Clip
         = Painter.hasClipping() ? Painter.clipBoundingRect().toAlignedRect() : PlotArea;
+    if (Chart() && Chart()->DrawsSmooth(Painter)) {
+        PaintSmooth(Painter, PlotArea, Clip);
+        return;
+    }
     if (FPointerInside && Clip.intersects(PointerLineRect())) {
         // The pixels of a one-pixel vertical line, without the cost of stroking it.
         Painter.fillRect(QRect(QPoint(FPointer.x(), PlotArea.top() + 1),
@@ -230,7 +239,35 @@ void TReadoutLayer::PaintLayer(
     Painter.fillRect(QRect(Box.left(), Box.top() + 1, 1, Box.height() - 2), Frame);
     Painter.fillRect(QRect(Box.right(), Box.top() + 1, 1, Box.height() - 2), Frame);
     Painter.setPen(Qt::black);
-    Painter.setFont(Chart()->font());
+    Painter.setFont(Chart()->TextFont());
     FText.DrawLines(
         Painter, QPointF(Box.left() + BoxPadding, Box.top() + BoxPadding + FText.Ascent()), FLines);
+}
+
+// The same line and box in the chart's smooth look: the line and the frame a scaled pixel wide
+// at the pixel centres, anti-aliased, the text in the chart's text font.
+void TReadoutLayer::PaintSmooth(QPainter &Painter, const QRect &PlotArea, const QRect &Clip)
+{
+    const TPlotChart &Plot = *Chart();
+    const double W = Plot.LineWidthFor(1.0, 1.0);
+    Painter.setRenderHint(QPainter::Antialiasing, true);
+    if (FPointerInside && Clip.intersects(PointerLineRect()))
+        Painter.fillRect(
+            QRectF(FPointer.x() + 0.5 - W / 2, PlotArea.top() + W, W, PlotArea.height() - 2 * W),
+            QColor(0x80, 0x80, 0x80));
+    const QRect Box = BoxRect(FLines, PlotArea);
+    if (Box.isEmpty() || !Clip.intersects(Box))
+        return;
+    const QRectF Outer(Box);
+    Painter.fillRect(Outer, QColor(255, 255, 255, 225));
+    const QColor Frame(0xA0, 0xA0, 0xA0);
+    Painter.fillRect(QRectF(Outer.left(), Outer.top(), Outer.width(), W), Frame);
+    Painter.fillRect(QRectF(Outer.left(), Outer.bottom() - W, Outer.width(), W), Frame);
+    Painter.fillRect(QRectF(Outer.left(), Outer.top() + W, W, Outer.height() - 2 * W), Frame);
+    Painter.fillRect(QRectF(Outer.right() - W, Outer.top() + W, W, Outer.height() - 2 * W), Frame);
+    Painter.setPen(Qt::black);
+    Painter.setFont(Plot.TextFont());
+    const int Padding = Plot.Scaled(BoxPadding);
+    FText.DrawLines(
+        Painter, QPointF(Box.left() + Padding, Box.top() + Padding + FText.Ascent()), FLines);
 }

@@ -15,6 +15,8 @@ class TSynthesisModel;
 // A thin vertical line under the pointer over the plot area and, in its upper right corner, a
 // box with the sample under the pointer, the curve's figures over one period and, beside the
 // ideal waveform, the RMS difference to it. The chart's accessible description carries the same.
+// The box's text is in the chart's text font (TPlotChart::TextFont), which grows with its scale
+// and presentation style.
 //
 // The box follows the pointer at once. The sliders change the figures faster than anyone reads
 // them, so a new curve refreshes them at once only after a quiet spell of RefreshMs; during a
@@ -54,6 +56,7 @@ private:
     void SetPointer(const QPoint &Pos, bool Inside);
     QRect BoxRect(const QStringList &Lines, const QRect &PlotArea);
     QRect PointerLineRect() const;
+    void PaintSmooth(QPainter &Painter, const QRect &PlotArea, const QRect &Clip);
     bool DifferenceShown() const;
 
     TSynthesisModel &FModel;

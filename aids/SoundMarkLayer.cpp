@@ -1,5 +1,7 @@
 #include "SoundMarkLayer.h"
 
+#include "PlotChart.h"
+
 #include <QPainter>
 #include <QPolygon>
 
@@ -35,6 +37,14 @@ void TSoundMarkLayer::PaintLayer(
     const int T = Mark.top();
     const int Mid = T + MarkHeight / 2;
     Painter.setRenderHint(QPainter::Antialiasing, false);
+    // At the chart's scale the mark and its inset grow around the plot area's corner.
+    const double Scale = Chart() ? Chart()->Scale() : 1.0;
+    if (Scale != 1.0) {
+        Painter.translate(PlotArea.topLeft());
+        Painter.scale(Scale, Scale);
+        Painter.translate(-PlotArea.topLeft());
+        Painter.setRenderHint(QPainter::Antialiasing, true);
+    }
     Painter.setPen(Qt::NoPen);
     Painter.setBrush(Color());
     // The magnet and the cone opening to the right, then two short waves in front of it.

@@ -5,7 +5,8 @@
 #include <QColor>
 #include <QRect>
 
-// A small speaker in the plot area's upper left corner, shown while the sound plays.
+// A small speaker in the plot area's upper left corner, shown while the sound plays; it grows
+// with the chart's scale.
 class TSoundMarkLayer : public TAidLayer
 {
     Q_OBJECT
@@ -13,7 +14,7 @@ class TSoundMarkLayer : public TAidLayer
 public:
     TSoundMarkLayer(TPlotChart &Chart, QObject *Parent);
 
-    // Where the mark lies inside PlotArea.
+    // Where the mark lies inside PlotArea, at scale 1.
     static QRect MarkRect(const QRect &PlotArea);
     static QColor Color();
 

@@ -4,6 +4,8 @@
 #include "PlotRaster.h"
 
 #include <QAccessibleWidget>
+#include <QFontDatabase>
+#include <QFontInfo>
 #include <QMouseEvent>
 #include <QPaintEngine>
 #include <QPaintEvent>
@@ -63,6 +65,22 @@ long long LabelStride(double SpacingPixels, int Needed)
                 return Step * Scale;
     return std::numeric_limits<long long>::max(); // the lines coincide: label only the origin
 }
+
+// The scale from the painter's logical pixels to the device's: the device-pixel ratio, times
+// any scaling of the painter's own.
+qreal PainterRatio(const QPainter &Painter)
+{
+    const QTransform Transform = Painter.deviceTransform();
+    return std::hypot(Transform.m11(), Transform.m12());
+}
+
+// Presentation style: the curve three times as wide, labels and text one and a half times.
+constexpr double PresentationCurve = 3.0;
+constexpr double PresentationText = 1.5;
+// Scalable stand-ins for a bitmap font at another size, the closest in shape to MS Sans Serif
+// first; DejaVu Sans is always there on Debian.
+constexpr const char *ScalableFamilies[]
+    = { "Nimbus Sans", "Liberation Sans", "Arimo", "DejaVu Sans" };
 
 // Stores Value; true if it changed.
 template <typename T> bool Assign(T &Field, const T &Value)
@@ -140,6 +158,7 @@ void TPlotChart::ShowDrawing()
     const QRect Old = FPixelBounds;
     FShown = FItems; // keeps FShown's capacity: no allocation once a drawing this long was shown
     FPixelsValid = false;
+    FSmoothValid = false;
     UpdatePixels();
     const bool Reports = std::all_of(FLayers.begin(), FLayers.end(),
         [](const TLayerEntry &Entry) { return Entry.Layer->ReportsChanges(); });
@@ -310,7 +329,11 @@ QRect TPlotChart::PixelBounds(const TItemBounds &Bounds) const
     const int X2 = ToPixel(FMapX, Clamp(Bounds.MaxX, FRangeLoX, FRangeHiX));
     const int Y1 = ToPixel(FMapY, Clamp(Bounds.MinY, FRangeLoY, FRangeHiY));
     const int Y2 = ToPixel(FMapY, Clamp(Bounds.MaxY, FRangeLoY, FRangeHiY));
-    const int Margin = Bounds.MaxWidth / 2 + 1; // the pen's half width and its round caps
+    // The pen's half width and its round caps, and in the smooth look the anti-aliased fringe.
+    const int Margin = PlainOnScreen()
+        ? Bounds.MaxWidth / 2 + 1
+        : int(std::ceil(LineWidthFor(Bounds.MaxWidth, PresentationCurve * Bounds.MaxWidth) / 2))
+            + 2;
     return QRect(
         QPoint(std::min(X1, X2), std::min(Y1, Y2)), QPoint(std::max(X1, X2), std::max(Y1, Y2)))
         .adjusted(-Margin, -Margin, Margin, Margin);
@@ -325,13 +348,15 @@ int TPlotChart::ShadowExtent() const
 
 QRect TPlotChart::PlotArea() const
 {
-    const int Shadow = ShadowExtent();
-    return QRect(QPoint(FLRim, FTRim), QPoint(width() - FRRim - Shadow, height() - FBRim - Shadow));
+    const int Shadow = Scaled(ShadowExtent());
+    return QRect(QPoint(Scaled(FLRim), Scaled(FTRim)),
+        QPoint(width() - Scaled(FRRim) - Shadow, height() - Scaled(FBRim) - Shadow));
 }
 
 void TPlotChart::UpdateAxes()
 {
     FPixelsValid = false;
+    FSmoothValid = false;
     const QRect Area = PlotArea();
     FMapX.SetPaintInterval(Area.left(), Area.right());
     FMapX.SetScaleInterval(FRangeLoX, FRangeHiX);
@@ -357,6 +382,74 @@ QPoint TPlotChart::ClampToPlotArea(const QPoint &Pos) const
 }
 
 // --- settings -------------------------------------------------------------------------------
+
+void TPlotChart::SetScale(double Value)
+{
+    if (!std::isfinite(Value) || !(Value > 0.0))
+        return;
+    SetLook(FScale, std::clamp(Value, 0.25, 16.0));
+}
+
+void TPlotChart::SetPresentation(bool Value)
+{
+    SetLook(FPresentation, Value);
+}
+
+bool TPlotChart::DrawsSmooth(const QPainter &Painter) const
+{
+    return FScale != 1.0 || FPresentation || PainterRatio(Painter) != 1.0;
+}
+
+bool TPlotChart::PlainOnScreen() const
+{
+    return FScale == 1.0 && !FPresentation && devicePixelRatioF() == 1.0;
+}
+
+double TPlotChart::LineWidthFor(double Units, double PresentationUnits) const
+{
+    return (FPresentation ? PresentationUnits : Units) * FScale;
+}
+
+QFont TPlotChart::TextFont() const
+{
+    const double Factor = FScale * (FPresentation ? PresentationText : 1.0);
+    if (Factor == 1.0)
+        return font();
+    if (FTextFontFactor == Factor && FTextFontBase == font())
+        return FTextFont;
+    FTextFontFactor = Factor;
+    FTextFontBase = font();
+    QFont Font = font();
+    if (Font.pixelSize() > 0)
+        Font.setPixelSize(std::max(1, int(std::lround(Font.pixelSize() * Factor))));
+    else
+        Font.setPointSizeF(Font.pointSizeF() * Factor);
+    // A bitmap family draws its one strike whatever the size asked for: a scalable sans serif
+    // takes its place, at the largest size whose lines are no taller than the font's, grown.
+    if (!QFontDatabase::isScalable(QFontInfo(Font).family())) {
+        for (const char *Family : ScalableFamilies) {
+            if (!QFontDatabase::isScalable(QLatin1String(Family)))
+                continue;
+            const int Height = int(std::lround(QFontMetrics(font()).height() * Factor));
+            QFont Scalable { QString::fromLatin1(Family) };
+            Scalable.setStyleHint(QFont::SansSerif);
+            for (int Size = std::max(Height, 1); Size >= 1; --Size) {
+                Scalable.setPixelSize(Size);
+                if (QFontMetrics(Scalable).height() <= Height)
+                    break;
+            }
+            Font = Scalable;
+            break;
+        }
+    }
+    FTextFont = Font;
+    return FTextFont;
+}
+
+int TPlotChart::Scaled(int Value) const
+{
+    return FScale == 1.0 ? Value : int(std::lround(Value * FScale));
+}
 
 void TPlotChart::LookChanged()
 {
@@ -632,10 +725,12 @@ void TPlotChart::paintEvent(QPaintEvent *Event)
             Painter.restore();
         }
     } else {
-        const qreal Ratio = devicePixelRatioF();
+        // The painter's ratio, not the widget's: a rendering into an image of another ratio
+        // gets a background at that image's resolution.
+        const qreal Ratio = PainterRatio(Painter);
         if (!FBackgroundValid || FBackground.devicePixelRatio() != Ratio
             || FBackground.deviceIndependentSize().toSize() != size())
-            RebuildBackground();
+            RebuildBackground(Ratio);
         const QRect Source(QPoint(qRound(Dirty.x() * Ratio), qRound(Dirty.y() * Ratio)),
             QSize(qRound(Dirty.width() * Ratio), qRound(Dirty.height() * Ratio)));
         const bool Cached = AnyLayerCaches();
@@ -683,9 +778,8 @@ void TPlotChart::ComposeLayerBackground()
             Entry.Layer->PaintCached(Painter, FMapX, FMapY, Area);
 }
 
-void TPlotChart::RebuildBackground()
+void TPlotChart::RebuildBackground(qreal Ratio)
 {
-    const qreal Ratio = devicePixelRatioF();
     const QSize Pixels(qRound(width() * Ratio), qRound(height() * Ratio));
     if (FBackground.size() != Pixels)
         FBackground = QPixmap(Pixels);
@@ -703,7 +797,7 @@ void TPlotChart::RebuildBackground()
 // The chart's surface and its flying shadow.
 void TPlotChart::PaintSurface(QPainter &Painter) const
 {
-    const int Shadow = std::clamp(ShadowExtent(), 0, std::min(width(), height()));
+    const int Shadow = std::clamp(Scaled(ShadowExtent()), 0, std::min(width(), height()));
     const int W = width();
     const int H = height();
     Painter.fillRect(QRect(0, 0, W - Shadow, H - Shadow), ColorToQColor(FWindColor));
@@ -730,6 +824,10 @@ void TPlotChart::PaintPlotArea(QPainter &Painter) const
     else
         Painter.drawPixmap(Area, FBackGroundImg);
 
+    if (DrawsSmooth(Painter)) {
+        PaintSmoothFrameAndGrid(Painter);
+        return;
+    }
     Painter.setPen(ColorToQColor(FScaleColor));
     Painter.setBrush(Qt::NoBrush);
     Painter.drawRect(Area.adjusted(0, 0, -1, -1));
@@ -807,18 +905,57 @@ void TPlotChart::PaintPlotArea(QPainter &Painter) const
     Painter.drawPoints(Dots.constData(), int(Dots.size()));
 }
 
+// The frame as four strips along the plot area's outermost pixels, a scaled pixel wide, and the
+// grid's lines through the pixel centres, anti-aliased.
+void TPlotChart::PaintSmoothFrameAndGrid(QPainter &Painter) const
+{
+    const QRect Area = PlotArea();
+    const double W = LineWidthFor(1.0, 1.0);
+    const QRectF Outer(Area);
+    const QColor Frame = ColorToQColor(FScaleColor);
+    Painter.save();
+    Painter.setRenderHint(QPainter::Antialiasing, true);
+    Painter.fillRect(QRectF(Outer.left(), Outer.top(), Outer.width(), W), Frame);
+    Painter.fillRect(QRectF(Outer.left(), Outer.bottom() - W, Outer.width(), W), Frame);
+    Painter.fillRect(QRectF(Outer.left(), Outer.top() + W, W, Outer.height() - 2 * W), Frame);
+    Painter.fillRect(QRectF(Outer.right() - W, Outer.top() + W, W, Outer.height() - 2 * W), Frame);
+    const QRectF Inner = Outer.adjusted(W, W, -W, -W);
+    if (FGridStyle == gsNone || Inner.isEmpty()) {
+        Painter.restore();
+        return;
+    }
+    QPen Pen(ColorToQColor(FGridColor), W, Qt::SolidLine, Qt::FlatCap);
+    if (FGridStyle == gsDotLines)
+        Pen.setDashPattern({ 1.0, 1.0 }); // in pen widths: dots a scaled pixel long
+    Painter.setPen(Pen);
+    for (double X : FTicksX.Positions) {
+        const double Px = FMapX.Transform(X) + 0.5;
+        if (Px - W / 2 >= Inner.left() && Px + W / 2 <= Inner.right())
+            Painter.drawLine(QLineF(Px, Inner.top(), Px, Inner.bottom()));
+    }
+    for (double Y : FTicksY.Positions) {
+        const double Py = FMapY.Transform(Y) + 0.5;
+        if (Py - W / 2 >= Inner.top() && Py + W / 2 <= Inner.bottom())
+            Painter.drawLine(QLineF(Inner.left(), Py, Inner.right(), Py));
+    }
+    Painter.restore();
+}
+
 // Tick marks, labels and titles outside the plot area.
 void TPlotChart::PaintAxes(QPainter &Painter) const
 {
     const QRect Area = PlotArea();
     if (Area.isEmpty())
         return;
-    Painter.setFont(font());
+    const QFont Font = TextFont();
+    Painter.setFont(Font);
     const QColor TextColor = palette().color(QPalette::WindowText);
     PaintAxis(Painter, axX, TextColor);
     PaintAxis(Painter, axY, TextColor);
 
-    const int TextHeight = QFontMetrics(font()).height();
+    const int TextHeight = QFontMetrics(Font).height();
+    const int LabelGap = Scaled(::LabelGap);
+    const int MajorTickLength = Scaled(::MajorTickLength);
     Painter.setPen(TextColor);
     if (!FCaption.isEmpty())
         Painter.drawText(
@@ -842,14 +979,33 @@ void TPlotChart::PaintAxis(QPainter &Painter, TAxis Axis, const QColor &TextColo
         return;
     const TScaleMap &Map = Axis == axX ? FMapX : FMapY;
     const QRect Area = PlotArea();
+    const bool Smooth = DrawsSmooth(Painter);
     const auto Tick = [&](double Value, int Length) {
+        if (Smooth) {
+            // Through the pixel centres, as the grid: from the frame outwards.
+            const double Pixel = Map.Transform(Value) + 0.5;
+            const double Reach = Scaled(Length);
+            if (Axis == axX)
+                Painter.drawLine(
+                    QLineF(Pixel, Area.bottom() + 1, Pixel, Area.bottom() + 1 + Reach));
+            else
+                Painter.drawLine(QLineF(Area.left() - Reach, Pixel, Area.left(), Pixel));
+            return;
+        }
         const int Pixel = ToPixel(Map, Value);
         if (Axis == axX)
             Painter.drawLine(Pixel, Area.bottom() + 1, Pixel, Area.bottom() + Length);
         else
             Painter.drawLine(Area.left() - Length, Pixel, Area.left() - 1, Pixel);
     };
-    Painter.setPen(ColorToQColor(FScaleColor));
+    if (Smooth) {
+        Painter.save();
+        Painter.setRenderHint(QPainter::Antialiasing, true);
+        Painter.setPen(
+            QPen(ColorToQColor(FScaleColor), LineWidthFor(1.0, 1.0), Qt::SolidLine, Qt::FlatCap));
+    } else {
+        Painter.setPen(ColorToQColor(FScaleColor));
+    }
     if (Axis == axX ? FShortTicksX : FShortTicksY) {
         const int Parts = MinorDivisions(std::abs(Ticks.Step * Map.Factor()));
         if (Parts > 1) {
@@ -861,6 +1017,8 @@ void TPlotChart::PaintAxis(QPainter &Painter, TAxis Axis, const QColor &TextColo
     }
     for (double Value : Ticks.Positions)
         Tick(Value, MajorTickLength);
+    if (Smooth)
+        Painter.restore();
     Painter.setPen(TextColor);
     const int Alignment
         = Axis == axX ? int(Qt::AlignCenter) : int(Qt::AlignRight | Qt::AlignVCenter);
@@ -875,8 +1033,10 @@ std::vector<TPlotChart::TAxisLabel> TPlotChart::LayOutLabels(
     const QRect Area = PlotArea();
     if (Ticks.Positions.empty() || Area.isEmpty())
         return Labels;
-    const QFontMetrics Metrics(font());
+    const QFontMetrics Metrics(TextFont());
     const int TextHeight = Metrics.height();
+    const int LabelGap = Scaled(::LabelGap);
+    const int MajorTickLength = Scaled(::MajorTickLength);
     const int Top = Area.bottom() + 1 + MajorTickLength + LabelGap; // of the x labels
     const int Right = Area.left() - 1 - MajorTickLength - LabelGap; // of the y labels
     // A label lies whole inside the chart, clear of its left and right edges.
@@ -937,9 +1097,12 @@ QStringList TPlotChart::AxisLabels(Qt::Orientation Axis) const
 // A drawing that needs no clipping is mapped in one pass; any other goes through ClipToPixels.
 void TPlotChart::UpdatePixels()
 {
-    if (FPixelsValid)
+    // The bounds' margin depends on the screen's ratio, which changes when the window moves.
+    const qreal Ratio = devicePixelRatioF();
+    if (FPixelsValid && FPixelsRatio == Ratio)
         return;
     FPixelsValid = true;
+    FPixelsRatio = Ratio;
     FPixels.clear();
     FRuns.clear();
     FPixelBounds = QRect();
@@ -1057,6 +1220,11 @@ void TPlotChart::ClipToPixels(const TPlotItem *Items, std::size_t Count)
 // ones, and every run on another kind of device, go through QPainter with round caps and joins.
 void TPlotChart::PaintItems(QPainter &Painter, const QRect &Dirty)
 {
+    if (DrawsSmooth(Painter)) {
+        if (Dirty.intersects(PlotArea()))
+            PaintSmoothItems(Painter);
+        return;
+    }
     UpdatePixels();
     const QRect Area = PlotArea();
     if (FRuns.empty() || !Dirty.intersects(Area))
@@ -1092,6 +1260,68 @@ void TPlotChart::PaintItems(QPainter &Painter, const QRect &Dirty)
     }
     if (Clipped)
         Painter.restore();
+}
+
+void TPlotChart::PaintSmoothItems(QPainter &Painter)
+{
+    UpdateSmoothPoints();
+    if (FSmoothRuns.empty())
+        return;
+    Painter.save();
+    Painter.setClipRect(PlotArea(), Qt::IntersectClip);
+    Painter.setRenderHint(QPainter::Antialiasing, true);
+    for (const TPixelRun &Run : FSmoothRuns) {
+        Painter.setPen(
+            QPen(ColorToQColor(Run.Color), LineWidthFor(Run.Width, PresentationCurve * Run.Width),
+                Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+        Painter.drawPolyline(FSmoothPoints.data() + Run.First, int(Run.Count));
+    }
+    Painter.restore();
+}
+
+// As ClipToPixels, without the rounding: each pixel's centre is half a pixel from its corner.
+void TPlotChart::UpdateSmoothPoints()
+{
+    if (FSmoothValid)
+        return;
+    FSmoothValid = true;
+    FSmoothPoints.clear();
+    FSmoothRuns.clear();
+    if (PlotArea().isEmpty())
+        return;
+    const double XMin = std::min(FRangeLoX, FRangeHiX);
+    const double XMax = std::max(FRangeLoX, FRangeHiX);
+    const double YMin = std::min(FRangeLoY, FRangeHiY);
+    const double YMax = std::max(FRangeLoY, FRangeHiY);
+    const auto Point = [&](double X, double Y) {
+        return QPointF(FMapX.Transform(X) + 0.5, FMapY.Transform(Y) + 0.5);
+    };
+    bool HavePrevious = false;
+    double PrevX = 0.0;
+    double PrevY = 0.0;
+    for (const TPlotItem &Item : FShown) {
+        if (!std::isfinite(Item.X) || !std::isfinite(Item.Y)) {
+            HavePrevious = false;
+            continue;
+        }
+        double X1 = PrevX, Y1 = PrevY, X2 = Item.X, Y2 = Item.Y;
+        if (Item.PenDown && HavePrevious && ClipSegment(XMin, XMax, YMin, YMax, X1, Y1, X2, Y2)) {
+            const QPointF Start = Point(X1, Y1);
+            const QPointF End = Point(X2, Y2);
+            const bool Joins = !FSmoothRuns.empty() && FSmoothPoints.back() == Start
+                && Item.Color == FSmoothRuns.back().Color && Item.Width == FSmoothRuns.back().Width;
+            if (!Joins) {
+                FSmoothRuns.push_back(
+                    TPixelRun { Item.Color, Item.Width, FSmoothPoints.size(), 1 });
+                FSmoothPoints.push_back(Start);
+            }
+            FSmoothPoints.push_back(End);
+            ++FSmoothRuns.back().Count;
+        }
+        PrevX = Item.X;
+        PrevY = Item.Y;
+        HavePrevious = true;
+    }
 }
 
 // --- events ---------------------------------------------------------------------------------

@@ -7,8 +7,10 @@ class TPlotLayer;
 
 #include <QBasicTimer>
 #include <QElapsedTimer>
+#include <QFont>
 #include <QPixmap>
 #include <QPoint>
+#include <QPointF>
 #include <QString>
 #include <QStringList>
 #include <QWidget>
@@ -31,6 +33,11 @@ class QRubberBand;
 // cached background layer. One-pixel lines are set straight into the image the raster engine
 // paints into (the backing store, a pixmap, an image), the pixel nearest to the line in each
 // column or row; wider lines, and every line on other devices, go through QPainter.
+//
+// That is the plain look, at device-pixel ratio 1, scale 1 and without the presentation style.
+// Anywhere else (another ratio, SetScale, SetPresentation) every line, the grid and the frame
+// are drawn anti-aliased at the device's resolution through the pixel centres, so that a line
+// has the same width at every slope and place, as text has (DrawsSmooth).
 //
 // With AutoRedraw (the default) a change of a setting that shapes the look redraws at once;
 // DataColor and LineWidth apply to items added later and never redraw.
@@ -166,6 +173,32 @@ public:
     // The lowest and highest y of the shown drawing within the x range, joined with every
     // layer's ExtentY; false while neither has any.
     bool ShownExtentY(double &Min, double &Max) const;
+
+    // The content scale of a window that grows: the rims, shadow, ticks, fonts and line widths
+    // are Value times their set size, and the text is laid out at that size. 1 by default;
+    // values that are not finite or not positive are ignored, others clamped to 0.25 .. 16.
+    void SetScale(double Value);
+    double Scale() const { return FScale; }
+    // The presentation style, for a class to follow from afar: the curve three pixels wide per
+    // unit of scale, the layers' lines two (LineWidthFor), the axis labels and the layers' text
+    // one and a half times their size (TextFont). Off by default.
+    void SetPresentation(bool Value);
+    bool Presentation() const { return FPresentation; }
+    // True when Painter gets the smooth look: its device-pixel ratio is not 1, or the scale is
+    // not 1, or the presentation style is on. False: the plain one-pixel lines, set pixel by
+    // pixel. A layer draws its lines the same way as the chart.
+    bool DrawsSmooth(const QPainter &Painter) const;
+    // True while the chart on its screen has the plain look (ratio, scale and style as above):
+    // the margins of what a change repaints stay as tight as the plain lines allow.
+    bool PlainOnScreen() const;
+    // The width, in widget pixels, of a line Units pixels wide in the plain style, or
+    // PresentationUnits in the presentation style, at the scale.
+    double LineWidthFor(double Units, double PresentationUnits) const;
+    // The chart's font at the scale, and one and a half times that in the presentation style:
+    // the axis labels' font and that of a layer's text.
+    QFont TextFont() const;
+    // Value pixels at the scale, rounded.
+    int Scaled(int Value) const;
 
     // The user's zoom from code (a key, a menu): as a drag would, it keeps the ranges to return
     // to and emits Zoomed(). Ranges that are not finite or have no width are ignored. An axis
@@ -358,12 +391,18 @@ private:
     void DescriptionChanged();
     void UpdateDescription();
     int ShadowExtent() const;
-    void RebuildBackground();
+    void RebuildBackground(qreal Ratio);
     void PaintSurface(QPainter &Painter) const;
     void PaintPlotArea(QPainter &Painter) const;
+    void PaintSmoothFrameAndGrid(QPainter &Painter) const;
     void PaintAxes(QPainter &Painter) const;
     void PaintAxis(QPainter &Painter, TAxis Axis, const QColor &TextColor) const;
     void PaintItems(QPainter &Painter, const QRect &Dirty);
+    // The shown drawing through QPainter, anti-aliased, from FSmoothPoints.
+    void PaintSmoothItems(QPainter &Painter);
+    // The shown drawing cut to the ranges and mapped to pixel centres, without rounding, for the
+    // smooth look; recomputed when FPixels is.
+    void UpdateSmoothPoints();
     // The layers with Z < 0 (Above false) or Z >= 0 (Above true), in z order.
     void PaintLayers(QPainter &Painter, bool Above, const QRect &Dirty);
     // The cached background with the layers' cached parts over it.
@@ -429,6 +468,16 @@ private:
     std::vector<TPixelRun> FRuns;
     QRect FPixelBounds;
     bool FPixelsValid = false;
+    qreal FPixelsRatio = 1.0; // the widget's ratio FPixelBounds was worked out for
+    std::vector<QPointF> FSmoothPoints;
+    std::vector<TPixelRun> FSmoothRuns; // into FSmoothPoints
+    bool FSmoothValid = false;
+    double FScale = 1.0;
+    bool FPresentation = false;
+    // TextFont's last answer, for the font and factor it was worked out from.
+    mutable QFont FTextFontBase;
+    mutable QFont FTextFont;
+    mutable double FTextFontFactor = 0.0;
     TScaleMap FMapX;
     TScaleMap FMapY;
     TAxisTicks FTicksX;

@@ -90,6 +90,11 @@ private slots:
     // A screen reader must hear the sample under the pointer and the difference to the ideal.
     void descriptionCarriesWhatTheReadoutShows();
     void soundMarkInTheUpperLeftCorner();
+    // From the back of a room a one-pixel harmonic cannot be seen: in the presentation style it
+    // must be two pixels wide in every column, anti-aliased.
+    void presentationWidensTheHarmonics();
+    // The readout's figures must grow with the axis labels, and its box with them.
+    void presentationEnlargesTheReadout();
 
 private:
     QAction *Command(const QString &Name) const;
@@ -542,14 +547,20 @@ void TstTeachingAids::everyAidAtExtremeZooms()
 void TstTeachingAids::screenMatchesFreshPaintWithEveryAid_data()
 {
     QTest::addColumn<bool>("Zoomed");
-    QTest::newRow("home ranges") << false;
-    QTest::newRow("zoomed in") << true;
+    QTest::addColumn<bool>("Presentation");
+    QTest::newRow("home ranges") << false << false;
+    QTest::newRow("zoomed in") << true << false;
+    // Wider anti-aliased lines leave their edges behind if a step repaints too little.
+    QTest::newRow("presentation style") << false << true;
+    QTest::newRow("presentation style, zoomed in") << true << true;
 }
 
 void TstTeachingAids::screenMatchesFreshPaintWithEveryAid()
 {
     QFETCH(bool, Zoomed);
+    QFETCH(bool, Presentation);
     TPlotChart *Chart = FForm->PlotChart1;
+    Chart->SetPresentation(Presentation);
     const auto OnScreen = [this] {
         QCoreApplication::processEvents();
         // The readout's timer may have fired in there: its repaint is posted, not yet done.
@@ -703,6 +714,84 @@ void TstTeachingAids::soundMarkInTheUpperLeftCorner()
     Mark->SetShown(false);
     QCoreApplication::processEvents();
     QCOMPARE(Grab(FForm->PlotChart1), Plain);
+}
+
+void TstTeachingAids::presentationWidensTheHarmonics()
+{
+    TPlotChart *Chart = FForm->PlotChart1;
+    Chart->SetGridStyle(TPlotChart::gsNone); // nothing but the harmonic in the band measured
+    FForm->BButReset->setFocus(); // no harmonic highlighted
+    QTRY_VERIFY(FForm->BButReset->hasFocus());
+    // x1 small, so that it runs nearly flat around 0, and x0 lifting the curve clear of it.
+    FForm->ScrollBar1->setValue(50);
+    FForm->ScrollBar2->setValue(5);
+    Toggle(QStringLiteral("ShowHarmonicsCommand"));
+    const QColor X1 = THarmonicsLayer::HarmonicColor(1);
+    // The share of x1's colour over white a pixel holds, from its most telling channel.
+    const auto Coverage = [&](QRgb Pixel) {
+        const int Channels[3][2] = { { qRed(Pixel), X1.red() }, { qGreen(Pixel), X1.green() },
+            { qBlue(Pixel), X1.blue() } };
+        const auto *Best = std::min_element(std::begin(Channels), std::end(Channels),
+            [](const int *A, const int *B) { return A[1] < B[1]; });
+        return (255.0 - (*Best)[0]) / (255.0 - (*Best)[1]);
+    };
+    const auto ColumnInk = [&](double Least, double Most) {
+        const QImage Image = Grab(Chart);
+        const TScaleMap &Y = Chart->MapY();
+        const int Top = int(Y.Transform(0.2));
+        const int Bottom = int(Y.Transform(-0.2));
+        double Lowest = 1e9;
+        double Highest = 0.0;
+        for (int X = int(Chart->MapX().Transform(8)); X <= int(Chart->MapX().Transform(504)); ++X) {
+            double Sum = 0.0;
+            for (int Row = Top; Row <= Bottom; ++Row)
+                Sum += Coverage(Image.pixel(X, Row));
+            Lowest = std::min(Lowest, Sum);
+            Highest = std::max(Highest, Sum);
+        }
+        QVERIFY2(Lowest >= Least && Highest <= Most,
+            qPrintable(QStringLiteral("x1's ink per column %1 .. %2, expected %3 .. %4")
+                           .arg(Lowest)
+                           .arg(Highest)
+                           .arg(Least)
+                           .arg(Most)));
+    };
+    // Plain: one pixel per column, two where the line steps a row.
+    ColumnInk(1.0, 2.0);
+    // Anti-aliased two pixels wide; the turns of the wave carry a little more.
+    Chart->SetPresentation(true);
+    ColumnInk(1.9, 2.4);
+}
+
+void TstTeachingAids::presentationEnlargesTheReadout()
+{
+    TPlotChart *Chart = FForm->PlotChart1;
+    FForm->BButSquare->click();
+    Toggle(QStringLiteral("ShowReadoutCommand"));
+    MovePointer(PlotArea().center());
+    QTRY_VERIFY(Readout()->Lines().size() == 3);
+    // The box's frame: its grey strips' extent.
+    const auto BoxHeight = [&] {
+        const QImage Image = Grab(Chart);
+        const QRgb Frame = qRgb(0xA0, 0xA0, 0xA0);
+        const int Column = PlotArea().right() - 6; // inside the box, right of its text
+        int Top = -1;
+        int Bottom = -1;
+        for (int Row = PlotArea().top(); Row < PlotArea().center().y(); ++Row)
+            if ((Image.pixel(Column, Row) & 0xFFFFFF) == (Frame & 0xFFFFFF)) {
+                Top = Top < 0 ? Row : Top;
+                Bottom = Row;
+            }
+        return Bottom - Top + 1;
+    };
+    constexpr int Padding = 2 * 4;
+    const int Plain = BoxHeight() - Padding;
+    Chart->SetPresentation(true);
+    const int Large = BoxHeight() - Padding;
+    QVERIFY2(Plain > 20 && std::abs(Large - 1.5 * Plain) <= 0.1 * 1.5 * Plain,
+        qPrintable(
+            QStringLiteral("the readout's lines %1 pixels high, %2 plain").arg(Large).arg(Plain)));
+    QCOMPARE(Readout()->Lines().size(), 3);
 }
 
 QTEST_MAIN(TstTeachingAids)

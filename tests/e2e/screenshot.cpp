@@ -1,7 +1,8 @@
 // Takes the README's pictures: the program's window with its frame, showing the "Square" curve;
-// with --aids also its harmonics and the ideal waveform (keys H and I).
-// Usage: e2e-screenshot PROGRAM OUTPUT.png [--aids] (in an X display; scripts/screenshot
-// provides one).
+// with --aids also its harmonics and the ideal waveform (keys H and I); with --ratio R the
+// program runs at device-pixel ratio R (QT_SCALE_FACTOR), this client at 1.
+// Usage: e2e-screenshot PROGRAM OUTPUT.png [--aids] [--ratio R] (in an X display;
+// scripts/screenshot provides one).
 
 #include "ProgramLayout.h"
 #include "ProgramSession.h"
@@ -26,11 +27,24 @@ int main(int argc, char *argv[])
 {
     if (qEnvironmentVariableIsEmpty("DISPLAY"))
         return Fail(QStringLiteral("no X display"));
+    // The factor is for the program; this client measures in root pixels.
+    qunsetenv("QT_SCALE_FACTOR");
     QGuiApplication Application(argc, argv);
-    const QStringList Args = QCoreApplication::arguments();
-    const bool Aids = Args.size() == 4 && Args[3] == QLatin1String("--aids");
-    if (Args.size() != 3 && !Aids)
-        return Fail(QStringLiteral("usage: e2e-screenshot PROGRAM OUTPUT.png [--aids]"));
+    QStringList Args = QCoreApplication::arguments();
+    const bool Aids = Args.removeAll(QStringLiteral("--aids")) > 0;
+    double Ratio = 1.0;
+    const qsizetype RatioAt = Args.indexOf(QStringLiteral("--ratio"));
+    if (RatioAt >= 0) {
+        bool Ok = false;
+        Ratio = Args.value(RatioAt + 1).toDouble(&Ok);
+        if (!Ok || !(Ratio >= 0.5 && Ratio <= 4.0))
+            return Fail(QStringLiteral("--ratio takes a factor from 0.5 to 4"));
+        qputenv("QT_SCALE_FACTOR", QByteArray::number(Ratio));
+        Args.remove(RatioAt, 2);
+    }
+    if (Args.size() != 3)
+        return Fail(
+            QStringLiteral("usage: e2e-screenshot PROGRAM OUTPUT.png [--aids] [--ratio R]"));
 
     TProgramSession Program;
     QString Error = Program.Start();
@@ -41,7 +55,10 @@ int main(int argc, char *argv[])
     const TWindowPlace &Place = Program.Place();
     TXSession::Activate(Program.Window(), TimeoutMs);
     const QPoint Origin = Place.Client.topLeft();
-    TXSession::Click(Program.OnScreen(ProgramLayout::Square));
+    // Client pixels at the ratio.
+    const auto OnScreen
+        = [&](const QPoint &Client) { return Origin + (QPointF(Client) * Ratio).toPoint(); };
+    TXSession::Click(OnScreen(ProgramLayout::Square.center()));
     if (Aids) {
         TXSession::Keys(QStringLiteral("h"));
         TXSession::Keys(QStringLiteral("i"));
@@ -53,7 +70,9 @@ int main(int argc, char *argv[])
     const QImage Shot = TXSession::GrabWhen(
         Place.Frame,
         [&](const QImage &Image) {
-            const QRect Chart = ProgramLayout::Chart.translated(Origin - Place.Frame.topLeft());
+            const QRect Chart = QRect(OnScreen(ProgramLayout::Chart.topLeft()),
+                OnScreen(ProgramLayout::Chart.bottomRight()))
+                                    .translated(-Place.Frame.topLeft());
             const bool Curve = TXSession::FindColor(Image, Chart, ProgramLayout::Navy).Count > 0;
             // The ideal waveform's dark grey shows that the keys have been handled.
             return Curve

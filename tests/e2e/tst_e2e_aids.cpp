@@ -1,6 +1,7 @@
 // The teaching aids in the real program under a real X server, driven only from outside: keys
 // and pointer through the X server, and what the screen shows.
 
+#include "HarmonicPalette.h"
 #include "ProgramLayout.h"
 #include "ProgramSession.h"
 
@@ -22,10 +23,13 @@ constexpr int DrawTimeoutMs = TProgramSession::DrawTimeoutMs;
 constexpr double RowTolerance = 1.5;
 constexpr double SquarePeak = 0.933569; // the "Square" curve's maximum
 constexpr QRgb IdealGrey = qRgb(0x40, 0x40, 0x40);
-// Okabe-Ito for x1..x7, the yellow darkened.
-constexpr std::array<QRgb, 7> HarmonicRgb { qRgb(0xE6, 0x9F, 0x00), qRgb(0x56, 0xB4, 0xE9),
-    qRgb(0x00, 0x9E, 0x73), qRgb(0xB8, 0xA0, 0x00), qRgb(0x00, 0x72, 0xB2), qRgb(0xD5, 0x5E, 0x00),
-    qRgb(0xCC, 0x79, 0xA7) };
+// The palette's x1..x7, opaque.
+constexpr std::array<QRgb, 7> HarmonicRgb = [] {
+    std::array<QRgb, 7> Rgb {};
+    for (std::size_t k = 0; k < Rgb.size(); ++k)
+        Rgb[k] = 0xFF000000u | HarmonicPalette::Colors[k + 1];
+    return Rgb;
+}();
 
 TColorExtent FindCurve(const QImage &Client)
 {
