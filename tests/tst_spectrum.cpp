@@ -10,6 +10,7 @@
 #include "SynthesisModel.h"
 
 #include <QAccessible>
+#include <QAction>
 #include <QCheckBox>
 #include <QFile>
 #include <QLabel>
@@ -81,6 +82,8 @@ private slots:
     // A term stepped down to zero comes back up at the phase it had.
     void zeroKeepsItsPhaseForTheNextAmplitude();
     void tabWalksTheStemsThenLeaves();
+    // A command of the main window on an arrow key would take it from the stems.
+    void arrowsReachTheStemsBeforeShortcuts();
     // A drag is one request at the release, at the nearest whole positions, the other of
     // amplitude and phase kept.
     void drag_data();
@@ -409,6 +412,26 @@ void TstSpectrum::tabWalksTheStemsThenLeaves()
     QTest::keyClick(FView, Qt::Key_Backtab);
     QCOMPARE(FView->CurrentStem(), 6);
     QCOMPARE(QApplication::focusWidget(), FView);
+}
+
+void TstSpectrum::arrowsReachTheStemsBeforeShortcuts()
+{
+    auto *Command = new QAction(FWindow.get());
+    Command->setShortcuts({ QKeySequence(Qt::Key_Up), QKeySequence(Qt::Key_Right) });
+    Command->setShortcutContext(Qt::ApplicationShortcut);
+    FWindow->addAction(Command);
+    QSignalSpy Triggered(Command, &QAction::triggered);
+    Show();
+    Load(Presets[prSquare]);
+    FocusStem(3);
+    QTest::keyClick(FView, Qt::Key_Up);
+    QTest::keyClick(FView, Qt::Key_Right);
+    QCOMPARE(Triggered.count(), 0);
+    QCOMPARE(FRequests->count(), 2);
+    // Elsewhere in the window the command has its key.
+    FWindow->DecibelsBox()->setFocus();
+    QTest::keyClick(FWindow->DecibelsBox(), Qt::Key_Up);
+    QCOMPARE(Triggered.count(), 1);
 }
 
 void TstSpectrum::drag_data()

@@ -247,6 +247,7 @@ TSpectrumView::TSpectrumView(TSynthesisModel &Model, QWidget *Parent)
     setAccessibleName(tr("Spectrum"));
     setFocusPolicy(Qt::StrongFocus);
     setAttribute(Qt::WA_OpaquePaintEvent);
+    setMouseTracking(true);
     connect(&Model, &TSynthesisModel::Synthesised, this,
         [this] { Guarded([this] { ModelSynthesised(); }); });
     ModelSynthesised();
@@ -603,6 +604,22 @@ void TSpectrumView::Request(int K, const TCoefficientPair &New, TSpectrumPlot Wh
         What == spAmplitude ? tr("x%1 amplitude").arg(K) : tr("x%1 phase").arg(K));
 }
 
+bool TSpectrumView::event(QEvent *Event)
+{
+    // The arrows edit the stems even where the main window's commands use them as shortcuts.
+    if (Event->type() == QEvent::ShortcutOverride) {
+        auto *Key = static_cast<QKeyEvent *>(Event);
+        const bool Plain = (Key->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier;
+        const bool Arrow = Key->key() == Qt::Key_Up || Key->key() == Qt::Key_Down
+            || Key->key() == Qt::Key_Left || Key->key() == Qt::Key_Right;
+        if (Plain && (Arrow || (FDrag && Key->key() == Qt::Key_Escape))) {
+            Event->accept();
+            return true;
+        }
+    }
+    return QWidget::event(Event);
+}
+
 void TSpectrumView::keyPressEvent(QKeyEvent *Event)
 {
     Guarded([&] {
@@ -633,13 +650,8 @@ void TSpectrumView::keyPressEvent(QKeyEvent *Event)
     });
 }
 
-void TSpectrumView::mousePressEvent(QMouseEvent *Event)
+std::optional<TSpectrumView::TDrag> TSpectrumView::HeadAt(const QPointF &At) const
 {
-    if (Event->button() != Qt::LeftButton) {
-        QWidget::mousePressEvent(Event);
-        return;
-    }
-    const QPointF At = Event->position();
     std::optional<TDrag> Grabbed;
     double Nearest = GrabRadius * GrabRadius;
     for (const TSpectrumPlot Plot : { spAmplitude, spPhase })
@@ -654,6 +666,17 @@ void TSpectrumView::mousePressEvent(QMouseEvent *Event)
                 Grabbed = TDrag { K, Plot, LargestAmplitude(Stems()), ShownPair(K) };
             }
         }
+    return Grabbed;
+}
+
+void TSpectrumView::mousePressEvent(QMouseEvent *Event)
+{
+    if (Event->button() != Qt::LeftButton) {
+        QWidget::mousePressEvent(Event);
+        return;
+    }
+    const QPointF At = Event->position();
+    const std::optional<TDrag> Grabbed = HeadAt(At);
     const TSpectrumLayout Geometry = Layout();
     if (Grabbed) {
         SetCurrentStem(Grabbed->K);
@@ -670,6 +693,11 @@ void TSpectrumView::mousePressEvent(QMouseEvent *Event)
 void TSpectrumView::mouseMoveEvent(QMouseEvent *Event)
 {
     if (!FDrag || !(Event->buttons() & Qt::LeftButton)) {
+        // A head under the pointer can be dragged up and down.
+        if (HeadAt(Event->position()))
+            setCursor(Qt::SizeVerCursor);
+        else
+            unsetCursor();
         QWidget::mouseMoveEvent(Event);
         return;
     }

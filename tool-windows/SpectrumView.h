@@ -92,6 +92,7 @@ public:
     QSize minimumSizeHint() const override;
 
 protected:
+    bool event(QEvent *Event) override;
     void paintEvent(QPaintEvent *Event) override;
     void keyPressEvent(QKeyEvent *Event) override;
     void mousePressEvent(QMouseEvent *Event) override;
@@ -119,6 +120,8 @@ private:
     double KeptPhase(int K, const TCoefficientPair &Pair) const;
     TCoefficientPair AmplitudeStepped(int K, int Direction) const;
     TCoefficientPair PhaseStepped(int K, int Direction) const;
+    // The head within grabbing distance of At, the nearest first; none where there is none.
+    std::optional<TDrag> HeadAt(const QPointF &At) const;
     TCoefficientPair DraggedTo(const TDrag &Drag, const QPointF &Position) const;
     void Request(int K, const TCoefficientPair &New, TSpectrumPlot What);
     void AnnounceCurrent();
