@@ -3,6 +3,8 @@
 #include "AidLayer.h"
 #include "Application.h"
 #include "CoefficientsWindow.h"
+#include "SpectrumWindow.h"
+#include "ToolWindowPlacement.h"
 #include "CommandList.h"
 #include "FileCommands.h"
 #include "Fourier.h"
@@ -22,10 +24,13 @@
 #include "ui_umainfrm.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QLabel>
 #include <QMenu>
 #include <QPushButton>
 #include <QUndoStack>
+
+#include <algorithm>
 
 #include <utility>
 
@@ -300,6 +305,8 @@ void TForm1::CreateCoefficientCommands()
     TCommandList &List = *FCommandList;
     List.Add(QStringLiteral("CoefficientsCommand"), tr("&Coefficients..."),
         { QKeySequence(Qt::CTRL | Qt::Key_K) }, [this] { ShowCoefficientsWindow(); });
+    List.Add(QStringLiteral("SpectrumCommand"), tr("&Spectrum..."),
+        { QKeySequence(Qt::CTRL | Qt::Key_M) }, [this] { ShowSpectrumWindow(); });
     QAction *Undo = List.Add(QStringLiteral("UndoCommand"), tr("&Undo"),
         WithStandardKey(QKeySequence::Undo, { QKeySequence(Qt::CTRL | Qt::Key_Z) }),
         [Stack] { Stack->undo(); });
@@ -323,6 +330,30 @@ void TForm1::CreateCoefficientCommands()
     Undo->setEnabled(false);
     Redo->setEnabled(false);
     List.AddSeparator();
+}
+
+void TForm1::ShowSpectrumWindow()
+{
+    if (!FSpectrumWindow) {
+        FSpectrumWindow = new TSpectrumWindow(*FModel, this);
+        // Beside the Coefficients window too, when that is open.
+        QRect Taken = frameGeometry();
+        if (FCoefficientsWindow && FCoefficientsWindow->isVisible())
+            Taken |= FCoefficientsWindow->frameGeometry();
+        PlaceBeside(*FSpectrumWindow, Taken);
+        // The harmonic of the focused slider stands out, as on the chart.
+        connect(qApp, &QApplication::focusChanged, FSpectrumWindow, [this](QWidget *, QWidget *Now) {
+            const auto Slider = std::find(FScrollBars.begin(), FScrollBars.end(), Now);
+            if (Slider != FScrollBars.end())
+                FSpectrumWindow->SetHighlighted(
+                    int(std::distance(FScrollBars.begin(), Slider)) % Synthesis::TermCount);
+            else if (Now && Now->window() == this)
+                FSpectrumWindow->SetHighlighted(-1);
+        });
+    }
+    FSpectrumWindow->show();
+    FSpectrumWindow->raise();
+    FSpectrumWindow->activateWindow();
 }
 
 void TForm1::ShowCoefficientsWindow()

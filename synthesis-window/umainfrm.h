@@ -23,6 +23,7 @@ class TPlotChart;
 class TPlotSink;
 class TPositionsHistory;
 class TScrollBar;
+class TSpectrumWindow;
 class TSynthesisModel;
 class TTeachingAids;
 
@@ -102,6 +103,8 @@ public:
     QUndoStack *UndoStack() const;
     // The Coefficients window; nullptr until the user first opens it.
     TCoefficientsWindow *CoefficientsWindow() const { return FCoefficientsWindow; }
+    // The Spectrum window; nullptr until the user first opens it.
+    TSpectrumWindow *SpectrumWindow() const { return FSpectrumWindow; }
 
     // Opens the context menu at Pos (chart coordinates), built from the command list's menu.
     void ShowContextMenu(const QPoint &Pos);
@@ -122,6 +125,7 @@ private:
     // Undo, redo and the Coefficients window.
     void CreateCoefficientCommands();
     void ShowCoefficientsWindow();
+    void ShowSpectrumWindow();
     void CreateCommands();
     void CreateSoundCommands();
     // Setups in files, export, printing, and setups dropped on the window.
@@ -132,6 +136,7 @@ private:
     std::array<TScrollBar *, Synthesis::SliderCount> FScrollBars {};
     TPositionsHistory *FHistory = nullptr;
     TCoefficientsWindow *FCoefficientsWindow = nullptr;
+    TSpectrumWindow *FSpectrumWindow = nullptr;
     TPlotSink *FPlotSink;
     TSynthesisModel *FModel = nullptr;
     TCommandList *FCommandList = nullptr;

@@ -3,6 +3,9 @@
 #include "Fourier.h"
 #include "KeyboardHelp.h"
 #include "PlotChart.h"
+#include "Presets.h"
+#include "SpectrumView.h"
+#include "SpectrumWindow.h"
 #include "ScrollBar.h"
 #include "WindowFixture.h"
 #include "umainfrm.h"
@@ -17,6 +20,7 @@
 #include <QTableWidget>
 #include <QTest>
 #include <QTimer>
+#include <QUndoStack>
 #include <QWindow>
 
 #include <functional>
@@ -120,6 +124,9 @@ private slots:
     void helpListsTheHiddenCommandsFromTheList();
     // The help window reported role "filler" and its table had no name.
     void helpWindowIsAnAccessibleDialog();
+    // The Spectrum window would edit nothing or not follow the focus. Its place beside the window
+    // is the Coefficients window's rule, tested there.
+    void spectrumWindowOpensBesideAndFollowsTheFocus();
 
 private:
 };
@@ -665,6 +672,8 @@ void TstMainWindow::commandHasItsNameAndKeys_data()
 
     QTest::newRow("coefficients") << "CoefficientsCommand" << QList { Ctrl(Qt::Key_K) } << -1
                                   << true;
+    QTest::newRow("spectrum") << "SpectrumCommand" << QList { Ctrl(Qt::Key_M) } << -1
+                                  << true;
     QTest::newRow("undo") << "UndoCommand" << QList { Ctrl(Qt::Key_Z) } << int(QKeySequence::Undo)
                           << true;
     QTest::newRow("redo") << "RedoCommand"
@@ -730,6 +739,31 @@ void TstMainWindow::helpListsTheHiddenCommandsFromTheList()
         }
     QVERIFY2(Rows.contains(QStringLiteral("0\tFocused slider to 0")), qPrintable(All));
 }
+
+void TstMainWindow::spectrumWindowOpensBesideAndFollowsTheFocus()
+{
+    QVERIFY(ShowActive());
+    FForm->BButSquare->click();
+    QVERIFY(!FForm->SpectrumWindow());
+    FForm->CommandList()->Find(QStringLiteral("SpectrumCommand"))->trigger();
+    TSpectrumWindow *Spectrum = FForm->SpectrumWindow();
+    QVERIFY(Spectrum && Spectrum->isVisible());
+
+    FForm->ScrollBar12->setFocus();
+    QCOMPARE(Spectrum->View()->Highlighted(), 3);
+    FForm->BButSaw->setFocus();
+    QCOMPARE(Spectrum->View()->Highlighted(), -1);
+
+    // A stem's edit is one undo step through the model, as the Coefficients window's.
+    Spectrum->View()->setFocus();
+    QTest::keyClick(Spectrum->View(), Qt::Key_Tab);
+    QTest::keyClick(Spectrum->View(), Qt::Key_Up);
+    QVERIFY(FForm->Positions() != Presets[prSquare]);
+    QVERIFY(FForm->UndoStack()->canUndo());
+    FForm->UndoStack()->undo();
+    QCOMPARE(FForm->Positions(), Presets[prSquare]);
+}
+
 
 void TstMainWindow::helpWindowIsAnAccessibleDialog()
 {

@@ -3,6 +3,7 @@
 #include "Application.h"
 #include "PolarCoefficient.h"
 #include "SynthesisModel.h"
+#include "ToolWindowPlacement.h"
 
 #include <QAccessible>
 #include <QAccessibleWidget>
@@ -324,20 +325,7 @@ TCoefficientsWindow::TPolar TCoefficientsWindow::Intent(int Term) const
 
 void TCoefficientsWindow::PlaceBeside(const QRect &Frame)
 {
-    const QScreen *Screen = parentWidget() ? parentWidget()->screen() : screen();
-    if (!Screen)
-        return;
-    constexpr int Gap = 8;
-    // The frame is not known before the first show: allow for borders and a title bar.
-    const QSize Outer = sizeHint() + QSize(16, 40);
-    const QRect Available = Screen->availableGeometry();
-    const int Top = std::clamp(Frame.top(), Available.top(),
-        std::max(Available.top(), Available.bottom() - Outer.height()));
-    const int Right = Frame.left() + Frame.width() + Gap;
-    if (Right + Outer.width() <= Available.left() + Available.width())
-        move(Right, Top);
-    else if (Frame.left() - Gap - Outer.width() >= Available.left())
-        move(Frame.left() - Gap - Outer.width(), Top);
+    ::PlaceBeside(*this, Frame);
 }
 
 void TCoefficientsWindow::PartEdited(int Slider, int Value)
