@@ -221,6 +221,8 @@ private slots:
     void fileDialogsAreBuiltOncePerCommand();
     // Printing sent one large bitmap with no caption: now lines and text, a title and the table.
     void printedPageHasVectorsATitleAndThePositions();
+    // Without its module an SVG export once crashed or wrote nothing without saying why.
+    void svgWithoutTheExportModuleFailsClearly();
 
 private:
     QString PathOf(const QString &Name) const { return FDir->filePath(Name); }
@@ -728,6 +730,33 @@ void TstExport::fileDialogsAreBuiltOncePerCommand()
         for (int Time = 0; Time < 3; ++Time)
             FForm->CommandList()->Find(QLatin1String(Name))->trigger();
     QCOMPARE(FForm->findChildren<QFileDialog *>().size(), 3);
+}
+
+void TstExport::svgWithoutTheExportModuleFailsClearly()
+{
+    if (QFile::exists(QStringLiteral(FS_INSTALLED_EXPORT_MODULE)))
+        QSKIP("the export module is installed on this machine, so a lone program finds it");
+    // The program alone in a folder: the module is neither beside it nor installed.
+    const QString Program = PathOf(QStringLiteral("fourier-synthesis"));
+    QVERIFY(QFile::copy(QStringLiteral(FS_EXECUTABLE), Program));
+    const QString Path = PathOf(QStringLiteral("old.svg"));
+    {
+        QFile File(Path);
+        QVERIFY(File.open(QIODevice::WriteOnly));
+        File.write("old");
+    }
+    QProcess Process;
+    Process.setProcessChannelMode(QProcess::SeparateChannels);
+    Process.start(Program, { QStringLiteral("--preset"), QStringLiteral("saw"),
+                               QStringLiteral("--export"), Path });
+    QVERIFY(Process.waitForFinished(60000));
+    QCOMPARE(Process.exitStatus(), QProcess::NormalExit);
+    QCOMPARE(Process.exitCode(), 1);
+    const QString Error = QString::fromLocal8Bit(Process.readAllStandardError());
+    QVERIFY2(Error.contains(QLatin1String("cannot be written (the export module could not be "
+                                          "loaded: there is no fourier-synthesis-export.so in ")),
+        qPrintable(Error));
+    QCOMPARE(FileBytes(Path), QByteArray("old"));
 }
 
 QTEST_MAIN(TstExport)
