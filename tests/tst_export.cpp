@@ -17,6 +17,7 @@
 #include <QGuiApplication>
 #include <QImage>
 #include <QPainter>
+#include <QPrintDialog>
 #include <QPrinter>
 #include <QProcess>
 #include <QRegularExpression>
@@ -221,7 +222,9 @@ private slots:
     void fileDialogsAreBuiltOncePerCommand();
     // Printing sent one large bitmap with no caption: now lines and text, a title and the table.
     void printedPageHasVectorsATitleAndThePositions();
-    // Without its module an SVG export once crashed or wrote nothing without saying why.
+    // Print opens no dialog unless the command reaches the export module's print dialog.
+    void printCommandAsksForAPrinter();
+    // Without its module an SVG export could crash or fail silently: it must say why, exit 1.
     void svgWithoutTheExportModuleFailsClearly();
 
 private:
@@ -732,6 +735,21 @@ void TstExport::fileDialogsAreBuiltOncePerCommand()
     QCOMPARE(FForm->findChildren<QFileDialog *>().size(), 3);
 }
 
+void TstExport::printCommandAsksForAPrinter()
+{
+    QString Shown;
+    QTimer Cancel;
+    connect(&Cancel, &QTimer::timeout, this, [&Shown] {
+        if (auto *Dialog = qobject_cast<QPrintDialog *>(QApplication::activeModalWidget())) {
+            Shown = Dialog->windowTitle();
+            Dialog->reject();
+        }
+    });
+    Cancel.start(10);
+    FForm->CommandList()->Find(QStringLiteral("PrintCommand"))->trigger();
+    QCOMPARE(Shown, QStringLiteral("Print Chart"));
+}
+
 void TstExport::svgWithoutTheExportModuleFailsClearly()
 {
     if (QFile::exists(QStringLiteral(FS_INSTALLED_EXPORT_MODULE)))
@@ -747,8 +765,8 @@ void TstExport::svgWithoutTheExportModuleFailsClearly()
     }
     QProcess Process;
     Process.setProcessChannelMode(QProcess::SeparateChannels);
-    Process.start(Program, { QStringLiteral("--preset"), QStringLiteral("saw"),
-                               QStringLiteral("--export"), Path });
+    Process.start(Program,
+        { QStringLiteral("--preset"), QStringLiteral("saw"), QStringLiteral("--export"), Path });
     QVERIFY(Process.waitForFinished(60000));
     QCOMPARE(Process.exitStatus(), QProcess::NormalExit);
     QCOMPARE(Process.exitCode(), 1);
