@@ -1,6 +1,7 @@
 #include "ChartExport.h"
 
 #include "Colors.h"
+#include "ExportModule.h"
 #include "PlotChart.h"
 #include "SafeFile.h"
 
@@ -16,9 +17,6 @@
 #include <QPageSize>
 #include <QPainter>
 #include <QPdfWriter>
-#include <QPrinter>
-#include <QSvgGenerator>
-#include <QSvgRenderer>
 #include <QWidget>
 
 #include <algorithm>
@@ -109,16 +107,21 @@ bool RenderVectors(QPaintDevice &Device, QWidget &Chart, const QRectF &Area)
     return Painter.end();
 }
 
-bool PaintSvg(QIODevice &Device, QWidget &Chart, const QString &Title, const QString &Description)
+// The export module, or EExportError with Failure(why it is missing).
+TExportModule &Module(const std::function<QString(const QString &Why)> &Failure)
 {
-    QSvgGenerator Generator;
-    Generator.setOutputDevice(&Device);
-    Generator.setSize(Chart.size());
-    Generator.setViewBox(QRect(QPoint(0, 0), Chart.size()));
-    Generator.setResolution(VectorDpi);
-    Generator.setTitle(Title);
-    Generator.setDescription(Description);
-    return RenderVectors(Generator, Chart, QRectF(QPointF(0, 0), Chart.size()));
+    QString Why;
+    TExportModule *Loaded = LoadExportModule(&Why);
+    if (!Loaded)
+        throw EExportError(Failure(Why).toStdString());
+    return *Loaded;
+}
+
+TExportModule::TChartPainter VectorPainter(QWidget &Chart)
+{
+    return [&Chart](QPaintDevice &Device) {
+        return RenderVectors(Device, Chart, QRectF(QPointF(0, 0), Chart.size()));
+    };
 }
 
 // On paper the chart stands on white: the window's grey around the plot area, and the shadow's,
@@ -151,38 +154,6 @@ private:
     const TColor FShadow;
     const TColor FShadowBak;
 };
-
-// Under the chart in Area: a header row x0..x7, then the real and the imaginary parts.
-void PaintPositionsTable(QPainter &Painter, const QRectF &Area, const TSliderPositions &Positions)
-{
-    const QFontMetricsF Metrics(Painter.font(), Painter.device());
-    const QStringList RowNames
-        = { QString(), TExportText::tr("real"), TExportText::tr("imaginary") };
-    qreal NameWidth = 0;
-    for (const QString &Name : RowNames)
-        NameWidth = std::max(NameWidth, Metrics.horizontalAdvance(Name));
-    NameWidth += Metrics.averageCharWidth() * 2;
-    const qreal RowHeight = Area.height() / RowNames.size();
-    const qreal CellWidth = (Area.width() - NameWidth) / Synthesis::TermCount;
-    Painter.save();
-    Painter.setPen(QPen(Qt::black, 0));
-    for (int Row = 0; Row < RowNames.size(); ++Row) {
-        const qreal Top = Area.top() + Row * RowHeight;
-        Painter.drawText(QRectF(Area.left(), Top, NameWidth, RowHeight),
-            Qt::AlignLeft | Qt::AlignVCenter, RowNames.at(Row));
-        for (int Term = 0; Term < Synthesis::TermCount; ++Term) {
-            const QString Text = Row == 0
-                ? QStringLiteral("x%1").arg(Term)
-                : QString::number(Positions[std::size_t((Row - 1) * Synthesis::TermCount + Term)]);
-            Painter.drawText(
-                QRectF(Area.left() + NameWidth + Term * CellWidth, Top, CellWidth, RowHeight),
-                Qt::AlignRight | Qt::AlignVCenter, Text);
-        }
-        if (Row > 0)
-            Painter.drawLine(QLineF(Area.left(), Top, Area.right(), Top));
-    }
-    Painter.restore();
-}
 
 } // namespace
 
@@ -221,7 +192,11 @@ void WriteChartPng(QWidget &Chart, const QString &Path)
 void WriteChartSvg(
     QWidget &Chart, const QString &Path, const QString &Title, const QString &Description)
 {
-    Write(Path, [&](QIODevice &Device) { return PaintSvg(Device, Chart, Title, Description); });
+    TExportModule &Svg = Module([&Path](const QString &Why) { return CannotWrite(Path, Why); });
+    Write(Path, [&](QIODevice &Device) {
+        return Svg.WriteSvg(
+            Device, Chart.size(), VectorDpi, Title, Description, VectorPainter(Chart));
+    });
 }
 
 void WriteChartPdf(QWidget &Chart, const QString &Path, const QString &Title)
@@ -254,50 +229,22 @@ void PaintChartInto(QPainter &Painter, QWidget &Chart, const QRectF &Area)
 void PrintChartPage(
     TPlotChart &Chart, QPrinter &Printer, const QString &Title, const TSliderPositions &Positions)
 {
-    // QWidget::render turns into one large bitmap on a printer; painted through an SVG in memory,
-    // as the SVG export paints it, the chart reaches the page as lines and outlines.
-    QByteArray Svg;
-    {
-        const TPrintLook Look(Chart);
-        QBuffer Buffer(&Svg);
-        Buffer.open(QIODevice::WriteOnly);
-        if (!PaintSvg(Buffer, Chart, Title, QString()))
-            throw EExportError(TExportText::tr("The chart could not be printed.").toStdString());
-    }
-    QSvgRenderer Renderer(Svg);
-    QPainter Painter;
-    if (!Painter.begin(&Printer))
-        throw EExportError(TExportText::tr("The printer cannot be opened.").toStdString());
-    // The painter's origin is the top left of the printable area; fonts in points come out at
-    // their size on paper.
-    const QRectF Page(
-        QPointF(0, 0), QSizeF(Printer.pageLayout().paintRectPixels(Printer.resolution()).size()));
-    QFont TitleFont(QStringLiteral("DejaVu Sans"));
-    TitleFont.setPointSizeF(14);
-    TitleFont.setBold(true);
-    QFont BodyFont(QStringLiteral("DejaVu Sans"));
-    BodyFont.setPointSizeF(10);
-    const qreal TitleHeight = QFontMetricsF(TitleFont, &Printer).height();
-    const qreal RowHeight = 1.6 * QFontMetricsF(BodyFont, &Printer).height();
-    const qreal TableHeight = 3 * RowHeight;
+    TExportModule &Print = Module([](const QString &Why) {
+        return TExportText::tr("The chart cannot be printed: %1.").arg(Why);
+    });
+    const QString Message = Print.PrintPage(
+        Printer, Title, Chart.size(), VectorDpi, Positions, [&Chart](QPaintDevice &Device) {
+            const TPrintLook Look(Chart);
+            return RenderVectors(Device, Chart, QRectF(QPointF(0, 0), Chart.size()));
+        });
+    if (!Message.isEmpty())
+        throw EExportError(Message.toStdString());
+}
 
-    Painter.setFont(TitleFont);
-    Painter.drawText(QRectF(Page.left(), Page.top(), Page.width(), TitleHeight),
-        Qt::AlignLeft | Qt::AlignVCenter, Title);
-    const qreal ChartTop = Page.top() + 1.5 * TitleHeight;
-    const QRectF Room(Page.left(), ChartTop, Page.width(),
-        std::max<qreal>(0, Page.bottom() - ChartTop - 1.5 * TableHeight));
-    const qreal Scale = Chart.width() > 0 && Chart.height() > 0
-        ? std::min(Room.width() / Chart.width(), Room.height() / Chart.height())
-        : 0.0;
-    const QRectF ChartArea(Room.left() + (Room.width() - Scale * Chart.width()) / 2, Room.top(),
-        Scale * Chart.width(), Scale * Chart.height());
-    Renderer.render(&Painter, ChartArea);
-    Painter.setFont(BodyFont);
-    PaintPositionsTable(Painter,
-        QRectF(ChartArea.left(), ChartArea.bottom() + 0.5 * TableHeight, ChartArea.width(),
-            TableHeight),
-        Positions);
-    if (!Painter.end())
-        throw EExportError(TExportText::tr("The chart could not be printed.").toStdString());
+void ChoosePrinter(
+    QWidget &Parent, const QString &Caption, const std::function<void(QPrinter &Printer)> &Print)
+{
+    Module([](const QString &Why) {
+        return TExportText::tr("The chart cannot be printed: %1.").arg(Why);
+    }).ChoosePrinter(&Parent, Caption, Print);
 }

@@ -5,6 +5,8 @@
 
 #include <QString>
 
+#include <functional>
+
 class QImage;
 class QPainter;
 class QPrinter;
@@ -33,6 +35,9 @@ QString ChartImageTooLarge(const QWidget &Chart);
 // EExportError when the image would exceed the limits above.
 QImage ChartImage(QWidget &Chart);
 
+// SVG and printing need the export module (ExportModule.h), loaded on their first use: without
+// it they throw EExportError saying so. PNG and PDF are written by the program itself.
+
 // Writers of the chart in one file format each. Every one writes through WriteFileSafely, so on
 // failure (EExportError) a file already at Path is left as it was. Title and Description go
 // into the document's metadata where the format has it.
@@ -51,3 +56,6 @@ void PaintChartInto(QPainter &Painter, QWidget &Chart, const QRectF &Area);
 // the printer cannot be opened.
 void PrintChartPage(
     TPlotChart &Chart, QPrinter &Printer, const QString &Title, const TSliderPositions &Positions);
+// The print dialog on Parent; Print is called with the printer chosen, not at all on Cancel.
+void ChoosePrinter(
+    QWidget &Parent, const QString &Caption, const std::function<void(QPrinter &Printer)> &Print);

@@ -19,8 +19,6 @@
 #include <QFileInfo>
 #include <QGuiApplication>
 #include <QMimeData>
-#include <QPrintDialog>
-#include <QPrinter>
 #include <QStringList>
 #include <QUrl>
 
@@ -210,7 +208,6 @@ void CopyChartImage(TPlotChart &Chart)
 void PrintChart(
     const TSynthesisModel &Model, TPlotChart &Chart, QPrinter &Printer, const QString &Title)
 {
-    Printer.setDocName(Title);
     PrintChartPage(Chart, Printer, Title, Model.Positions());
 }
 
@@ -339,11 +336,8 @@ void TFileCommands::CopyImage()
 
 void TFileCommands::PrintDialog()
 {
-    QPrinter Printer(QPrinter::HighResolution);
-    QPrintDialog Chooser(&Printer, &FWindow);
-    Chooser.setWindowTitle(tr("Print Chart"));
-    if (Chooser.exec() == QDialog::Accepted)
-        PrintChart(FModel, FChart, Printer, PrintTitle());
+    ChoosePrinter(FWindow, tr("Print Chart"),
+        [this](QPrinter &Printer) { PrintChart(FModel, FChart, Printer, PrintTitle()); });
 }
 
 bool TFileCommands::eventFilter(QObject *Watched, QEvent *Event)

@@ -17,6 +17,7 @@
 #include <QGuiApplication>
 #include <QImage>
 #include <QPainter>
+#include <QPrintDialog>
 #include <QPrinter>
 #include <QProcess>
 #include <QRegularExpression>
@@ -221,6 +222,10 @@ private slots:
     void fileDialogsAreBuiltOncePerCommand();
     // Printing sent one large bitmap with no caption: now lines and text, a title and the table.
     void printedPageHasVectorsATitleAndThePositions();
+    // Print opens no dialog unless the command reaches the export module's print dialog.
+    void printCommandAsksForAPrinter();
+    // Without its module an SVG export could crash or fail silently: it must say why, exit 1.
+    void svgWithoutTheExportModuleFailsClearly();
 
 private:
     QString PathOf(const QString &Name) const { return FDir->filePath(Name); }
@@ -728,6 +733,48 @@ void TstExport::fileDialogsAreBuiltOncePerCommand()
         for (int Time = 0; Time < 3; ++Time)
             FForm->CommandList()->Find(QLatin1String(Name))->trigger();
     QCOMPARE(FForm->findChildren<QFileDialog *>().size(), 3);
+}
+
+void TstExport::printCommandAsksForAPrinter()
+{
+    QString Shown;
+    QTimer Cancel;
+    connect(&Cancel, &QTimer::timeout, this, [&Shown] {
+        if (auto *Dialog = qobject_cast<QPrintDialog *>(QApplication::activeModalWidget())) {
+            Shown = Dialog->windowTitle();
+            Dialog->reject();
+        }
+    });
+    Cancel.start(10);
+    FForm->CommandList()->Find(QStringLiteral("PrintCommand"))->trigger();
+    QCOMPARE(Shown, QStringLiteral("Print Chart"));
+}
+
+void TstExport::svgWithoutTheExportModuleFailsClearly()
+{
+    if (QFile::exists(QStringLiteral(FS_INSTALLED_EXPORT_MODULE)))
+        QSKIP("the export module is installed on this machine, so a lone program finds it");
+    // The program alone in a folder: the module is neither beside it nor installed.
+    const QString Program = PathOf(QStringLiteral("fourier-synthesis"));
+    QVERIFY(QFile::copy(QStringLiteral(FS_EXECUTABLE), Program));
+    const QString Path = PathOf(QStringLiteral("old.svg"));
+    {
+        QFile File(Path);
+        QVERIFY(File.open(QIODevice::WriteOnly));
+        File.write("old");
+    }
+    QProcess Process;
+    Process.setProcessChannelMode(QProcess::SeparateChannels);
+    Process.start(Program,
+        { QStringLiteral("--preset"), QStringLiteral("saw"), QStringLiteral("--export"), Path });
+    QVERIFY(Process.waitForFinished(60000));
+    QCOMPARE(Process.exitStatus(), QProcess::NormalExit);
+    QCOMPARE(Process.exitCode(), 1);
+    const QString Error = QString::fromLocal8Bit(Process.readAllStandardError());
+    QVERIFY2(Error.contains(QLatin1String("cannot be written (the export module could not be "
+                                          "loaded: there is no fourier-synthesis-export.so in ")),
+        qPrintable(Error));
+    QCOMPARE(FileBytes(Path), QByteArray("old"));
 }
 
 QTEST_MAIN(TstExport)
