@@ -18,6 +18,8 @@
 #include "SoundMarkLayer.h"
 #include "SynthesisModel.h"
 #include "TeachingAids.h"
+#include "TermsCommands.h"
+#include "TermsMask.h"
 #include "ViewCommands.h"
 #include "ui_umainfrm.h"
 
@@ -127,6 +129,8 @@ void TForm1::CreateComponents()
                 Ranges = TPlotRanges { Zoom->LoX, Zoom->HiX, Zoom->LoY, Zoom->HiY };
             SetPositionsAndZoom(Positions, Ranges, UndoText);
         });
+    connect(FModel, &TSynthesisModel::TermsRequested, this,
+        [this](int UpTo, bool Record) { ApplyTerms(UpTo, Record); });
     FCommandList = new TCommandList(this);
     FastFourier1 = new TFastFourier(this);
     FastFourier1->setObjectName(QStringLiteral("FastFourier1"));
@@ -273,6 +277,8 @@ void TForm1::CreateTeachingAidCommands()
         Aid->SetToggle(FCommandList->Add(Aid->CommandName(), Aid->CommandText(),
             Aid->CommandKeys(), [Aid] { Aid->ToggleChanged(); }));
     }
+    FCommandList->AddSeparator();
+    FTermsCommands = new TTermsCommands(*FModel, *FCommandList, FScrollBars, this);
     new TViewCommands(*FModel, *PlotChart1, *FCommandList, FScrollBars, this);
 }
 
@@ -294,6 +300,7 @@ void TForm1::CreateCoefficientCommands()
     FHistory = new TPositionsHistory(
         Positions(), [this](const TSliderPositions &P) { ApplyPreset(P, this); },
         [this](const TZoomState &Zoom) { ApplyZoom(Zoom); }, this);
+    FHistory->SetApplyTerms([this](int UpTo) { FModel->SetTerms(UpTo); }, FModel->Terms());
     new TSliderUndo(FScrollBars, *FHistory, this);
     QUndoStack *Stack = FHistory->Stack();
 
@@ -350,7 +357,9 @@ void TForm1::ScrollBar8Change(QObject *)
 {
     const TSliderPositions Positions = this->Positions();
     const bool Drawing = PlotEnabled();
-    RunSynthesisCycle(Positions, *FastFourier1, Drawing, *FPlotSink);
+    // The sliders keep their positions; only the terms in the sum are transformed.
+    RunSynthesisCycle(
+        TermsMask::Masked(Positions, FModel->Terms()), *FastFourier1, Drawing, *FPlotSink);
     if (!Drawing)
         return;
     TPeriod Period;
@@ -438,6 +447,16 @@ void TForm1::ApplyPreset(const TSliderPositions &Positions, QObject *Sender,
     if (FHistory)
         FHistory->RecordBatch(this->Positions(), UndoText, ZoomChange);
     ScrollBar8Change(Sender);
+}
+
+void TForm1::ApplyTerms(int UpTo, bool Record)
+{
+    const bool Changed = TermsMask::Clamped(UpTo) != FModel->Terms();
+    FModel->SetTerms(UpTo);
+    if (Record && FHistory)
+        FHistory->RecordTerms(FModel->Terms(), tr("Terms"));
+    if (Changed)
+        ScrollBar8Change(this);
 }
 
 void TForm1::ApplyZoom(const TZoomState &Zoom)

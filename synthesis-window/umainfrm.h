@@ -25,6 +25,7 @@ class TPositionsHistory;
 class TScrollBar;
 class TSynthesisModel;
 class TTeachingAids;
+class TTermsCommands;
 
 // The module flag of the main window: while false, ScrollBar8Change loads the spectrum but
 // neither transforms nor draws. False at program start; FormCreate sets it, the presets clear
@@ -103,6 +104,9 @@ public:
     // The Coefficients window; nullptr until the user first opens it.
     TCoefficientsWindow *CoefficientsWindow() const { return FCoefficientsWindow; }
 
+    // The Terms submenu, its keys and Build Up.
+    TTermsCommands *TermsCommands() const { return FTermsCommands; }
+
     // Opens the context menu at Pos (chart coordinates), built from the command list's menu.
     void ShowContextMenu(const QPoint &Pos);
 
@@ -118,6 +122,8 @@ private:
     // The stored waveform Preset, its step named after its caption.
     void ApplyPreset(TPreset Preset, QObject *Sender);
     void ApplyZoom(const TZoomState &Zoom);
+    // The terms in the sum "up to x UpTo", redrawn; with Record one undo step.
+    void ApplyTerms(int UpTo, bool Record);
 
     // Undo, redo and the Coefficients window.
     void CreateCoefficientCommands();
@@ -137,4 +143,5 @@ private:
     TCommandList *FCommandList = nullptr;
     QMenu *FContextMenu = nullptr;
     TTeachingAids *FTeachingAids = nullptr;
+    TTermsCommands *FTermsCommands = nullptr;
 };

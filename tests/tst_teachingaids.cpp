@@ -156,8 +156,8 @@ void TstTeachingAids::menuListsTheAidsInOrder()
     }
     const QStringList Expected { QStringLiteral("Show Harmonics H checkable"),
         QStringLiteral("Show Ideal Waveform I checkable"),
-        QStringLiteral("Show Readout R checkable"), QStringLiteral("-"),
-        QStringLiteral("Fit Curve F"), QStringLiteral("Reset Zoom Z"), QStringLiteral("-"),
+        QStringLiteral("Show Readout R checkable"), QStringLiteral("-"), QStringLiteral("Terms "),
+        QStringLiteral("Build Up B"), QStringLiteral("-"), QStringLiteral("Fit Curve F"), QStringLiteral("Reset Zoom Z"), QStringLiteral("-"),
         QStringLiteral("Keyboard and Mouse Help F1"), QStringLiteral("-"),
         QStringLiteral("Coefficients... Ctrl+K"), QStringLiteral("Undo Ctrl+Z"),
         QStringLiteral("Redo Ctrl+Shift+Z"), QStringLiteral("-"),
