@@ -19,10 +19,13 @@ namespace {
 // A slider out of the sum is drawn in the disabled colours while it keeps working.
 QPalette OutOfSumPalette(const QWidget &Slider)
 {
-    QPalette Palette = QApplication::palette(&Slider);
+    // What the slider inherits, every group set, so that no colour of the window comes through.
+    QPalette Palette = Slider.parentWidget() ? Slider.parentWidget()->palette()
+                                             : QApplication::palette(&Slider);
     for (int Role = 0; Role < QPalette::NColorRoles; ++Role) {
         const auto R = QPalette::ColorRole(Role);
         const QBrush Disabled = Palette.brush(QPalette::Disabled, R);
+        Palette.setBrush(QPalette::Disabled, R, Disabled);
         Palette.setBrush(QPalette::Active, R, Disabled);
         Palette.setBrush(QPalette::Inactive, R, Disabled);
     }
@@ -97,19 +100,24 @@ void TTermsCommands::BuildUpStep()
         return;
     const int Next = FModel.Terms() + 1;
     if (Next >= TermsMask::All) {
-        StopBuildUp();
+        EndBuildUp();
         FModel.RequestTerms(TermsMask::All);
         return;
     }
     FModel.RequestTerms(Next, false);
 }
 
+void TTermsCommands::EndBuildUp()
+{
+    FBuildUp.stop();
+    qApp->removeEventFilter(this);
+}
+
 void TTermsCommands::StopBuildUp()
 {
     if (!BuildingUp())
         return;
-    FBuildUp.stop();
-    qApp->removeEventFilter(this);
+    EndBuildUp();
     // The state it stopped at is one step.
     FModel.RequestTerms(FModel.Terms());
 }

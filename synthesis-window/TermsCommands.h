@@ -41,6 +41,8 @@ protected:
 
 private:
     void TermsChanged(int UpTo);
+    // Stops the timer and the watch on keys, recording nothing.
+    void EndBuildUp();
 
     TSynthesisModel &FModel;
     std::array<TScrollBar *, Synthesis::SliderCount> FSliders;
