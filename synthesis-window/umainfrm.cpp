@@ -18,6 +18,7 @@
 #include "SoundMarkLayer.h"
 #include "SynthesisModel.h"
 #include "TeachingAids.h"
+#include "TargetCommands.h"
 #include "TermsCommands.h"
 #include "TermsMask.h"
 #include "ViewCommands.h"
@@ -279,6 +280,7 @@ void TForm1::CreateTeachingAidCommands()
     }
     FCommandList->AddSeparator();
     FTermsCommands = new TTermsCommands(*FModel, *FCommandList, FScrollBars, this);
+    new TTargetCommands(*FModel, *FCommandList, this);
     new TViewCommands(*FModel, *PlotChart1, *FCommandList, FScrollBars, this);
 }
 
@@ -424,6 +426,8 @@ void TForm1::BButTriangleClick(QObject *Sender)
 
 void TForm1::ApplyPreset(TPreset Preset, QObject *Sender)
 {
+    // A preset's button chooses its waveform as the target; Reset chooses none.
+    FModel->SetTarget(PresetTable[Preset].Ideal);
     ApplyPreset(PresetTable[Preset].Positions, Sender, PresetCaption(Preset));
 }
 
