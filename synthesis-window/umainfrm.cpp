@@ -5,6 +5,7 @@
 #include "CoefficientsWindow.h"
 #include "CommandList.h"
 #include "FileCommands.h"
+#include "FormulaCommands.h"
 #include "Fourier.h"
 #include "HarmonicLabel.h"
 #include "Pictures.h"
@@ -281,6 +282,7 @@ void TForm1::CreateTeachingAidCommands()
     FCommandList->AddSeparator();
     FTermsCommands = new TTermsCommands(*FModel, *FCommandList, FScrollBars, this);
     new TTargetCommands(*FModel, *FCommandList, this);
+    FFormulaCommands = new TFormulaCommands(*FModel, *PlotChart1, *FCommandList, this);
     new TViewCommands(*FModel, *PlotChart1, *FCommandList, FScrollBars, this);
 }
 

@@ -19,6 +19,7 @@ class QUndoStack;
 class TCoefficientsWindow;
 class TCommandList;
 class TFastFourier;
+class TFormulaCommands;
 class TPlotChart;
 class TPlotSink;
 class TPositionsHistory;
@@ -106,6 +107,8 @@ public:
 
     // The Terms submenu, its keys and Build Up.
     TTermsCommands *TermsCommands() const { return FTermsCommands; }
+    // Show Formula and Copy Formula.
+    TFormulaCommands *FormulaCommands() const { return FFormulaCommands; }
 
     // Opens the context menu at Pos (chart coordinates), built from the command list's menu.
     void ShowContextMenu(const QPoint &Pos);
@@ -144,4 +147,5 @@ private:
     QMenu *FContextMenu = nullptr;
     TTeachingAids *FTeachingAids = nullptr;
     TTermsCommands *FTermsCommands = nullptr;
+    TFormulaCommands *FFormulaCommands = nullptr;
 };

@@ -1,4 +1,7 @@
 #include "CommandList.h"
+#include "Formula.h"
+#include "FormulaCommands.h"
+#include "PlotChart.h"
 #include "PositionsHistory.h"
 #include "Presets.h"
 #include "ScrollBar.h"
@@ -10,6 +13,10 @@
 #include "umainfrm.h"
 
 #include <QAction>
+#include <QClipboard>
+#include <QGuiApplication>
+#include <QLabel>
+#include <QMimeData>
 #include <QMenu>
 #include <QTest>
 #include <QUndoStack>
@@ -17,7 +24,7 @@
 #include <cmath>
 
 // The terms in the sum as the window carries them out: the curve, the sliders' look and
-// description, undo, the keys and the build-up.
+// description, undo, the keys, the build-up and the formula.
 class TstTerms : public QObject, private TWindowFixture
 {
     Q_OBJECT
@@ -39,6 +46,10 @@ private slots:
     void buildUpStepsToEveryTermAsOneStep();
     // A build-up went on over the student's edit.
     void sliderChangeOrKeyStopsTheBuildUp();
+    // The formula must be the sum drawn: the terms in the mask, in the form chosen.
+    void formulaShowsTheSummedTerms();
+    // A worksheet takes the formula as text, LaTeX or MathML from one copy.
+    void copyFormulaPutsThreeFormsOnTheClipboard();
 
 private:
     QAction *Command(const char *Name) const
@@ -209,6 +220,45 @@ void TstTerms::sliderChangeOrKeyStopsTheBuildUp()
     QVERIFY(!Terms->BuildingUp());
     QCOMPARE(FForm->Model()->Terms(), 1);
     QCOMPARE(FForm->Positions()[0], std::int16_t(0));
+}
+
+void TstTerms::formulaShowsTheSummedTerms()
+{
+    QLabel *Label = FForm->FormulaCommands()->Label();
+    QVERIFY(Label->isHidden());
+    FForm->PresetClick(prSquare, nullptr);
+    Command("ShowFormulaCommand")->trigger();
+    QVERIFY(!Label->isHidden());
+    QCOMPARE(Label->text(),
+        QStringLiteral("f(t) = 1.00 cos t - 0.33 cos 3t + 0.20 cos 5t - 0.16 cos 7t"));
+    QVERIFY(FForm->PlotChart1->PlotArea().contains(Label->geometry()));
+    Command("TermsUpTo4Command")->trigger();
+    QCOMPARE(Label->text(), QStringLiteral("f(t) = 1.00 cos t - 0.33 cos 3t"));
+    QVERIFY(Label->accessibleDescription().contains(QLatin1String("target Square")));
+    Command("FormulaAmplitudePhaseCommand")->trigger();
+    QCOMPARE(Label->text(), QStringLiteral("f(t) = 1.00 cos t + 0.33 cos(3t - 180°)"));
+    FForm->ScrollBar2->setValue(50);
+    QCOMPARE(Label->text(), QStringLiteral("f(t) = 0.50 cos t + 0.33 cos(3t - 180°)"));
+    Command("ShowFormulaCommand")->trigger();
+    QVERIFY(Label->isHidden());
+}
+
+void TstTerms::copyFormulaPutsThreeFormsOnTheClipboard()
+{
+    FForm->PresetClick(prSaw, nullptr);
+    Command("TermsUpTo2Command")->trigger();
+    QCOMPARE(Command("CopyFormulaCommand")->shortcut(),
+        QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_C));
+    Command("CopyFormulaCommand")->trigger();
+    const QMimeData *Data = QGuiApplication::clipboard()->mimeData();
+    QVERIFY(Data);
+    const TSliderPositions Masked = TermsMask::Masked(PresetTable[prSaw].Positions, 2);
+    QCOMPARE(Data->text(), QStringLiteral("f(t) = 1.00 sin t + 0.50 sin 2t"));
+    QCOMPARE(QString::fromUtf8(Data->data(QStringLiteral("text/x-tex"))),
+        SumFormula(Masked, fsCosSin, fmLatex));
+    const QByteArray MathMl = Data->data(QStringLiteral("application/mathml+xml"));
+    QCOMPARE(QString::fromUtf8(MathMl), SumFormula(Masked, fsCosSin, fmMathMl));
+    QVERIFY(MathMl.startsWith("<math"));
 }
 
 QTEST_MAIN(TstTerms)
