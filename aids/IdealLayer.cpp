@@ -25,7 +25,7 @@ TIdealLayer::TIdealLayer(TSynthesisModel &Model, TPlotChart &Chart, QObject *Par
     FPoints.reserve(2048);
     FRun.reserve(2048);
     connect(&Model, &TSynthesisModel::Synthesised, this,
-        [this](const TSliderPositions &Positions, const TPeriod &) { Synthesised(Positions); });
+        [this](const TSliderPositions &, const TPeriod &) { Synthesised(FModel.Positions()); });
     connect(&Model, &TSynthesisModel::TargetChanged, this, [this] {
         if (FModel.HasPeriod())
             Synthesised(FModel.Positions());

@@ -29,6 +29,8 @@ TTargetCommands::TTargetCommands(TSynthesisModel &Model, TCommandList &Commands,
 {
     setObjectName(QStringLiteral("TargetCommands"));
     QMenu *Menu = Commands.AddSubmenu(QStringLiteral("TargetMenu"), tr("T&arget"));
+    Menu->menuAction()->setToolTip(tr("What the ideal waveform, the RMS difference and the "
+                                      "overshoot measure against"));
     auto *Group = new QActionGroup(this);
     for (int Index = 0; Index < TargetCount; ++Index) {
         const auto Target = TIdealWaveform(Index);

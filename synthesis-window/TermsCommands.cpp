@@ -60,6 +60,8 @@ TTermsCommands::TTermsCommands(TSynthesisModel &Model, TCommandList &Commands,
     for (int UpTo = TermsMask::None; UpTo < TermsMask::All; ++UpTo)
         AddTerms(UpTo, QStringLiteral("TermsUpTo%1Command").arg(UpTo), tr("Up to x%1").arg(UpTo));
     FTermActions[TermsMask::All]->setChecked(true);
+    Terms->menuAction()->setToolTip(tr("Which terms enter the sum; the sliders keep their "
+                                       "positions"));
 
     Commands.AddHidden(QStringLiteral("TermsFewerCommand"), tr("One term fewer in the sum"),
         { QKeySequence(Qt::Key_BracketLeft) }, [this] {
@@ -71,11 +73,13 @@ TTermsCommands::TTermsCommands(TSynthesisModel &Model, TCommandList &Commands,
             StopBuildUp();
             FModel.RequestTerms(FModel.Terms() + 1);
         });
-    Commands.Add(QStringLiteral("BuildUpCommand"), tr("&Build Up"), { QKeySequence(Qt::Key_B) },
-        [this] {
+    QAction *BuildUp = Commands.Add(QStringLiteral("BuildUpCommand"), tr("&Build Up"),
+        { QKeySequence(Qt::Key_B) }, [this] {
             if (!FJustStopped)
                 StartBuildUp();
         });
+    BuildUp->setToolTip(tr("Adds one term after another, from x1 to every term, one every "
+                           "1.5 s; any key or slider change stops it"));
 
     FBuildUp.setInterval(BuildUpStepMs);
     connect(&FBuildUp, &QTimer::timeout, this, &TTermsCommands::BuildUpStep);

@@ -12,7 +12,7 @@ void TSynthesisModel::SetSynthesised(const TSliderPositions &Positions, const TP
     FMaskedPositions = TermsMask::Masked(Positions, FTerms);
     FPeriod = Period;
     FHasPeriod = true;
-    emit Synthesised(FPositions, FPeriod);
+    emit Synthesised(FMaskedPositions, FPeriod);
 }
 
 void TSynthesisModel::RequestPositions(const TSliderPositions &Positions, const QString &UndoText)

@@ -78,7 +78,8 @@ signals:
     // For the window alone: see RequestTerms.
     void TermsRequested(int UpTo, bool Record);
     void TargetChanged(TIdealWaveform Target);
-    // After every drawn cycle. The references are valid until the next cycle.
+    // After every drawn cycle, with the positions it summed (MaskedPositions) and its period.
+    // The references are valid until the next cycle.
     void Synthesised(const TSliderPositions &Positions, const TPeriod &Period);
     // For the window alone: see RequestPositions.
     void PositionsRequested(const TSliderPositions &Positions, const QString &UndoText);

@@ -17,11 +17,14 @@
 #include <QGuiApplication>
 #include <QLabel>
 #include <QMimeData>
+#include <QSignalSpy>
 #include <QMenu>
 #include <QTest>
 #include <QUndoStack>
 
 #include <cmath>
+
+Q_DECLARE_METATYPE(TSliderPositions)
 
 // The terms in the sum as the window carries them out: the curve, the sliders' look and
 // description, undo, the keys, the build-up and the formula.
@@ -82,7 +85,14 @@ void TstTerms::curveSumsOnlyTheTermsInTheMask()
     QFETCH(int, UpTo);
     const TSliderPositions &Stored = PresetTable[Preset].Positions;
     FForm->PresetClick(TPreset(Preset), nullptr);
+    QSignalSpy Cycles(FForm->Model(), &TSynthesisModel::Synthesised);
     FForm->Model()->RequestTerms(UpTo);
+    // The listeners (the harmonics) hear the positions summed.
+    if (UpTo != TermsMask::All) {
+        QCOMPARE(Cycles.count(), 1);
+        QCOMPARE(Cycles.at(0).at(0).value<TSliderPositions>(), TermsMask::Masked(
+            PresetTable[Preset].Positions, UpTo));
+    }
     QCOMPARE(FForm->Model()->Terms(), UpTo);
     QCOMPARE(FForm->Positions(), Stored);
     QCOMPARE(FForm->Model()->Positions(), Stored);
