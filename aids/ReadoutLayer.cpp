@@ -6,6 +6,7 @@
 #include "SynthesisModel.h"
 #include "TargetSeries.h"
 
+#include <QAction>
 #include <QCursor>
 #include <QEvent>
 #include <QMouseEvent>
@@ -55,6 +56,16 @@ TReadoutLayer::TReadoutLayer(
 bool TReadoutLayer::DifferenceShown() const
 {
     return FModel.HasPeriod() && FIdeal.Shown() && FIdeal.Waveform() != iwNone;
+}
+
+void TReadoutLayer::OnToggleSet()
+{
+    // The menu's tooltip says what the figures against the target mean.
+    if (QAction *Command = Toggle())
+        Command->setToolTip(
+            tr("RMS difference: the root of the mean of (sum - target)^2 over one continuous "
+               "period. Overshoot: the curve's largest excursion past the target's level next "
+               "to a jump, over the 256 samples of a period, as a percentage of the jump"));
 }
 
 void TReadoutLayer::OnShownChanged()

@@ -45,6 +45,7 @@ public:
 protected:
     bool eventFilter(QObject *Watched, QEvent *Event) override;
     void OnShownChanged() override;
+    void OnToggleSet() override;
 
 private:
     void Synthesised();

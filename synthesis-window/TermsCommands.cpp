@@ -11,26 +11,42 @@
 #include <QEvent>
 #include <QKeyEvent>
 #include <QMenu>
-#include <QPalette>
+#include <QPainter>
 #include <QWidget>
 
 namespace {
 
-// A slider out of the sum is drawn in the disabled colours while it keeps working.
-QPalette OutOfSumPalette(const QWidget &Slider)
+// Laid over a slider out of the sum: washes it pale, as a disabled control looks, while the
+// slider under it keeps the focus, the keys and the mouse.
+class TOutOfSumVeil : public QWidget
 {
-    // What the slider inherits, every group set, so that no colour of the window comes through.
-    QPalette Palette = Slider.parentWidget() ? Slider.parentWidget()->palette()
-                                             : QApplication::palette(&Slider);
-    for (int Role = 0; Role < QPalette::NColorRoles; ++Role) {
-        const auto R = QPalette::ColorRole(Role);
-        const QBrush Disabled = Palette.brush(QPalette::Disabled, R);
-        Palette.setBrush(QPalette::Disabled, R, Disabled);
-        Palette.setBrush(QPalette::Active, R, Disabled);
-        Palette.setBrush(QPalette::Inactive, R, Disabled);
+public:
+    explicit TOutOfSumVeil(QWidget *Slider)
+        : QWidget(Slider)
+    {
+        setObjectName(QStringLiteral("OutOfSumVeil"));
+        setAttribute(Qt::WA_TransparentForMouseEvents);
+        setFocusPolicy(Qt::NoFocus);
+        Slider->installEventFilter(this);
+        setGeometry(Slider->rect());
+        hide();
     }
-    return Palette;
-}
+
+protected:
+    bool eventFilter(QObject *Watched, QEvent *Event) override
+    {
+        if (Watched == parent() && Event->type() == QEvent::Resize)
+            setGeometry(parentWidget()->rect());
+        return false;
+    }
+    void paintEvent(QPaintEvent *) override
+    {
+        QPainter Painter(this);
+        QColor Wash = palette().color(QPalette::Window);
+        Wash.setAlpha(150);
+        Painter.fillRect(rect(), Wash);
+    }
+};
 
 } // namespace
 
@@ -42,8 +58,10 @@ TTermsCommands::TTermsCommands(TSynthesisModel &Model, TCommandList &Commands,
     , FGroup(new QActionGroup(this))
 {
     setObjectName(QStringLiteral("TermsCommands"));
-    for (std::size_t Index = 0; Index < FSliders.size(); ++Index)
+    for (std::size_t Index = 0; Index < FSliders.size(); ++Index) {
         FDescriptions[Index] = FSliders[Index]->accessibleDescription();
+        FVeils[Index] = new TOutOfSumVeil(FSliders[Index]);
+    }
 
     QMenu *Terms = Commands.AddSubmenu(QStringLiteral("TermsMenu"), tr("&Terms"));
     const auto AddTerms = [&](int UpTo, const QString &Name, const QString &Text) {
@@ -150,7 +168,7 @@ void TTermsCommands::TermsChanged(int UpTo)
     for (std::size_t Index = 0; Index < FSliders.size(); ++Index) {
         TScrollBar *Slider = FSliders[Index];
         const bool InSum = TermsMask::SliderInSum(int(Index), UpTo);
-        Slider->setPalette(InSum ? QPalette() : OutOfSumPalette(*Slider));
+        FVeils[Index]->setVisible(!InSum);
         Slider->setAccessibleDescription(
             InSum ? FDescriptions[Index] : FDescriptions[Index] + tr(" (not in the sum)"));
     }

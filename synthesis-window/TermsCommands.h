@@ -16,8 +16,8 @@ class TSynthesisModel;
 
 // The terms in the sum: the Terms submenu (All Terms, Up to x0 .. Up to x6), the keys [ and ]
 // that take a term away or add one, and Build Up (B), which steps the sum from x1 to every term.
-// The sliders of the terms left out keep their positions and the focus but look disabled, and
-// say so to a screen reader. Owned by the window (Qt parent).
+// The sliders of the terms left out keep their positions, the focus and the keys but look
+// disabled under a pale wash, and say so to a screen reader. Owned by the window (Qt parent).
 class TTermsCommands : public QObject
 {
     Q_OBJECT
@@ -47,6 +47,8 @@ private:
     TSynthesisModel &FModel;
     std::array<TScrollBar *, Synthesis::SliderCount> FSliders;
     std::array<QString, Synthesis::SliderCount> FDescriptions;
+    // A pale wash over each slider, shown while its term is out of the sum.
+    std::array<QWidget *, Synthesis::SliderCount> FVeils {};
     QActionGroup *FGroup;
     std::array<QAction *, Synthesis::TermCount> FTermActions {};
     QTimer FBuildUp;

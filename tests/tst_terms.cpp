@@ -22,6 +22,7 @@
 #include <QTest>
 #include <QUndoStack>
 
+#include <algorithm>
 #include <cmath>
 
 Q_DECLARE_METATYPE(TSliderPositions)
@@ -119,14 +120,29 @@ void TstTerms::maskedSlidersLookDisabledAndSaySo()
         QVERIFY(Slider->isEnabled());
         QCOMPARE(Slider->accessibleDescription().endsWith(QLatin1String(" (not in the sum)")),
             !InSum);
-        const QPalette &Palette = Slider->palette();
-        bool LooksDisabled = true;
-        for (int Role = 0; Role < QPalette::NColorRoles; ++Role)
-            LooksDisabled = LooksDisabled
-                && Palette.color(QPalette::Active, QPalette::ColorRole(Role))
-                    == Palette.color(QPalette::Disabled, QPalette::ColorRole(Role));
-        QVERIFY2(LooksDisabled == !InSum, qPrintable(Slider->objectName()));
+        const auto *Veil = Slider->findChild<QWidget *>(QStringLiteral("OutOfSumVeil"));
+        QVERIFY(Veil);
+        QCOMPARE(!Veil->isHidden(), !InSum);
+        QVERIFY(Veil->testAttribute(Qt::WA_TransparentForMouseEvents));
+        QCOMPARE(Veil->geometry(), Slider->rect());
     }
+    // Paler: the darkest pixels (the arrows, the thumb's edge) come out lighter, x3 against x2
+    // at the same position.
+    QVERIFY(ShowExposed());
+    QCOMPARE(FForm->ScrollBar4->value(), FForm->ScrollBar3->value());
+    const QImage In = FForm->ScrollBar3->grab().toImage();
+    const QImage Out = FForm->ScrollBar4->grab().toImage();
+    QCOMPARE(In.size(), Out.size());
+    int InDarkest = 255;
+    int OutDarkest = 255;
+    for (int y = 0; y < In.height(); ++y)
+        for (int x = 0; x < In.width(); ++x) {
+            InDarkest = std::min(InDarkest, qGray(In.pixel(x, y)));
+            OutDarkest = std::min(OutDarkest, qGray(Out.pixel(x, y)));
+        }
+    QVERIFY2(OutDarkest > InDarkest + 40,
+        qPrintable(QStringLiteral("%1 against %2").arg(OutDarkest).arg(InDarkest)));
+    FForm->ScrollBar4->setFocus();
     QVERIFY(FForm->ScrollBar4->hasFocus() || !FForm->isActiveWindow());
     FForm->ScrollBar4->setValue(50);
     QCOMPARE(FForm->Positions()[3], std::int16_t(50));
