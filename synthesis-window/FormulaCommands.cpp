@@ -42,8 +42,8 @@ TFormulaCommands::TFormulaCommands(
     FLabel->setMargin(2);
     FLabel->hide();
 
-    QAction *Show = Commands.Add(QStringLiteral("ShowFormulaCommand"), tr("Show F&ormula"), {},
-        [this] { Update(); });
+    QAction *Show = Commands.Add(
+        QStringLiteral("ShowFormulaCommand"), tr("Show F&ormula"), {}, [this] { Update(); });
     Show->setCheckable(true);
     Show->setToolTip(tr("f(t) = a0 + sum of a_k cos kt + b_k sin kt over the terms in the sum, "
                         "a_k and b_k the real and imaginary sliders / 100"));

@@ -21,8 +21,8 @@ class TFormulaCommands : public QObject
     Q_OBJECT
 
 public:
-    TFormulaCommands(TSynthesisModel &Model, TPlotChart &Chart, TCommandList &Commands,
-        QObject *Parent);
+    TFormulaCommands(
+        TSynthesisModel &Model, TPlotChart &Chart, TCommandList &Commands, QObject *Parent);
 
     // The formula of the summed terms in the form chosen.
     QString Formula(TFormulaMarkup Markup) const;

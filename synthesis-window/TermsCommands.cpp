@@ -91,8 +91,8 @@ TTermsCommands::TTermsCommands(TSynthesisModel &Model, TCommandList &Commands,
             StopBuildUp();
             FModel.RequestTerms(FModel.Terms() + 1);
         });
-    QAction *BuildUp = Commands.Add(QStringLiteral("BuildUpCommand"), tr("&Build Up"),
-        { QKeySequence(Qt::Key_B) }, [this] {
+    QAction *BuildUp = Commands.Add(
+        QStringLiteral("BuildUpCommand"), tr("&Build Up"), { QKeySequence(Qt::Key_B) }, [this] {
             if (!FJustStopped)
                 StartBuildUp();
         });

@@ -16,9 +16,9 @@
 #include <QClipboard>
 #include <QGuiApplication>
 #include <QLabel>
+#include <QMenu>
 #include <QMimeData>
 #include <QSignalSpy>
-#include <QMenu>
 #include <QTest>
 #include <QUndoStack>
 
@@ -91,8 +91,8 @@ void TstTerms::curveSumsOnlyTheTermsInTheMask()
     // The listeners (the harmonics) hear the positions summed.
     if (UpTo != TermsMask::All) {
         QCOMPARE(Cycles.count(), 1);
-        QCOMPARE(Cycles.at(0).at(0).value<TSliderPositions>(), TermsMask::Masked(
-            PresetTable[Preset].Positions, UpTo));
+        QCOMPARE(Cycles.at(0).at(0).value<TSliderPositions>(),
+            TermsMask::Masked(PresetTable[Preset].Positions, UpTo));
     }
     QCOMPARE(FForm->Model()->Terms(), UpTo);
     QCOMPARE(FForm->Positions(), Stored);
@@ -113,13 +113,13 @@ void TstTerms::maskedSlidersLookDisabledAndSaySo()
     const QString Before = FForm->ScrollBar4->accessibleDescription();
     Command("TermsUpTo2Command")->trigger();
     for (int Index = 0; Index < Synthesis::SliderCount; ++Index) {
-        const TScrollBar *Slider = FForm->findChild<TScrollBar *>(
-            QStringLiteral("ScrollBar%1").arg(Index + 1));
+        const TScrollBar *Slider
+            = FForm->findChild<TScrollBar *>(QStringLiteral("ScrollBar%1").arg(Index + 1));
         QVERIFY(Slider);
         const bool InSum = TermsMask::SliderInSum(Index, 2);
         QVERIFY(Slider->isEnabled());
-        QCOMPARE(Slider->accessibleDescription().endsWith(QLatin1String(" (not in the sum)")),
-            !InSum);
+        QCOMPARE(
+            Slider->accessibleDescription().endsWith(QLatin1String(" (not in the sum)")), !InSum);
         const auto *Veil = Slider->findChild<QWidget *>(QStringLiteral("OutOfSumVeil"));
         QVERIFY(Veil);
         QCOMPARE(!Veil->isHidden(), !InSum);
@@ -273,8 +273,8 @@ void TstTerms::copyFormulaPutsThreeFormsOnTheClipboard()
 {
     FForm->PresetClick(prSaw, nullptr);
     Command("TermsUpTo2Command")->trigger();
-    QCOMPARE(Command("CopyFormulaCommand")->shortcut(),
-        QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_C));
+    QCOMPARE(
+        Command("CopyFormulaCommand")->shortcut(), QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_C));
     Command("CopyFormulaCommand")->trigger();
     const QMimeData *Data = QGuiApplication::clipboard()->mimeData();
     QVERIFY(Data);
