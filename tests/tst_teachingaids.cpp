@@ -17,6 +17,7 @@
 #include "umainfrm.h"
 
 #include <QAction>
+#include <QLabel>
 #include <QMenu>
 #include <QPushButton>
 #include <QScreen>
@@ -167,7 +168,8 @@ void TstTeachingAids::menuListsTheAidsInOrder()
         QStringLiteral("Build Up B"), QStringLiteral("Target "),
         QStringLiteral("Show Formula  checkable"),
         QStringLiteral("Formula as Amplitude and Phase  checkable"),
-        QStringLiteral("Copy Formula Ctrl+Shift+C"), QStringLiteral("-"), QStringLiteral("Fit Curve F"), QStringLiteral("Reset Zoom Z"), QStringLiteral("-"),
+        QStringLiteral("Copy Formula Ctrl+Shift+C"), QStringLiteral("-"),
+        QStringLiteral("Fit Curve F"), QStringLiteral("Reset Zoom Z"), QStringLiteral("-"),
         QStringLiteral("Keyboard and Mouse Help F1"), QStringLiteral("-"),
         QStringLiteral("Coefficients... Ctrl+K"), QStringLiteral("Undo Ctrl+Z"),
         QStringLiteral("Redo Ctrl+Shift+Z"), QStringLiteral("-"),
@@ -427,6 +429,17 @@ void TstTeachingAids::helpListsEveryCommandAndEscapeCloses()
              "I\tShow Ideal Waveform", "R\tShow Readout", "F\tFit Curve", "Z\tReset Zoom",
              "F1\tKeyboard and Mouse Help", "Escape" })
         QVERIFY2(Rows.contains(QLatin1String(Expected)), Expected);
+    for (const char *Expected : { "[\tOne term fewer", "]\tOne term more", "B\tBuild Up",
+             "Chart's menu\tUp to x3", "Chart's menu\tHalf Sine",
+             "Ctrl+Shift+C\tCopy Formula" })
+        QVERIFY2(Rows.contains(QLatin1String(Expected)), Expected);
+    // The teacher's definitions: the sum's convention, the RMS difference and the overshoot.
+    const QString Notes = Help->Notes();
+    for (const char *Expected : { "f(t) = a0 + sum over k = 1..7 of (a_k cos kt + b_k sin kt)",
+             "A_k cos(kt - phi_k)", "over one continuous period", "percentage of the jump's height",
+             "Build Up adds one term every 1.5 s" })
+        QVERIFY2(Notes.contains(QLatin1String(Expected)), Expected);
+    QVERIFY(Help->findChild<QLabel *>(QStringLiteral("KeyboardHelpNotes"))->isVisible());
     // A later command appears by itself.
     FForm->CommandList()->Add(QStringLiteral("LaterFeatureCommand"), QStringLiteral("Later Feature"), { QKeySequence(Qt::Key_L) }, [] {});
     QTest::keyClick(FForm->ScrollBar5, Qt::Key_F1);
