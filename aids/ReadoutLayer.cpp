@@ -3,6 +3,7 @@
 #include "GibbsOvershoot.h"
 #include "IdealLayer.h"
 #include "PlotChart.h"
+#include "Presets.h"
 #include "SynthesisModel.h"
 #include "TargetSeries.h"
 
@@ -19,6 +20,15 @@ namespace {
 
 constexpr int BoxInset = 4; // pixels between the plot area's frame and the box
 constexpr int BoxPadding = 4;
+
+// The target by its preset's caption, as the buttons and the Target menu name it.
+QString TargetCaption(TIdealWaveform Target)
+{
+    for (const TPresetRow &Row : PresetTable)
+        if (Row.Ideal == Target)
+            return PresetCaption(Row.Id);
+    return QString();
+}
 
 QString OvershootLine(double Percent)
 {
@@ -169,6 +179,7 @@ void TReadoutLayer::UpdateDescription()
                       .arg(ReadoutNumber(FModel.Period()[std::size_t(
                           (FSample - 1) % Synthesis::TransformLength)]));
         if (DifferenceShown()) {
+            Detail += QLatin1Char(' ') + tr("Target: %1.").arg(TargetCaption(FIdeal.Waveform()));
             Detail += QLatin1Char(' ') + DifferenceLine(FDifference) + QLatin1Char('.');
             if (FOvershoot)
                 Detail += QLatin1Char(' ') + OvershootLine(*FOvershoot) + QLatin1Char('.');

@@ -757,6 +757,8 @@ void TstTeachingAids::readoutMeasuresTheSumAgainstTheTargetLive()
     QVERIFY(Edited != Difference);
     QTRY_VERIFY2(Readout()->Lines().contains(Edited), qPrintable(Readout()->Lines().join('|')));
     QTRY_VERIFY(FForm->PlotChart1->accessibleDescription().contains(Edited));
+    QVERIFY(FForm->PlotChart1->accessibleDescription().contains(
+        QStringLiteral("Target: %1.").arg(PresetCaption(TPreset(Preset)))));
 }
 
 void TstTeachingAids::soundMarkInTheUpperLeftCorner()
