@@ -31,6 +31,7 @@ TFormulaCommands::TFormulaCommands(
     : QObject(Parent)
     , FModel(Model)
     , FChart(&Chart)
+    , FChartObject(&Chart)
     , FLabel(new QLabel(&Chart))
 {
     setObjectName(QStringLiteral("FormulaCommands"));
@@ -61,7 +62,7 @@ TFormulaCommands::TFormulaCommands(
         { QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_C) }, [this] { CopyFormula(); });
 
     connect(&Model, &TSynthesisModel::Synthesised, this, [this] {
-        if (!FLabel->isHidden())
+        if (FLabel && !FLabel->isHidden())
             Update();
     });
     connect(&Model, &TSynthesisModel::TargetChanged, this, [this] { Update(); });
@@ -90,6 +91,8 @@ void TFormulaCommands::CopyFormula() const
 
 void TFormulaCommands::Update()
 {
+    if (!FLabel)
+        return;
     const QString Text = Formula(fmText);
     FLabel->setText(Text);
     FLabel->setAccessibleDescription(tr("%1, terms up to x%2, target %3")
@@ -101,7 +104,7 @@ void TFormulaCommands::Update()
 
 void TFormulaCommands::Place()
 {
-    if (!FChart)
+    if (!FChart || !FLabel)
         return;
     const QRect Area = FChart->PlotArea();
     FLabel->adjustSize();
@@ -110,7 +113,8 @@ void TFormulaCommands::Place()
 
 bool TFormulaCommands::eventFilter(QObject *Watched, QEvent *Event)
 {
-    if (Watched == FChart && Event->type() == QEvent::Resize)
+    // Compared as addresses: the chart may be half destroyed when its last events come.
+    if (Watched == FChartObject && Event->type() == QEvent::Resize)
         Place();
     return false;
 }

@@ -2,11 +2,11 @@
 
 #include "Formula.h"
 
+#include <QLabel>
 #include <QObject>
 #include <QPointer>
 
 class QAction;
-class QLabel;
 class QMimeData;
 class TCommandList;
 class TPlotChart;
@@ -28,7 +28,7 @@ public:
     QString Formula(TFormulaMarkup Markup) const;
     TFormulaStyle Style() const { return FStyle; }
     // The line over the chart; hidden while Show Formula is off.
-    QLabel *Label() const { return FLabel; }
+    QLabel *Label() const { return FLabel.data(); }
     // The three forms for the clipboard: text/plain, text/x-tex, application/mathml+xml.
     QMimeData *MimeData() const;
     void CopyFormula() const;
@@ -42,6 +42,9 @@ private:
 
     TSynthesisModel &FModel;
     QPointer<TPlotChart> FChart;
-    QLabel *FLabel;
+    // Only compared with the watched object, never used.
+    const QObject *FChartObject;
+    // A child of the chart, which may go first.
+    QPointer<QLabel> FLabel;
     TFormulaStyle FStyle = fsCosSin;
 };
