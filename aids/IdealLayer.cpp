@@ -19,12 +19,17 @@ constexpr int ExtentSteps = 8;
 
 TIdealLayer::TIdealLayer(TSynthesisModel &Model, TPlotChart &Chart, QObject *Parent)
     : TAidLayer(Chart, -1, Parent)
+    , FModel(Model)
 {
     setObjectName(QStringLiteral("IdealLayer"));
     FPoints.reserve(2048);
     FRun.reserve(2048);
     connect(&Model, &TSynthesisModel::Synthesised, this,
-        [this](const TSliderPositions &Positions, const TPeriod &) { Synthesised(Positions); });
+        [this](const TSliderPositions &, const TPeriod &) { Synthesised(FModel.Positions()); });
+    connect(&Model, &TSynthesisModel::TargetChanged, this, [this] {
+        if (FModel.HasPeriod())
+            Synthesised(FModel.Positions());
+    });
 }
 
 QColor TIdealLayer::Color()
@@ -48,15 +53,20 @@ void TIdealLayer::UpdateCommand()
     FCommandSet = true;
     Command->setEnabled(Available);
     Command->setToolTip(Available ? Command->text().remove(QLatin1Char('&'))
-                                  : tr("Works when the sliders hold one of the four stored "
-                                       "waveforms: %1")
+                                  : tr("Works when a target is chosen or the sliders hold one of "
+                                       "the four stored waveforms: %1")
                                         .arg(StoredWaveformCaptions()));
 }
 
 void TIdealLayer::Synthesised(const TSliderPositions &Positions)
 {
+    SetWaveform(FModel.Target() != iwNone ? FModel.Target() : StoredWaveform(Positions));
+}
+
+void TIdealLayer::SetWaveform(TIdealWaveform Waveform)
+{
     const TIdealWaveform Before = FWaveform;
-    FWaveform = StoredWaveform(Positions);
+    FWaveform = Waveform;
     UpdateCommand();
     // The ideal waveform does not follow the sliders' steps: it changes only when it comes or
     // goes, and then it may lie anywhere in the plot area.

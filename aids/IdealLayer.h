@@ -11,8 +11,9 @@
 
 class TSynthesisModel;
 
-// The ideal waveform whose Fourier series the sliders start, dashed, while they hold one of the
-// stored waveforms exactly; its command is enabled only then, and its tooltip says why not.
+// The target the sum is measured against, dashed: the one chosen (a preset's button chooses its
+// own), or with none chosen the stored waveform the sliders hold exactly. Its command is enabled
+// only while there is one, and its tooltip says why not.
 class TIdealLayer : public TAidLayer
 {
     Q_OBJECT
@@ -24,7 +25,8 @@ public:
     QString CommandText() const override { return tr("Show &Ideal Waveform"); }
     QList<QKeySequence> CommandKeys() const override { return { QKeySequence(Qt::Key_I) }; }
 
-    // The stored waveform of the last drawn curve, iwNone before the first.
+    // The target drawn: the model's, or with none the stored waveform of the last drawn curve;
+    // iwNone before the first.
     TIdealWaveform Waveform() const { return FWaveform; }
     static QColor Color();
 
@@ -37,8 +39,10 @@ protected:
 
 private:
     void Synthesised(const TSliderPositions &Positions);
+    void SetWaveform(TIdealWaveform Waveform);
     void UpdateCommand();
 
+    TSynthesisModel &FModel;
     TIdealWaveform FWaveform = iwNone;
     bool FCommandSet = false; // the command's state has been set once
     // Reused by every paint, so that painting does not allocate.

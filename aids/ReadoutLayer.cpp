@@ -1,9 +1,13 @@
 #include "ReadoutLayer.h"
 
+#include "GibbsOvershoot.h"
 #include "IdealLayer.h"
 #include "PlotChart.h"
+#include "Presets.h"
 #include "SynthesisModel.h"
+#include "TargetSeries.h"
 
+#include <QAction>
 #include <QCursor>
 #include <QEvent>
 #include <QMouseEvent>
@@ -16,6 +20,20 @@ namespace {
 
 constexpr int BoxInset = 4; // pixels between the plot area's frame and the box
 constexpr int BoxPadding = 4;
+
+// The target by its preset's caption, as the buttons and the Target menu name it.
+QString TargetCaption(TIdealWaveform Target)
+{
+    for (const TPresetRow &Row : PresetTable)
+        if (Row.Ideal == Target)
+            return PresetCaption(Row.Id);
+    return QString();
+}
+
+QString OvershootLine(double Percent)
+{
+    return TReadoutLayer::tr("overshoot %1% of the jump").arg(Percent, 0, 'f', 1);
+}
 
 } // namespace
 
@@ -35,6 +53,11 @@ TReadoutLayer::TReadoutLayer(
         if (Shown())
             Refresh();
     });
+    // So does a target chosen by hand (the ideal layer has taken it by now).
+    connect(&Model, &TSynthesisModel::TargetChanged, this, [this] {
+        if (Shown())
+            Refresh();
+    });
     // The chart already tracks the pointer; the filter only watches and never takes an event,
     // so drag and double-click keep zooming.
     Chart.installEventFilter(this);
@@ -42,7 +65,17 @@ TReadoutLayer::TReadoutLayer(
 
 bool TReadoutLayer::DifferenceShown() const
 {
-    return FModel.HasPeriod() && FIdeal.Shown() && StoredWaveform(FModel.Positions()) != iwNone;
+    return FModel.HasPeriod() && FIdeal.Shown() && FIdeal.Waveform() != iwNone;
+}
+
+void TReadoutLayer::OnToggleSet()
+{
+    // The menu's tooltip says what the figures against the target mean.
+    if (QAction *Command = Toggle())
+        Command->setToolTip(
+            tr("RMS difference: the root of the mean of (sum - target)^2 over one continuous "
+               "period. Overshoot: the curve's largest excursion past the target's level next "
+               "to a jump, over the 256 samples of a period, as a percentage of the jump"));
 }
 
 void TReadoutLayer::OnShownChanged()
@@ -103,10 +136,13 @@ void TReadoutLayer::UpdateLines()
     const TPeriod &Period = FModel.Period();
     if (HaveCurve) {
         FStatistics = CurveStatistics(Period.data(), Period.size());
-        // Worked out only while the ideal waveform is shown beside it.
-        FDifference = DifferenceShown()
-            ? RmsDifference(Period.data(), Period.size(), StoredWaveform(FModel.Positions()))
+        // Worked out only while the target is shown beside it: over the continuous period, of
+        // the terms in the sum.
+        const bool Against = DifferenceShown();
+        FDifference = Against
+            ? ContinuousRmsDifference(FModel.MaskedPositions(), FIdeal.Waveform())
             : 0.0;
+        FOvershoot = Against ? GibbsOvershoot(Period, FIdeal.Waveform()) : std::nullopt;
     }
     if (FPointerInside) {
         const double X = Plot->MapX().InvTransform(FPointer.x());
@@ -121,8 +157,11 @@ void TReadoutLayer::UpdateLines()
     }
     if (HaveCurve)
         FLines << StatisticsLine1(FStatistics) << StatisticsLine2(FStatistics);
-    if (DifferenceShown())
+    if (DifferenceShown()) {
         FLines << DifferenceLine(FDifference);
+        if (FOvershoot)
+            FLines << OvershootLine(*FOvershoot);
+    }
 }
 
 void TReadoutLayer::UpdateDescription()
@@ -139,8 +178,12 @@ void TReadoutLayer::UpdateDescription()
                       .arg(FSample)
                       .arg(ReadoutNumber(FModel.Period()[std::size_t(
                           (FSample - 1) % Synthesis::TransformLength)]));
-        if (DifferenceShown())
+        if (DifferenceShown()) {
+            Detail += QLatin1Char(' ') + tr("Target: %1.").arg(TargetCaption(FIdeal.Waveform()));
             Detail += QLatin1Char(' ') + DifferenceLine(FDifference) + QLatin1Char('.');
+            if (FOvershoot)
+                Detail += QLatin1Char(' ') + OvershootLine(*FOvershoot) + QLatin1Char('.');
+        }
     }
     Plot->SetDescriptionDetail(Detail);
 }

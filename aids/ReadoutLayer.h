@@ -9,14 +9,16 @@
 #include <QStringList>
 #include <QTimer>
 
+#include <optional>
+
 class TIdealLayer;
 class TSynthesisModel;
 
 // A thin vertical line under the pointer over the plot area and, in its upper right corner, a
 // box with the sample under the pointer, the curve's figures over one period and, beside the
-// ideal waveform, the RMS difference to it. The chart's accessible description carries the same.
-// The box's text is in the chart's text font (TPlotChart::TextFont), which grows with its scale
-// and presentation style.
+// target, the continuous RMS difference to it and, for a target with jumps, the overshoot. The
+// chart's accessible description carries the same. The box's text is in the chart's text font
+// (TPlotChart::TextFont), which grows with its scale and presentation style.
 //
 // The box follows the pointer at once. The sliders change the figures faster than anyone reads
 // them, so a new curve refreshes them at once only after a quiet spell of RefreshMs; during a
@@ -45,6 +47,7 @@ public:
 protected:
     bool eventFilter(QObject *Watched, QEvent *Event) override;
     void OnShownChanged() override;
+    void OnToggleSet() override;
 
 private:
     void Synthesised();
@@ -70,5 +73,6 @@ private:
     QStringList FLines;
     TCurveStatistics FStatistics;
     double FDifference = 0.0;
+    std::optional<double> FOvershoot;
     int FSample = 0; // under the pointer, 1..512, while it is inside
 };

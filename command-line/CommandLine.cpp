@@ -364,6 +364,11 @@ std::optional<int> ParseCommandLine(
             .arg(ExportSuffixList()),
         QStringLiteral("file"));
     Parser.addOption(Export);
+    const QCommandLineOption Terms(QStringLiteral("terms"),
+        QStringLiteral("Sum only x0 and x1 to x<n>, 0 to 7 (7: every term, the default); the "
+                       "sliders keep their positions."),
+        QStringLiteral("n"));
+    Parser.addOption(Terms);
     Parser.addPositionalArgument(QStringLiteral("setup"),
         QStringLiteral("A setup file (.%1) to start from.").arg(QLatin1String(SetupFile::Suffix)),
         QStringLiteral("[SETUP.%1]").arg(QLatin1String(SetupFile::Suffix)));
@@ -388,7 +393,7 @@ std::optional<int> ParseCommandLine(
     }
 
     TCommandLine CommandLine;
-    for (const QCommandLineOption *Option : { &Preset, &Export })
+    for (const QCommandLineOption *Option : { &Preset, &Export, &Terms })
         if (Parser.values(*Option).size() > 1)
             return UsageError(
                 QStringLiteral("--%1 given more than once").arg(Option->names().constFirst()));
@@ -398,6 +403,15 @@ std::optional<int> ParseCommandLine(
             return UsageError(QStringLiteral("unknown preset '%1'; use %2")
                                   .arg(Parser.value(Preset), PresetNameList()));
         CommandLine.Preset = QLatin1String(Known->Name);
+    }
+    if (Parser.isSet(Terms)) {
+        bool Number = false;
+        const int UpTo = Parser.value(Terms).trimmed().toInt(&Number);
+        if (!Number || UpTo < 0 || UpTo > Synthesis::TermCount - 1)
+            return UsageError(
+                QStringLiteral("--terms: '%1' is no whole number from 0 to 7 (7: every term)")
+                    .arg(Parser.value(Terms)));
+        CommandLine.Terms = UpTo;
     }
     const QStringList Files = Parser.positionalArguments();
     if (Files.size() > 1)
@@ -454,10 +468,12 @@ std::optional<int> RunCommandLine(TSynthesisModel &Model, TPlotChart &Chart, QWi
                 } catch (const ESetupError &Error) {
                     ShowSetupError(Window, QString::fromUtf8(Error.what()));
                 }
-                return std::nullopt;
+            } else {
+                OpenSetup(Model, Chart, CommandLine.SetupPath);
             }
-            OpenSetup(Model, Chart, CommandLine.SetupPath);
         }
+        if (CommandLine.Terms)
+            Model.RequestTerms(*CommandLine.Terms);
         if (CommandLine.ExportPath.isEmpty())
             return std::nullopt;
         ExportChart(Model, Chart, CommandLine.ExportPath);

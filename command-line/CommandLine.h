@@ -12,13 +12,15 @@ class TPlotChart;
 class TSynthesisModel;
 
 // What the command line asks of this run:
-//   fourier-synthesis [--preset reset|square|saw|halfsine|triangle] [SETUP.fsetup] [--export FILE]
+//   fourier-synthesis [--preset reset|square|saw|halfsine|triangle] [--terms N] [SETUP.fsetup]
+//                     [--export FILE]
 // All empty: the plain program, which reads and writes nothing.
 struct TCommandLine
 {
     QString Preset; // one of the preset names, lower case
     QString SetupPath;
     QString ExportPath; // its suffix names a known export type
+    std::optional<int> Terms; // the sum up to x Terms, 0..7
 };
 
 // What the checks before the application object found.
@@ -53,11 +55,12 @@ TEnvironmentCheck CheckEnvironment(int argc, char **argv);
 // --help-all with Qt's options as well; a wrong option or value prints the error and the usage
 // on stderr with status 2; a run that needs a window while MissingDisplay (from
 // CheckEnvironment) says why none can open prints that line with status 1. Nothing: go on with
-// Out. --preset takes a name or a button's caption, in any case.
+// Out. --preset takes a name or a button's caption, in any case; --terms a whole number 0..7.
 std::optional<int> ParseCommandLine(
     const QStringList &Arguments, const QByteArray &MissingDisplay, TCommandLine &Out);
 
-// Applies the preset or the setup to the built window, then exports if asked. For an export, a
+// Applies the preset or the setup and then the terms to the built window, then exports if
+// asked. For an export, a
 // setup that cannot be read or a file that cannot be written prints the message on stderr with
 // status 1, and an export ends the run with status 0. For the window, a setup that cannot be
 // read leaves it as at a plain start, and a message box over it names the file and the reason

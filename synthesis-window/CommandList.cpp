@@ -3,7 +3,10 @@
 #include "Application.h"
 
 #include <QAction>
+#include <QMenu>
 #include <QWidget>
+
+#include <algorithm>
 
 QList<QKeySequence> WithStandardKey(
     QKeySequence::StandardKey Standard, const QList<QKeySequence> &Keys)
@@ -48,6 +51,26 @@ QAction *TCommandList::AddHidden(const QString &Name, const QString &HelpText,
     return Action;
 }
 
+QMenu *TCommandList::AddSubmenu(const QString &Name, const QString &Text)
+{
+    auto *Submenu = new QMenu(Text, FWindow);
+    Submenu->setToolTipsVisible(true);
+    QAction *Action = Submenu->menuAction();
+    Action->setObjectName(Name);
+    FMenu.append(Action);
+    FSubmenus.append(Submenu);
+    return Submenu;
+}
+
+QAction *TCommandList::AddTo(QMenu *Submenu, const QString &Name, const QString &Text,
+    const QList<QKeySequence> &Shortcuts, std::function<void()> Handler)
+{
+    QAction *Action = Create(Name, Text, Shortcuts, std::move(Handler));
+    Submenu->addAction(Action);
+    FInSubmenus.append(Action);
+    return Action;
+}
+
 void TCommandList::AddSeparator()
 {
     // Groups added one after another each ask for one: a menu starts or doubles none.
@@ -61,15 +84,23 @@ void TCommandList::AddSeparator()
 QList<QAction *> TCommandList::All() const
 {
     QList<QAction *> Result;
-    for (QAction *Action : FMenu)
-        if (!Action->isSeparator())
-            Result.append(Action);
+    for (QAction *Action : FMenu) {
+        if (Action->isSeparator())
+            continue;
+        const auto Submenu = std::find_if(FSubmenus.begin(), FSubmenus.end(),
+            [Action](const QMenu *Menu) { return Menu->menuAction() == Action; });
+        if (Submenu != FSubmenus.end()) {
+            Result.append((*Submenu)->actions());
+            continue;
+        }
+        Result.append(Action);
+    }
     return Result + FHidden;
 }
 
 QAction *TCommandList::Find(const QString &Name) const
 {
-    for (QAction *Action : FMenu + FHidden)
+    for (QAction *Action : FMenu + FInSubmenus + FHidden)
         if (Action->objectName() == Name)
             return Action;
     return nullptr;

@@ -8,6 +8,7 @@
 #include <functional>
 
 class QAction;
+class QMenu;
 class QWidget;
 
 // Keys, then those of Qt's standard key Standard on this platform that Keys lacks: a command
@@ -35,6 +36,12 @@ public:
     // focused slider); the help window lists it with HelpText.
     QAction *AddHidden(const QString &Name, const QString &HelpText,
         const QList<QKeySequence> &Shortcuts, std::function<void()> Handler);
+    // A menu command named Name that opens a submenu, which AddTo fills.
+    QMenu *AddSubmenu(const QString &Name, const QString &Text);
+    // Appends a command named Name to Submenu (from AddSubmenu). The help window lists it and
+    // Find finds it, as a menu command.
+    QAction *AddTo(QMenu *Submenu, const QString &Name, const QString &Text,
+        const QList<QKeySequence> &Shortcuts, std::function<void()> Handler);
     // Ends a group; nothing at the start or right after another separator.
     void AddSeparator();
 
@@ -42,8 +49,8 @@ public:
     const QList<QAction *> &Menu() const { return FMenu; }
     // The commands without a menu entry, in the order added.
     const QList<QAction *> &Hidden() const { return FHidden; }
-    // The menu commands (separators left out), then the hidden ones: every command with its
-    // keys, as the help window lists them.
+    // The menu commands (separators and submenus left out, the submenus' commands in), then
+    // the hidden ones: every command with its keys, as the help window lists them.
     QList<QAction *> All() const;
     // The command named Name, or nullptr.
     QAction *Find(const QString &Name) const;
@@ -55,4 +62,6 @@ private:
     QWidget *FWindow;
     QList<QAction *> FMenu;
     QList<QAction *> FHidden;
+    QList<QAction *> FInSubmenus;
+    QList<QMenu *> FSubmenus;
 };

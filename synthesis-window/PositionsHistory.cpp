@@ -24,31 +24,36 @@ bool ContinuesGesture(
     return false;
 }
 
-// One undo step: the sixteen positions before and after, and the zoom for a step that changed it.
+// One undo step: the sixteen positions before and after, and the zoom or the terms for a step
+// that changed them.
 class TPositionsStep : public QUndoCommand
 {
 public:
     TPositionsStep(TPositionsHistory &History, const TSliderPositions &Before,
         const TSliderPositions &After, const QString &Text, const TSliderGesture &Gesture,
-        const std::optional<TZoomChange> &Zoom = std::nullopt)
+        const std::optional<TZoomChange> &Zoom = std::nullopt,
+        const std::optional<TTermsChange> &Terms = std::nullopt)
         : QUndoCommand(Text)
         , FHistory(History)
         , FBefore(Before)
         , FAfter(After)
         , FGesture(Gesture)
         , FZoom(Zoom)
+        , FTerms(Terms)
     { }
 
     void undo() override
     {
-        FHistory.Restore(FBefore, FZoom ? std::optional<TZoomState>(FZoom->Before) : std::nullopt);
+        FHistory.Restore(FBefore, FZoom ? std::optional<TZoomState>(FZoom->Before) : std::nullopt,
+            FTerms ? std::optional<int>(FTerms->Before) : std::nullopt);
     }
     void redo() override
     {
         // The change was made before it was recorded: the push must not make it again.
         if (FPushed)
-            FHistory.Restore(
-                FAfter, FZoom ? std::optional<TZoomState>(FZoom->After) : std::nullopt);
+            FHistory.Restore(FAfter,
+                FZoom ? std::optional<TZoomState>(FZoom->After) : std::nullopt,
+                FTerms ? std::optional<int>(FTerms->After) : std::nullopt);
         FPushed = true;
     }
 
@@ -61,6 +66,7 @@ public:
     }
     bool ChangesNothing() const { return FBefore == FAfter; }
     const TSliderPositions &After() const { return FAfter; }
+    const std::optional<TTermsChange> &Terms() const { return FTerms; }
 
 private:
     TPositionsHistory &FHistory;
@@ -68,6 +74,7 @@ private:
     TSliderPositions FAfter;
     TSliderGesture FGesture;
     std::optional<TZoomChange> FZoom;
+    std::optional<TTermsChange> FTerms;
     bool FPushed = false;
 };
 
@@ -140,25 +147,46 @@ void TPositionsHistory::RecordBatch(
         *this, FRecorded, Now, Text, TSliderGesture {}, ZoomChanged ? Zoom : std::nullopt));
 }
 
+void TPositionsHistory::SetApplyTerms(TApplyTerms Apply, int Start)
+{
+    FApplyTerms = std::move(Apply);
+    FRecordedTerms = Start;
+}
+
+void TPositionsHistory::RecordTerms(int Now, const QString &Text)
+{
+    if (FReplaying || Now == FRecordedTerms)
+        return;
+    Push(new TPositionsStep(*this, FRecorded, FRecorded, Text, TSliderGesture {}, std::nullopt,
+        TTermsChange { FRecordedTerms, Now }));
+}
+
 void TPositionsHistory::Push(TPositionsStep *Step)
 {
     FOpenStep = nullptr;
     FRecorded = Step->After();
+    if (Step->Terms())
+        FRecordedTerms = Step->Terms()->After;
     FStack->push(Step);
 }
 
-void TPositionsHistory::Restore(
-    const TSliderPositions &Positions, const std::optional<TZoomState> &Zoom)
+void TPositionsHistory::Restore(const TSliderPositions &Positions,
+    const std::optional<TZoomState> &Zoom, std::optional<int> Terms)
 {
     // Recorded first: should Apply fail after setting the sliders, the record still matches.
     FOpenStep = nullptr;
     FRecorded = Positions;
+    if (Terms)
+        FRecordedTerms = *Terms;
     FReplaying = true;
     struct TReplayEnd
     {
         bool &Flag;
         ~TReplayEnd() { Flag = false; }
     } End { FReplaying };
+    // The terms first: the positions' drawing then sums the right ones.
+    if (Terms && FApplyTerms)
+        FApplyTerms(*Terms);
     FApply(Positions);
     if (Zoom && FApplyZoom)
         FApplyZoom(*Zoom);

@@ -48,6 +48,13 @@ struct TZoomChange
     TZoomState After;
 };
 
+// The terms in the sum before and after a step that changed them.
+struct TTermsChange
+{
+    int Before;
+    int After;
+};
+
 // The undo history of the sixteen positions, over a QUndoStack. A step holds the positions
 // before and after (and the zoom, for a step that changed it); undo and redo hand one of them
 // to Apply, which sets all sixteen at once, and to ApplyZoom. Changes are recorded after they
@@ -59,6 +66,7 @@ class TPositionsHistory : public QObject
 public:
     using TApply = std::function<void(const TSliderPositions &)>;
     using TApplyZoom = std::function<void(const TZoomState &)>;
+    using TApplyTerms = std::function<void(int)>;
 
     // Steps beyond this many are forgotten, oldest first.
     static constexpr int StepLimit = 1000;
@@ -85,6 +93,14 @@ public:
 
     QUndoStack *Stack() const { return FStack; }
 
+    // Steps may change the terms in the sum too: Apply sets them; Start is the terms now.
+    void SetApplyTerms(TApplyTerms Apply, int Start);
+    // The terms in the sum have changed to Now: one step named Text, unless they are the terms
+    // last recorded or this is an undo or redo.
+    void RecordTerms(int Now, const QString &Text);
+    // The terms as last recorded or restored.
+    int RecordedTerms() const { return FRecordedTerms; }
+
     // A single slider has moved to Now by Gesture. It joins the last step when that step is the
     // newest one, was made by slider changes and Gesture continues them; otherwise it starts a
     // step named after the slider ("x3 real part"). A gesture that comes back to where it began
@@ -106,12 +122,15 @@ public:
 
 private:
     friend class TPositionsStep;
-    void Restore(const TSliderPositions &Positions, const std::optional<TZoomState> &Zoom);
+    void Restore(const TSliderPositions &Positions, const std::optional<TZoomState> &Zoom,
+        std::optional<int> Terms);
     void Push(TPositionsStep *Step);
 
     QUndoStack *FStack;
     TApply FApply;
     TApplyZoom FApplyZoom;
+    TApplyTerms FApplyTerms;
+    int FRecordedTerms = 0;
     int FBatchDepth = 0;
     TSliderPositions FRecorded;
     // The newest step while slider changes may still join it.

@@ -70,11 +70,35 @@ void TViewCommands::ZeroFocusedSlider()
         }
 }
 
+QString TViewCommands::HelpNotes()
+{
+    return tr("The sum. The curve at sample x (t = 2 pi (x - 1) / 256) is f(t) = a0 + sum over "
+              "k = 1..7 of (a_k cos kt + b_k sin kt), a_k and b_k the real (upper) and imaginary "
+              "(lower) sliders of x_k divided by 100. In amplitude-phase form the k-th term is "
+              "A_k cos(kt - phi_k), A_k = sqrt(a_k^2 + b_k^2), phi_k = atan2(b_k, a_k).\n"
+              "Terms: Up to xN sums only x0 and x1 to xN; the other sliders keep their "
+              "positions, look greyed and are left out of the curve, the harmonics, the readout, "
+              "the tone, the exports and the formula. [ and ] take a term away or add one. Build "
+              "Up adds one term every 1.5 s from x1 to all; any key or slider change stops it.\n"
+              "Target: the waveform the ideal waveform, the RMS difference and the overshoot "
+              "measure against; a preset's button chooses its own, choosing one by hand leaves "
+              "the sliders as they are.\n"
+              "RMS difference: the root of the mean of (f(t) - target(t))^2 over one continuous "
+              "period, exact from the coefficients and the target's Fourier series.\n"
+              "Overshoot (the Gibbs phenomenon), for a target with jumps: over the 256 samples "
+              "of one period, the curve's largest excursion past the target's level next to a "
+              "jump (up to half way to the next jump on each side), as a percentage of the "
+              "jump's height.\n"
+              "Formula: the non-zero terms in the sum with two decimals; Copy Formula puts it on "
+              "the clipboard as text, LaTeX and MathML.");
+}
+
 void TViewCommands::ShowHelp()
 {
     if (!FHelp)
         FHelp = new TKeyboardHelp(FWindow);
     FHelp->SetCommands(FCommands.All());
+    FHelp->SetNotes(HelpNotes());
     FHelp->show();
     FHelp->raise();
     FHelp->activateWindow();

@@ -36,6 +36,8 @@ public:
     // Opens (or raises) the non-modal "Keyboard and Mouse" window, listed afresh from the
     // commands.
     void ShowHelp();
+    // What the help window says, under its table, about the sum and what is measured of it.
+    static QString HelpNotes();
     // Null until first opened.
     TKeyboardHelp *Help() const { return FHelp; }
 

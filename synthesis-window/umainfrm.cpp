@@ -7,6 +7,7 @@
 #include "ToolWindowPlacement.h"
 #include "CommandList.h"
 #include "FileCommands.h"
+#include "FormulaCommands.h"
 #include "Fourier.h"
 #include "HarmonicLabel.h"
 #include "Pictures.h"
@@ -19,7 +20,10 @@
 #include "SoundCommands.h"
 #include "SoundMarkLayer.h"
 #include "SynthesisModel.h"
+#include "TargetCommands.h"
 #include "TeachingAids.h"
+#include "TermsCommands.h"
+#include "TermsMask.h"
 #include "ViewCommands.h"
 #include "ui_umainfrm.h"
 
@@ -132,6 +136,8 @@ void TForm1::CreateComponents()
                 Ranges = TPlotRanges { Zoom->LoX, Zoom->HiX, Zoom->LoY, Zoom->HiY };
             SetPositionsAndZoom(Positions, Ranges, UndoText);
         });
+    connect(FModel, &TSynthesisModel::TermsRequested, this,
+        [this](int UpTo, bool Record) { ApplyTerms(UpTo, Record); });
     FCommandList = new TCommandList(this);
     FastFourier1 = new TFastFourier(this);
     FastFourier1->setObjectName(QStringLiteral("FastFourier1"));
@@ -278,6 +284,10 @@ void TForm1::CreateTeachingAidCommands()
         Aid->SetToggle(FCommandList->Add(Aid->CommandName(), Aid->CommandText(),
             Aid->CommandKeys(), [Aid] { Aid->ToggleChanged(); }));
     }
+    FCommandList->AddSeparator();
+    FTermsCommands = new TTermsCommands(*FModel, *FCommandList, FScrollBars, this);
+    new TTargetCommands(*FModel, *FCommandList, this);
+    FFormulaCommands = new TFormulaCommands(*FModel, *PlotChart1, *FCommandList, this);
     new TViewCommands(*FModel, *PlotChart1, *FCommandList, FScrollBars, this);
 }
 
@@ -299,6 +309,7 @@ void TForm1::CreateCoefficientCommands()
     FHistory = new TPositionsHistory(
         Positions(), [this](const TSliderPositions &P) { ApplyPreset(P, this); },
         [this](const TZoomState &Zoom) { ApplyZoom(Zoom); }, this);
+    FHistory->SetApplyTerms([this](int UpTo) { FModel->SetTerms(UpTo); }, FModel->Terms());
     new TSliderUndo(FScrollBars, *FHistory, this);
     QUndoStack *Stack = FHistory->Stack();
 
@@ -381,7 +392,9 @@ void TForm1::ScrollBar8Change(QObject *)
 {
     const TSliderPositions Positions = this->Positions();
     const bool Drawing = PlotEnabled();
-    RunSynthesisCycle(Positions, *FastFourier1, Drawing, *FPlotSink);
+    // The sliders keep their positions; only the terms in the sum are transformed.
+    RunSynthesisCycle(
+        TermsMask::Masked(Positions, FModel->Terms()), *FastFourier1, Drawing, *FPlotSink);
     if (!Drawing)
         return;
     TPeriod Period;
@@ -446,6 +459,8 @@ void TForm1::BButTriangleClick(QObject *Sender)
 
 void TForm1::ApplyPreset(TPreset Preset, QObject *Sender)
 {
+    // A preset's button chooses its waveform as the target; Reset chooses none.
+    FModel->SetTarget(PresetTable[Preset].Ideal);
     ApplyPreset(PresetTable[Preset].Positions, Sender, PresetCaption(Preset));
 }
 
@@ -469,6 +484,16 @@ void TForm1::ApplyPreset(const TSliderPositions &Positions, QObject *Sender,
     if (FHistory)
         FHistory->RecordBatch(this->Positions(), UndoText, ZoomChange);
     ScrollBar8Change(Sender);
+}
+
+void TForm1::ApplyTerms(int UpTo, bool Record)
+{
+    const bool Changed = TermsMask::Clamped(UpTo) != FModel->Terms();
+    FModel->SetTerms(UpTo);
+    if (Record && FHistory)
+        FHistory->RecordTerms(FModel->Terms(), tr("Terms"));
+    if (Changed)
+        ScrollBar8Change(this);
 }
 
 void TForm1::ApplyZoom(const TZoomState &Zoom)

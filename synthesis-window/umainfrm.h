@@ -19,6 +19,7 @@ class QUndoStack;
 class TCoefficientsWindow;
 class TCommandList;
 class TFastFourier;
+class TFormulaCommands;
 class TPlotChart;
 class TPlotSink;
 class TPositionsHistory;
@@ -26,6 +27,7 @@ class TScrollBar;
 class TSpectrumWindow;
 class TSynthesisModel;
 class TTeachingAids;
+class TTermsCommands;
 
 // The module flag of the main window: while false, ScrollBar8Change loads the spectrum but
 // neither transforms nor draws. False at program start; FormCreate sets it, the presets clear
@@ -106,6 +108,11 @@ public:
     // The Spectrum window; nullptr until the user first opens it.
     TSpectrumWindow *SpectrumWindow() const { return FSpectrumWindow; }
 
+    // The Terms submenu, its keys and Build Up.
+    TTermsCommands *TermsCommands() const { return FTermsCommands; }
+    // Show Formula and Copy Formula.
+    TFormulaCommands *FormulaCommands() const { return FFormulaCommands; }
+
     // Opens the context menu at Pos (chart coordinates), built from the command list's menu.
     void ShowContextMenu(const QPoint &Pos);
 
@@ -121,6 +128,8 @@ private:
     // The stored waveform Preset, its step named after its caption.
     void ApplyPreset(TPreset Preset, QObject *Sender);
     void ApplyZoom(const TZoomState &Zoom);
+    // The terms in the sum "up to x UpTo", redrawn; with Record one undo step.
+    void ApplyTerms(int UpTo, bool Record);
 
     // Undo, redo and the Coefficients window.
     void CreateCoefficientCommands();
@@ -142,4 +151,6 @@ private:
     TCommandList *FCommandList = nullptr;
     QMenu *FContextMenu = nullptr;
     TTeachingAids *FTeachingAids = nullptr;
+    TTermsCommands *FTermsCommands = nullptr;
+    TFormulaCommands *FFormulaCommands = nullptr;
 };

@@ -1,5 +1,7 @@
 #include "SynthesisModel.h"
 
+#include "TermsMask.h"
+
 TSynthesisModel::TSynthesisModel(QObject *Parent)
     : QObject(Parent)
 { }
@@ -7,9 +9,10 @@ TSynthesisModel::TSynthesisModel(QObject *Parent)
 void TSynthesisModel::SetSynthesised(const TSliderPositions &Positions, const TPeriod &Period)
 {
     FPositions = Positions;
+    FMaskedPositions = TermsMask::Masked(Positions, FTerms);
     FPeriod = Period;
     FHasPeriod = true;
-    emit Synthesised(FPositions, FPeriod);
+    emit Synthesised(FMaskedPositions, FPeriod);
 }
 
 void TSynthesisModel::RequestPositions(const TSliderPositions &Positions, const QString &UndoText)
@@ -28,4 +31,27 @@ QString TSynthesisModel::SliderName(int Index)
     return tr("x%1 %2 part")
         .arg(Index % Synthesis::TermCount)
         .arg(Index < Synthesis::TermCount ? tr("real") : tr("imaginary"));
+}
+
+void TSynthesisModel::SetTerms(int UpTo)
+{
+    UpTo = TermsMask::Clamped(UpTo);
+    if (UpTo == FTerms)
+        return;
+    FTerms = UpTo;
+    FMaskedPositions = TermsMask::Masked(FPositions, FTerms);
+    emit TermsChanged(FTerms);
+}
+
+void TSynthesisModel::RequestTerms(int UpTo, bool Record)
+{
+    emit TermsRequested(TermsMask::Clamped(UpTo), Record);
+}
+
+void TSynthesisModel::SetTarget(TIdealWaveform Target)
+{
+    if (Target == FTarget)
+        return;
+    FTarget = Target;
+    emit TargetChanged(FTarget);
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "IdealWaveform.h"
 #include "SliderPositions.h"
 
 #include <QObject>
@@ -30,11 +31,30 @@ public:
 
     // The positions of the last drawn cycle; all zero before the first.
     const TSliderPositions &Positions() const { return FPositions; }
-    // The period of the last drawn cycle (sample 0 first); all zero before the first.
+    // The positions the last drawn cycle summed: Positions() with the terms above x Terms() at
+    // 0. What the aids, the sound and the exports show or play.
+    const TSliderPositions &MaskedPositions() const { return FMaskedPositions; }
+    // The period of the last drawn cycle (sample 0 first), the masked sum's; all zero before
+    // the first.
     const TPeriod &Period() const { return FPeriod; }
     // Slider Index's name, as undo steps and screen readers give it: "x3 real part",
     // "x0 imaginary part".
     static QString SliderName(int Index);
+
+    // The terms in the sum: "up to x Terms()", 0..7; 7 (every term) at start.
+    int Terms() const { return FTerms; }
+    // The window alone, before it redraws: stores UpTo (clamped to 0..7) and emits TermsChanged
+    // when it differs.
+    void SetTerms(int UpTo);
+    // A feature asks for the terms "up to x UpTo". The window redraws with them and, with
+    // Record, makes the change one undo step (a build-up records only its end). Emits
+    // TermsRequested.
+    void RequestTerms(int UpTo, bool Record = true);
+
+    // The waveform the sum is measured against; iwNone at start.
+    TIdealWaveform Target() const { return FTarget; }
+    // Emits TargetChanged when Target differs.
+    void SetTarget(TIdealWaveform Target);
 
     // False until the first cycle has drawn.
     bool HasPeriod() const { return FHasPeriod; }
@@ -53,7 +73,13 @@ public:
         const QString &UndoText);
 
 signals:
-    // After every drawn cycle. The references are valid until the next cycle.
+    // The terms in the sum have changed; the redrawn cycle follows.
+    void TermsChanged(int UpTo);
+    // For the window alone: see RequestTerms.
+    void TermsRequested(int UpTo, bool Record);
+    void TargetChanged(TIdealWaveform Target);
+    // After every drawn cycle, with the positions it summed (MaskedPositions) and its period.
+    // The references are valid until the next cycle.
     void Synthesised(const TSliderPositions &Positions, const TPeriod &Period);
     // For the window alone: see RequestPositions.
     void PositionsRequested(const TSliderPositions &Positions, const QString &UndoText);
@@ -63,6 +89,9 @@ signals:
 
 private:
     TSliderPositions FPositions {};
+    TSliderPositions FMaskedPositions {};
     TPeriod FPeriod {};
+    int FTerms = Synthesis::TermCount - 1;
+    TIdealWaveform FTarget = iwNone;
     bool FHasPeriod = false;
 };

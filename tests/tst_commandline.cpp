@@ -12,6 +12,7 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <cmath>
 #include <memory>
 
 namespace {
@@ -120,6 +121,8 @@ private slots:
     void emptyCommandLineDoesNothing();
     void setupOrPresetWithoutExportShowsTheWindowWithIt();
     // Only the lower-case names worked; a button's caption was an unknown preset.
+    // The export drew every term whatever --terms said.
+    void exportSumsOnlyTheTermsAsked();
     void presetByNameOrCaption_data();
     void presetByNameOrCaption();
     // A bad setup given to the window ended the run with a line on stderr, which a desktop's
@@ -214,6 +217,16 @@ void TstCommandLine::exitStatus_data()
     QTest::newRow("preset twice") << QStringList { "--preset", "saw", "--preset", "square" } << 2
                                   << ""
                                   << "--preset given more than once";
+    QTest::newRow("terms with an export")
+        << QStringList { "--preset", "square", "--terms", "3", "--export", "%1/a.csv" } << 0 << ""
+        << "";
+    QTest::newRow("terms above 7")
+        << QStringList { "--terms", "8" } << 2 << ""
+        << "fourier-synthesis: --terms: '8' is no whole number from 0 to 7 (7: every term)\n";
+    QTest::newRow("terms not a number") << QStringList { "--terms", "x3" } << 2 << ""
+                                        << "--terms: 'x3' is no whole number from 0 to 7";
+    QTest::newRow("terms below 0") << QStringList { "--terms", "-1" } << 2 << ""
+                                   << "--terms: '-1' is no whole number";
     QTest::newRow("unknown export type")
         << QStringList { "--export", "%1/chart.gif" } << 2 << ""
         << "--export: unknown type of file '%1/chart.gif'; use .png, .svg, .pdf, .csv or .wav";
@@ -265,6 +278,30 @@ void TstCommandLine::exitStatus()
         Run.Err.constData());
     if (Status == 0)
         QVERIFY2(!Run.Err.contains("fourier-synthesis"), Run.Err.constData());
+}
+
+void TstCommandLine::exportSumsOnlyTheTermsAsked()
+{
+    const QString Path = PathOf(QStringLiteral("a.csv"));
+    const TRun Run = RunProgram({ "--preset", "square", "--terms", "1", "--export", Path });
+    QVERIFY2(Run.Status == 0, Run.Err.constData());
+    QFile File(Path);
+    QVERIFY(File.open(QIODevice::ReadOnly));
+    const QList<QByteArray> Lines = File.readAll().split('\n');
+    // The sliders keep the square wave's positions; the curve is x1 alone, cos t.
+    QVERIFY(Lines.contains("# real: 0 100 0 -33 0 20 0 -16"));
+    int Values = 0;
+    for (const QByteArray &Line : Lines) {
+        const QList<QByteArray> Fields = Line.split(',');
+        bool Number = false;
+        const int X = Fields.value(0).toInt(&Number);
+        if (!Number || Fields.size() != 2)
+            continue;
+        const double T = 2.0 * M_PI * (X - 1) / 256.0;
+        QVERIFY2(std::abs(Fields[1].toDouble() - std::cos(T)) < 1e-9, Line.constData());
+        ++Values;
+    }
+    QCOMPARE(Values, 512);
 }
 
 void TstCommandLine::platformWithoutItsDisplay_data()

@@ -121,6 +121,7 @@ private slots:
     // command of the list, so the help window needed a fixed row for it.
     void commandHasItsNameAndKeys_data();
     void commandHasItsNameAndKeys();
+    void submenuCommandsAreFoundAndListed();
     void helpListsTheHiddenCommandsFromTheList();
     // The help window reported role "filler" and its table had no name.
     void helpWindowIsAnAccessibleDialog();
@@ -689,6 +690,16 @@ void TstMainWindow::commandHasItsNameAndKeys_data()
     QTest::newRow("export") << "ExportCommand" << QList { Ctrl(Qt::Key_E) } << -1 << true;
     QTest::newRow("print") << "PrintCommand" << QList { Ctrl(Qt::Key_P) }
                            << int(QKeySequence::Print) << true;
+    QTest::newRow("build up") << "BuildUpCommand" << QList { QKeySequence(Qt::Key_B) } << -1
+                              << true;
+    QTest::newRow("one term fewer") << "TermsFewerCommand"
+                                    << QList { QKeySequence(Qt::Key_BracketLeft) } << -1 << false;
+    QTest::newRow("one term more") << "TermsMoreCommand"
+                                   << QList { QKeySequence(Qt::Key_BracketRight) } << -1 << false;
+    QTest::newRow("show formula") << "ShowFormulaCommand" << QList<QKeySequence> {} << -1 << true;
+    QTest::newRow("copy formula") << "CopyFormulaCommand"
+                                  << QList { QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_C) }
+                                  << -1 << true;
     QTest::newRow("menu key") << "ContextMenuCommand"
                               << QList { QKeySequence(Qt::SHIFT | Qt::Key_F10),
                                      QKeySequence(Qt::Key_Menu) }
@@ -716,6 +727,34 @@ void TstMainWindow::commandHasItsNameAndKeys()
     // No key twice, which Qt would take for an ambiguous shortcut.
     for (const QKeySequence &Key : Shortcuts)
         QCOMPARE(Shortcuts.count(Key), 1);
+}
+
+// The commands of the Terms and Target submenus, which a test or a later feature finds by name
+// and the help window lists.
+void TstMainWindow::submenuCommandsAreFoundAndListed()
+{
+    const TCommandList &List = *FForm->CommandList();
+    QStringList Names { QStringLiteral("TermsAllCommand") };
+    for (int UpTo = 0; UpTo <= 6; ++UpTo)
+        Names << QStringLiteral("TermsUpTo%1Command").arg(UpTo);
+    Names << QStringLiteral("TargetNoneCommand") << QStringLiteral("TargetSquareCommand")
+          << QStringLiteral("TargetSawCommand") << QStringLiteral("TargetHalfSineCommand")
+          << QStringLiteral("TargetTriangleCommand");
+    for (const QString &Name : Names) {
+        QAction *Command = List.Find(Name);
+        QVERIFY2(Command, qPrintable(Name));
+        QVERIFY(List.All().contains(Command));
+        QVERIFY(!List.Menu().contains(Command) && !List.Hidden().contains(Command));
+        QVERIFY(FForm->actions().contains(Command));
+    }
+    for (const char *Menu : { "TermsMenu", "TargetMenu" }) {
+        QAction *Holder = List.Find(QLatin1String(Menu));
+        QVERIFY(Holder && List.Menu().contains(Holder));
+        QVERIFY(!List.All().contains(Holder));
+    }
+    QCOMPARE(List.Find(QStringLiteral("TermsUpTo3Command"))->text(), QStringLiteral("Up to x3"));
+    QVERIFY(List.Find(QStringLiteral("TermsAllCommand"))->isChecked());
+    QVERIFY(List.Find(QStringLiteral("TargetNoneCommand"))->isChecked());
 }
 
 void TstMainWindow::helpListsTheHiddenCommandsFromTheList()

@@ -12,10 +12,12 @@
 #include "ScrollBar.h"
 #include "SoundMarkLayer.h"
 #include "SynthesisModel.h"
+#include "TargetSeries.h"
 #include "TeachingAids.h"
 #include "umainfrm.h"
 
 #include <QAction>
+#include <QLabel>
 #include <QMenu>
 #include <QPushButton>
 #include <QScreen>
@@ -63,6 +65,8 @@ private slots:
     void letterKeysToggleFromAnyControl();
     void zeroKeySetsFocusedSlider_data();
     void zeroKeySetsFocusedSlider();
+    // The ideal waveform is the target: a preset chooses it and it stays while the sliders move;
+    // with none chosen, sliders that hold a stored waveform exactly pick it.
     void idealOnlyForStoredWaveforms();
     void fitSpansTheCurveAndResetRestores_data();
     void fitSpansTheCurveAndResetRestores();
@@ -89,6 +93,10 @@ private slots:
     void readoutEndsOnTheLastCurveOfABurst();
     // A screen reader must hear the sample under the pointer and the difference to the ideal.
     void descriptionCarriesWhatTheReadoutShows();
+    // The difference showed only while the sliders held a stored waveform exactly, sampled with
+    // the jumps at 0 (0.163 for Square where Parseval's theorem gives 0.177).
+    void readoutMeasuresTheSumAgainstTheTargetLive_data();
+    void readoutMeasuresTheSumAgainstTheTargetLive();
     void soundMarkInTheUpperLeftCorner();
     // From the back of a room a one-pixel harmonic cannot be seen: in the presentation style it
     // must be two pixels wide in every column, anti-aliased.
@@ -161,7 +169,11 @@ void TstTeachingAids::menuListsTheAidsInOrder()
     }
     const QStringList Expected { QStringLiteral("Show Harmonics H checkable"),
         QStringLiteral("Show Ideal Waveform I checkable"),
-        QStringLiteral("Show Readout R checkable"), QStringLiteral("-"),
+        QStringLiteral("Show Readout R checkable"), QStringLiteral("-"), QStringLiteral("Terms "),
+        QStringLiteral("Build Up B"), QStringLiteral("Target "),
+        QStringLiteral("Show Formula  checkable"),
+        QStringLiteral("Formula as Amplitude and Phase  checkable"),
+        QStringLiteral("Copy Formula Ctrl+Shift+C"), QStringLiteral("-"),
         QStringLiteral("Fit Curve F"), QStringLiteral("Reset Zoom Z"), QStringLiteral("-"),
         QStringLiteral("Keyboard and Mouse Help F1"), QStringLiteral("-"),
         QStringLiteral("Coefficients... Ctrl+K"), QStringLiteral("Spectrum... Ctrl+M"),
@@ -322,13 +334,22 @@ void TstTeachingAids::idealOnlyForStoredWaveforms()
         QCOMPARE(Ideal()->Waveform(), Step.Waveform);
         QCOMPARE(IdealCommand->isEnabled(), Step.Waveform != iwNone);
     }
-    // However the sliders get there.
+    // The target stays while the student edits.
     FForm->BButSquare->click();
     FForm->ScrollBar8->setValue(-15);
+    QVERIFY(IdealCommand->isEnabled());
+    QCOMPARE(Ideal()->Waveform(), iwSquare);
+    // With no target, only sliders that hold a stored waveform, however they get there.
+    Command(QStringLiteral("TargetNoneCommand"))->trigger();
     QVERIFY(!IdealCommand->isEnabled());
     QVERIFY(IdealCommand->toolTip().contains(QLatin1String("four stored waveforms")));
     FForm->ScrollBar8->setValue(-16);
     QVERIFY(IdealCommand->isEnabled());
+    QCOMPARE(Ideal()->Waveform(), iwSquare);
+    // A target chosen by hand leaves the sliders as they are.
+    Command(QStringLiteral("TargetTriangleCommand"))->trigger();
+    QCOMPARE(Ideal()->Waveform(), iwTriangle);
+    QCOMPARE(FForm->Positions(), PresetTable[prSquare].Positions);
 }
 
 void TstTeachingAids::fitSpansTheCurveAndResetRestores_data()
@@ -414,6 +435,17 @@ void TstTeachingAids::helpListsEveryCommandAndEscapeCloses()
              "I\tShow Ideal Waveform", "R\tShow Readout", "F\tFit Curve", "Z\tReset Zoom",
              "F1\tKeyboard and Mouse Help", "Escape" })
         QVERIFY2(Rows.contains(QLatin1String(Expected)), Expected);
+    for (const char *Expected : { "[\tOne term fewer", "]\tOne term more", "B\tBuild Up",
+             "Chart's menu\tUp to x3", "Chart's menu\tHalf Sine",
+             "Ctrl+Shift+C\tCopy Formula" })
+        QVERIFY2(Rows.contains(QLatin1String(Expected)), Expected);
+    // The teacher's definitions: the sum's convention, the RMS difference and the overshoot.
+    const QString Notes = Help->Notes();
+    for (const char *Expected : { "f(t) = a0 + sum over k = 1..7 of (a_k cos kt + b_k sin kt)",
+             "A_k cos(kt - phi_k)", "over one continuous period", "percentage of the jump's height",
+             "Build Up adds one term every 1.5 s" })
+        QVERIFY2(Notes.contains(QLatin1String(Expected)), Expected);
+    QVERIFY(Help->findChild<QLabel *>(QStringLiteral("KeyboardHelpNotes"))->isVisible());
     // A later command appears by itself.
     FForm->CommandList()->Add(QStringLiteral("LaterFeatureCommand"), QStringLiteral("Later Feature"), { QKeySequence(Qt::Key_L) }, [] {});
     QTest::keyClick(FForm->ScrollBar5, Qt::Key_F1);
@@ -475,7 +507,11 @@ void TstTeachingAids::idealDrawnDashedAtItsHeight()
     const int Dark1 = CountColor(Image, Line, Dark);
     QVERIFY2(Dark1 > Line.width() / 4 && Dark1 < Line.width() * 9 / 10,
         qPrintable(QStringLiteral("%1 dark pixels along %2 columns").arg(Dark1).arg(Line.width())));
+    // The target stays over an edit and goes with None.
     FForm->ScrollBar2->setValue(99);
+    QCoreApplication::processEvents();
+    QCOMPARE(CountColor(Grab(FForm->PlotChart1), Line, Dark), Dark1);
+    Command(QStringLiteral("TargetNoneCommand"))->trigger();
     QCoreApplication::processEvents();
     QCOMPARE(CountColor(Grab(FForm->PlotChart1), PlotArea(), Dark), 0);
 }
@@ -638,6 +674,8 @@ void TstTeachingAids::cachedHarmonicsMatchAWindowSetDirectly()
     TForm1 Direct;
     Direct.show();
     QVERIFY(QTest::qWaitForWindowExposed(&Direct));
+    // The target too: the first window's preset chose it.
+    Direct.Model()->SetTarget(FForm->Model()->Target());
     Direct.SetPositions(FForm->Positions());
     Direct.CommandList()->Find(QStringLiteral("ShowHarmonicsCommand"))->trigger();
     Direct.CommandList()->Find(QStringLiteral("ShowIdealCommand"))->trigger();
@@ -681,16 +719,58 @@ void TstTeachingAids::descriptionCarriesWhatTheReadoutShows()
     TPlotChart *Chart = FForm->PlotChart1;
     const QPoint At(int(std::lround(Chart->MapX().Transform(140))), PlotArea().center().y() + 9);
     MovePointer(At);
-    QTRY_VERIFY(Readout()->Lines().size() == 4);
+    // The pointer's line, the two of the figures, the RMS difference and the square's overshoot.
+    QTRY_VERIFY(Readout()->Lines().size() == 5);
     const long Sample = std::lround(Chart->MapX().InvTransform(At.x()));
     const QString Value = Readout()->Lines().value(0).section(QLatin1String("y = "), 1);
     QTRY_VERIFY2(Chart->accessibleDescription().contains(
                      QStringLiteral("Under the pointer: x %1, y %2.").arg(Sample).arg(Value)),
         qPrintable(Chart->accessibleDescription()));
-    QVERIFY2(Chart->accessibleDescription().contains(Readout()->Lines().value(3)),
-        qPrintable(Chart->accessibleDescription()));
+    for (int Line : { 3, 4 })
+        QVERIFY2(Chart->accessibleDescription().contains(Readout()->Lines().value(Line)),
+            qPrintable(Chart->accessibleDescription()));
     MovePointer(QPoint(2, 2));
     QTRY_VERIFY(!Chart->accessibleDescription().contains(QLatin1String("Under the pointer")));
+}
+
+void TstTeachingAids::readoutMeasuresTheSumAgainstTheTargetLive_data()
+{
+    QTest::addColumn<int>("Preset");
+    QTest::addColumn<int>("Terms");
+    QTest::addColumn<QString>("Difference"); // the line at the preset's own positions
+    QTest::addColumn<QString>("Overshoot"); // empty: a target without jumps has none
+    QTest::newRow("square") << int(prSquare) << 7 << "RMS difference to ideal 0.177"
+                            << "overshoot 9.4% of the jump";
+    // cos t against the square: sqrt(pi^2/16 - 1/2); (1 - pi/4) / (pi/2) past the level.
+    QTest::newRow("square, x1 alone") << int(prSquare) << 1 << "RMS difference to ideal 0.342"
+                                      << "overshoot 13.7% of the jump";
+    QTest::newRow("half sine") << int(prHalfSine) << 7 << "RMS difference to ideal 0.021" << "";
+}
+
+void TstTeachingAids::readoutMeasuresTheSumAgainstTheTargetLive()
+{
+    QFETCH(int, Preset);
+    QFETCH(int, Terms);
+    QFETCH(QString, Difference);
+    QFETCH(QString, Overshoot);
+    FForm->PresetClick(TPreset(Preset), nullptr);
+    FForm->Model()->RequestTerms(Terms);
+    Toggle(QStringLiteral("ShowReadoutCommand"));
+    Toggle(QStringLiteral("ShowIdealCommand"));
+    MovePointer(QPoint(2, 2));
+    QTRY_VERIFY2(Readout()->Lines().contains(Difference), qPrintable(Readout()->Lines().join('|')));
+    QCOMPARE(Readout()->Lines().filter(QLatin1String("overshoot")),
+        Overshoot.isEmpty() ? QStringList() : QStringList { Overshoot });
+    // An edit moves the figure at once, against the same target.
+    FForm->ScrollBar2->setValue(80);
+    const TIdealWaveform Target = PresetTable[Preset].Ideal;
+    const QString Edited = DifferenceLine(
+        ContinuousRmsDifference(FForm->Model()->MaskedPositions(), Target));
+    QVERIFY(Edited != Difference);
+    QTRY_VERIFY2(Readout()->Lines().contains(Edited), qPrintable(Readout()->Lines().join('|')));
+    QTRY_VERIFY(FForm->PlotChart1->accessibleDescription().contains(Edited));
+    QVERIFY(FForm->PlotChart1->accessibleDescription().contains(
+        QStringLiteral("Target: %1.").arg(PresetCaption(TPreset(Preset)))));
 }
 
 void TstTeachingAids::soundMarkInTheUpperLeftCorner()

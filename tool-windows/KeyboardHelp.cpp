@@ -4,6 +4,7 @@
 #include <QHeaderView>
 #include <QKeyEvent>
 #include <QKeySequence>
+#include <QLabel>
 #include <QTableWidget>
 #include <QVBoxLayout>
 
@@ -46,6 +47,7 @@ constexpr TFixedRow FixedRows[] = {
 TKeyboardHelp::TKeyboardHelp(QWidget *Parent)
     : QDialog(Parent)
     , FTable(new QTableWidget(this))
+    , FNotes(new QLabel(this))
 {
     setObjectName(QStringLiteral("KeyboardHelp"));
     setWindowTitle(tr("Keyboard and Mouse"));
@@ -61,8 +63,15 @@ TKeyboardHelp::TKeyboardHelp(QWidget *Parent)
     FTable->setSelectionMode(QAbstractItemView::NoSelection);
     FTable->setWordWrap(true);
     FTable->horizontalHeader()->setStretchLastSection(true);
+    FNotes->setObjectName(QStringLiteral("KeyboardHelpNotes"));
+    FNotes->setAccessibleName(tr("About the sum"));
+    FNotes->setTextFormat(Qt::PlainText);
+    FNotes->setWordWrap(true);
+    FNotes->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
+    FNotes->hide();
     auto *Layout = new QVBoxLayout(this);
-    Layout->addWidget(FTable);
+    Layout->addWidget(FTable, 1);
+    Layout->addWidget(FNotes);
     resize(620, 480);
 }
 
@@ -112,6 +121,17 @@ void TKeyboardHelp::resizeEvent(QResizeEvent *Event)
 {
     QDialog::resizeEvent(Event);
     FitRows();
+}
+
+void TKeyboardHelp::SetNotes(const QString &Notes)
+{
+    FNotes->setText(Notes);
+    FNotes->setVisible(!Notes.isEmpty());
+}
+
+QString TKeyboardHelp::Notes() const
+{
+    return FNotes->text();
 }
 
 QStringList TKeyboardHelp::Rows() const

@@ -5,6 +5,7 @@
 
 class QAction;
 class QKeyEvent;
+class QLabel;
 class QTableWidget;
 
 // The non-modal "Keyboard and Mouse" window: every key and mouse action of the program in a
@@ -24,6 +25,11 @@ public:
     // help text): the keys of the commands come from the list alone.
     void SetCommands(const QList<QAction *> &Commands);
 
+    // Paragraphs under the table that explain what the commands measure and draw; none: no
+    // text there.
+    void SetNotes(const QString &Notes);
+    QString Notes() const;
+
     // Rows as "keys<TAB>action", for tests and screen readers alike.
     QStringList Rows() const;
 
@@ -35,4 +41,5 @@ private:
     void FitRows();
 
     QTableWidget *FTable;
+    QLabel *FNotes;
 };

@@ -1,0 +1,120 @@
+#include "FormulaCommands.h"
+
+#include "CommandList.h"
+#include "PlotChart.h"
+#include "Presets.h"
+#include "SynthesisModel.h"
+
+#include <QAction>
+#include <QClipboard>
+#include <QEvent>
+#include <QGuiApplication>
+#include <QLabel>
+#include <QMimeData>
+
+namespace {
+
+constexpr int Inset = 4; // pixels between the plot area's frame and the line
+
+QString TargetName(TIdealWaveform Target)
+{
+    for (const TPresetRow &Row : PresetTable)
+        if (Row.Ideal == Target && Target != iwNone)
+            return PresetCaption(Row.Id);
+    return TFormulaCommands::tr("none");
+}
+
+} // namespace
+
+TFormulaCommands::TFormulaCommands(
+    TSynthesisModel &Model, TPlotChart &Chart, TCommandList &Commands, QObject *Parent)
+    : QObject(Parent)
+    , FModel(Model)
+    , FChart(&Chart)
+    , FChartObject(&Chart)
+    , FLabel(new QLabel(&Chart))
+{
+    setObjectName(QStringLiteral("FormulaCommands"));
+    FLabel->setObjectName(QStringLiteral("FormulaLabel"));
+    FLabel->setAccessibleName(tr("Formula"));
+    FLabel->setTextFormat(Qt::PlainText);
+    FLabel->setTextInteractionFlags(Qt::TextSelectableByMouse);
+    FLabel->setAutoFillBackground(true);
+    FLabel->setMargin(2);
+    FLabel->hide();
+
+    QAction *Show = Commands.Add(
+        QStringLiteral("ShowFormulaCommand"), tr("Show F&ormula"), {}, [this] { Update(); });
+    Show->setCheckable(true);
+    Show->setToolTip(tr("f(t) = a0 + sum of a_k cos kt + b_k sin kt over the terms in the sum, "
+                        "a_k and b_k the real and imaginary sliders / 100"));
+    connect(Show, &QAction::toggled, FLabel, &QWidget::setVisible);
+    QAction *Polar = Commands.Add(QStringLiteral("FormulaAmplitudePhaseCommand"),
+        tr("Formula as Amplitude and &Phase"), {}, [this] { Update(); });
+    Polar->setCheckable(true);
+    Polar->setToolTip(tr("Each term as A cos(kt - phi), A = sqrt(a^2 + b^2), phi = atan2(b, a); "
+                         "a and b the real and imaginary sliders / 100"));
+    connect(Polar, &QAction::toggled, this, [this](bool On) {
+        FStyle = On ? fsAmplitudePhase : fsCosSin;
+        Update();
+    });
+    Commands.Add(QStringLiteral("CopyFormulaCommand"), tr("Copy For&mula"),
+        { QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_C) }, [this] { CopyFormula(); });
+
+    connect(&Model, &TSynthesisModel::Synthesised, this, [this] {
+        if (FLabel && !FLabel->isHidden())
+            Update();
+    });
+    connect(&Model, &TSynthesisModel::TargetChanged, this, [this] { Update(); });
+    Chart.installEventFilter(this);
+    Update();
+}
+
+QString TFormulaCommands::Formula(TFormulaMarkup Markup) const
+{
+    return SumFormula(FModel.MaskedPositions(), FStyle, Markup);
+}
+
+QMimeData *TFormulaCommands::MimeData() const
+{
+    auto *Data = new QMimeData;
+    Data->setText(Formula(fmText));
+    Data->setData(QStringLiteral("text/x-tex"), Formula(fmLatex).toUtf8());
+    Data->setData(QStringLiteral("application/mathml+xml"), Formula(fmMathMl).toUtf8());
+    return Data;
+}
+
+void TFormulaCommands::CopyFormula() const
+{
+    QGuiApplication::clipboard()->setMimeData(MimeData());
+}
+
+void TFormulaCommands::Update()
+{
+    if (!FLabel)
+        return;
+    const QString Text = Formula(fmText);
+    FLabel->setText(Text);
+    FLabel->setAccessibleDescription(tr("%1, terms up to x%2, target %3")
+                                         .arg(Text)
+                                         .arg(FModel.Terms())
+                                         .arg(TargetName(FModel.Target())));
+    Place();
+}
+
+void TFormulaCommands::Place()
+{
+    if (!FChart || !FLabel)
+        return;
+    const QRect Area = FChart->PlotArea();
+    FLabel->adjustSize();
+    FLabel->move(Area.left() + Inset, Area.bottom() - Inset - FLabel->height());
+}
+
+bool TFormulaCommands::eventFilter(QObject *Watched, QEvent *Event)
+{
+    // Compared as addresses: the chart may be half destroyed when its last events come.
+    if (Watched == FChartObject && Event->type() == QEvent::Resize)
+        Place();
+    return false;
+}
