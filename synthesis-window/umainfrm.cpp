@@ -352,6 +352,10 @@ void TForm1::ShowSpectrumWindow()
         if (FCoefficientsWindow && FCoefficientsWindow->isVisible())
             Taken |= FCoefficientsWindow->frameGeometry();
         PlaceBeside(*FSpectrumWindow, Taken);
+        // Terms out of the sum are drawn hollow.
+        FSpectrumWindow->SetTermsInSum(FModel->Terms());
+        connect(FModel, &TSynthesisModel::TermsChanged, FSpectrumWindow,
+            &TSpectrumWindow::SetTermsInSum);
         // The harmonic of the focused slider stands out, as on the chart.
         connect(qApp, &QApplication::focusChanged, FSpectrumWindow, [this](QWidget *, QWidget *Now) {
             const auto Slider = std::find(FScrollBars.begin(), FScrollBars.end(), Now);

@@ -792,6 +792,10 @@ void TstMainWindow::spectrumWindowOpensBesideAndFollowsTheFocus()
     QCOMPARE(Spectrum->View()->Highlighted(), 3);
     FForm->BButSaw->setFocus();
     QCOMPARE(Spectrum->View()->Highlighted(), -1);
+    FForm->CommandList()->Find(QStringLiteral("TermsUpTo3Command"))->trigger();
+    QCOMPARE(Spectrum->View()->TermsInSum(), 3);
+    FForm->CommandList()->Find(QStringLiteral("TermsAllCommand"))->trigger();
+    QCOMPARE(Spectrum->View()->TermsInSum(), 7);
 
     // A stem's edit is one undo step through the model, as the Coefficients window's.
     Spectrum->View()->setFocus();
