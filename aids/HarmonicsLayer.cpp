@@ -1,5 +1,6 @@
 #include "HarmonicsLayer.h"
 
+#include "ClippedRuns.h"
 #include "HarmonicPalette.h"
 #include "LayerRaster.h"
 #include "PlotChart.h"
@@ -269,38 +270,16 @@ void THarmonicsLayer::PaintCached(
 void THarmonicsLayer::DrawClipped(
     const QRectF &Box, const TLayerRaster *Raster, QPainter &Painter, QRgb Rgb, bool Wide)
 {
-    const auto Flush = [&] {
-        if (FRun.size() < 2)
-            return;
+    ForEachClippedRun(FPoints, Box, FRun, [&](const std::vector<QPointF> &Run) {
         if (!Raster) {
-            Painter.drawPolyline(FRun.data(), int(FRun.size()));
+            Painter.drawPolyline(Run.data(), int(Run.size()));
             return;
         }
         FPixels.clear();
-        for (const QPointF &Point : FRun)
+        for (const QPointF &Point : Run)
             FPixels.emplace_back(RoundInside(Point.x()), RoundInside(Point.y()));
         Raster->Polyline(FPixels.data(), FPixels.size(), Rgb, Wide);
-    };
-    FRun.clear();
-    for (std::size_t i = 1; i < FPoints.size(); ++i) {
-        double X1 = FPoints[i - 1].x();
-        double Y1 = FPoints[i - 1].y();
-        double X2 = FPoints[i].x();
-        double Y2 = FPoints[i].y();
-        const bool Kept
-            = ClipSegment(Box.left(), Box.right(), Box.top(), Box.bottom(), X1, Y1, X2, Y2);
-        const bool Joins = Kept && !FRun.empty() && FRun.back() == QPointF(X1, Y1);
-        if (!Joins) {
-            Flush();
-            FRun.clear();
-        }
-        if (!Kept)
-            continue;
-        if (FRun.empty())
-            FRun.emplace_back(X1, Y1);
-        FRun.emplace_back(X2, Y2);
-    }
-    Flush();
+    });
 }
 
 void THarmonicsLayer::Paint(QPainter &Painter, const TScaleMap &X, const TScaleMap &Y,

@@ -1,5 +1,6 @@
 #include "IdealLayer.h"
 
+#include "ClippedRuns.h"
 #include "PlotChart.h"
 #include "Presets.h"
 #include "SynthesisModel.h"
@@ -115,26 +116,7 @@ void TIdealLayer::PaintLayer(
     else
         Painter.setPen(QPen(Color(), 1, Qt::DashLine, Qt::FlatCap, Qt::MiterJoin));
     // Cut to the box, lifting the pen where a segment leaves it.
-    FRun.clear();
-    const auto Flush = [&] {
-        if (FRun.size() >= 2)
-            Painter.drawPolyline(FRun.data(), int(FRun.size()));
-        FRun.clear();
-    };
-    for (std::size_t i = 1; i < FPoints.size(); ++i) {
-        double X1 = FPoints[i - 1].x();
-        double Y1 = FPoints[i - 1].y();
-        double X2 = FPoints[i].x();
-        double Y2 = FPoints[i].y();
-        const bool Kept
-            = ClipSegment(Box.left(), Box.right(), Box.top(), Box.bottom(), X1, Y1, X2, Y2);
-        if (!(Kept && !FRun.empty() && FRun.back() == QPointF(X1, Y1)))
-            Flush();
-        if (!Kept)
-            continue;
-        if (FRun.empty())
-            FRun.emplace_back(X1, Y1);
-        FRun.emplace_back(X2, Y2);
-    }
-    Flush();
+    ForEachClippedRun(FPoints, Box, FRun, [&](const std::vector<QPointF> &Run) {
+        Painter.drawPolyline(Run.data(), int(Run.size()));
+    });
 }
