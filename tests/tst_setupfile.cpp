@@ -1,5 +1,7 @@
+#include "CommandList.h"
 #include "FileCommands.h"
 #include "FileSizeLimit.h"
+#include "KeyboardHelp.h"
 #include "PlotChart.h"
 #include "ProgramInfo.h"
 #include "SetupFile.h"
@@ -488,6 +490,11 @@ void TstSetupFile::openAppliesTermsTargetAndText()
     QVERIFY2(FForm->PlotChart1->toolTip().contains(QLatin1String("Count &lt;the&gt; wiggles.")),
         qPrintable(FForm->PlotChart1->toolTip()));
     QCOMPARE(FForm->PlotChart1->whatsThis(), QStringLiteral("Count <the> wiggles."));
+    FForm->CommandList()->Find(QStringLiteral("HelpCommand"))->trigger();
+    auto *Help = FForm->findChild<TKeyboardHelp *>();
+    QVERIFY(Help);
+    QVERIFY2(Help->Notes().startsWith(QLatin1String("Count <the> wiggles.\n\n")),
+        qPrintable(Help->Notes()));
 
     const QString Saved = FDir->filePath(QStringLiteral("saved.fsetup"));
     Files->Save(Saved);
