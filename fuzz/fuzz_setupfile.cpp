@@ -6,6 +6,7 @@
 #include "SetupFile.h"
 
 #include <QByteArray>
+#include <QList>
 #include <QString>
 
 #include <cmath>
