@@ -128,6 +128,10 @@ TSetup CurrentSetup(const TSynthesisModel &Model, const TPlotChart &Chart)
     Setup.Positions = Model.Positions();
     if (Chart.IsZoomed())
         Setup.Zoom = Chart.Ranges();
+    Setup.Terms = Model.Terms();
+    Setup.Target = Model.Target();
+    Setup.Title = Model.SetupTitle();
+    Setup.Notes = Model.SetupNotes();
     return Setup;
 }
 
@@ -139,8 +143,12 @@ void OpenSetup(TSynthesisModel &Model, TPlotChart &Chart, const QString &Path,
     std::optional<TZoomRanges> Zoom;
     if (Setup.Zoom)
         Zoom = TZoomRanges { Setup.Zoom->LoX, Setup.Zoom->HiX, Setup.Zoom->LoY, Setup.Zoom->HiY };
+    Model.SetSetupText(Setup.Title, Setup.Notes);
+    Model.SetTarget(Setup.Target);
     Model.RequestSetup(
         Setup.Positions, Zoom, TFileCommands::tr("Open %1").arg(QFileInfo(Path).fileName()));
+    // The terms are a step of their own, right after the positions': a step restores either.
+    Model.RequestTerms(Setup.Terms);
 }
 
 void SaveSetup(const TSynthesisModel &Model, const TPlotChart &Chart, const QString &Path)

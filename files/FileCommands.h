@@ -20,11 +20,13 @@ class TSynthesisModel;
 // take a path are what the command line and the tests call; TFileCommands adds the dialogs, the
 // commands and the drops.
 
-// The model's positions, and the chart's zoom if it is zoomed.
+// The model's positions, terms, target and setup text, and the chart's zoom if it is zoomed.
 TSetup CurrentSetup(const TSynthesisModel &Model, const TPlotChart &Chart);
 // Reads Path and applies it through Model.RequestSetup: the positions, then the zoom (none: the
-// chart's own ranges), one undo step "Open name.fsetup" that restores both. A setup that cannot be
-// read, or whose zoom the chart cannot show, throws ESetupError before anything has changed.
+// chart's own ranges), one undo step "Open name.fsetup" that restores both; then the terms, a
+// step of their own when they change. The target and the setup's title and notes are set too
+// (no undo step: a preset's target has none either). A setup that cannot be read, or whose zoom
+// the chart cannot show, throws ESetupError before anything has changed.
 // WhileWaiting: see ReadSetupFile.
 void OpenSetup(TSynthesisModel &Model, TPlotChart &Chart, const QString &Path,
     const std::function<void()> &WhileWaiting = {});

@@ -1,5 +1,6 @@
 #include "SetupFile.h"
 
+#include "Presets.h"
 #include "SafeFile.h"
 
 #include <QCoreApplication>
@@ -198,6 +199,111 @@ bool ValidRange(double Lo, double Hi)
     return std::isfinite(Lo) && std::isfinite(Hi) && Lo < Hi && ChartResolves(Lo, Hi);
 }
 
+// The target's name in a file: "none", or the name of the preset whose waveform it is.
+const char *TargetName(TIdealWaveform Target)
+{
+    for (const TPresetRow &Row : PresetTable)
+        if (Row.Ideal == Target && Target != iwNone)
+            return Row.Name;
+    return "none";
+}
+
+QString TargetNameList()
+{
+    QStringList Names = { QStringLiteral("none") };
+    for (const TPresetRow &Row : PresetTable)
+        if (Row.Ideal != iwNone)
+            Names.append(QLatin1String(Row.Name));
+    const QString Last = Names.takeLast();
+    return TSetupText::tr("%1 or %2").arg(Names.join(QStringLiteral(", ")), Last);
+}
+
+qsizetype CharacterCount(const QString &Text)
+{
+    return Text.toUcs4().size();
+}
+
+bool HasLineBreak(const QString &Text)
+{
+    for (const QChar Char : Text)
+        if (Char == u'\n' || Char == u'\r' || Char == u'\v' || Char == u'\f' || Char == QChar(0x85)
+            || Char == QChar::LineSeparator || Char == QChar::ParagraphSeparator)
+            return true;
+    return false;
+}
+
+// The problem with Title and Notes as a setup would hold them, or an empty string.
+QString TextProblem(const QString &Title, const QString &Notes)
+{
+    if (CharacterCount(Title) > SetupFile::MaxTitleLength)
+        return TSetupText::tr("\"title\" has %1 characters; it may have at most %2")
+            .arg(CharacterCount(Title))
+            .arg(SetupFile::MaxTitleLength);
+    if (HasLineBreak(Title))
+        return TSetupText::tr("\"title\" must be one line, without a line break");
+    if (CharacterCount(Notes) > SetupFile::MaxNotesLength)
+        return TSetupText::tr("\"notes\" has %1 characters; they may have at most %2")
+            .arg(CharacterCount(Notes))
+            .arg(SetupFile::MaxNotesLength);
+    return QString();
+}
+
+void ReadNewKeys(const QJsonObject &Root, const QString &FileName, TSetup &Setup)
+{
+    if (Root.contains(QStringLiteral("terms"))) {
+        const QJsonValue Value = Root.value(QStringLiteral("terms"));
+        if (!Value.isDouble())
+            Refuse(FileName, TSetupText::tr("\"terms\" must be a whole number 0..7"));
+        const double Number = Value.toDouble();
+        if (!IsWholeNumber(Value))
+            Refuse(FileName,
+                TSetupText::tr("\"terms\" is %1, not a whole number").arg(NumberText(Number)));
+        if (Number < 0 || Number > 7)
+            Refuse(
+                FileName, TSetupText::tr("\"terms\" is %1, outside 0..7").arg(NumberText(Number)));
+        Setup.Terms = static_cast<int>(Number);
+    }
+    if (Root.contains(QStringLiteral("target"))) {
+        const QJsonValue Value = Root.value(QStringLiteral("target"));
+        if (!Value.isString())
+            Refuse(FileName, TSetupText::tr("\"target\" must be a name: %1").arg(TargetNameList()));
+        const QString Name = Value.toString();
+        bool Known = Name == QLatin1String("none");
+        for (const TPresetRow &Row : PresetTable)
+            if (Row.Ideal != iwNone && Name == QLatin1String(Row.Name)) {
+                Setup.Target = Row.Ideal;
+                Known = true;
+            }
+        if (!Known)
+            Refuse(FileName,
+                TSetupText::tr("\"target\" is %1; it must be %2")
+                    .arg(Quoted(Name.left(40)), TargetNameList()));
+    }
+    for (const char *Key : { "title", "notes" }) {
+        const QJsonValue Value = Root.value(QLatin1String(Key));
+        if (!Value.isUndefined() && !Value.isString())
+            Refuse(FileName, TSetupText::tr("\"%1\" must be a string").arg(QLatin1String(Key)));
+    }
+    Setup.Title = Root.value(QStringLiteral("title")).toString();
+    Setup.Notes = Root.value(QStringLiteral("notes")).toString();
+    const QString Problem = TextProblem(Setup.Title, Setup.Notes);
+    if (!Problem.isEmpty())
+        Refuse(FileName, Problem);
+}
+
+bool HasNewKeys(const TSetup &Setup)
+{
+    return Setup.Terms != 7 || Setup.Target != iwNone || !Setup.Title.isEmpty()
+        || !Setup.Notes.isEmpty();
+}
+
+// Text as a JSON string, quotes included.
+QByteArray StringText(const QString &Text)
+{
+    const QByteArray Array = QJsonDocument(QJsonArray { Text }).toJson(QJsonDocument::Compact);
+    return Array.mid(1, Array.size() - 2);
+}
+
 QByteArray TermsText(const TSliderPositions::value_type *Terms)
 {
     QByteArrayList Numbers;
@@ -257,9 +363,21 @@ TSetup ParseSetup(const QByteArray &Bytes, const QString &FileName)
 
     static const QStringList Keys = { QStringLiteral("format"), QStringLiteral("version"),
         QStringLiteral("real"), QStringLiteral("imaginary"), QStringLiteral("zoom") };
-    for (auto Key = Root.begin(); Key != Root.end(); ++Key)
-        if (!Keys.contains(Key.key()))
+    static const QStringList NewKeys = { QStringLiteral("terms"), QStringLiteral("target"),
+        QStringLiteral("title"), QStringLiteral("notes") };
+    for (auto Key = Root.begin(); Key != Root.end(); ++Key) {
+        if (NewKeys.contains(Key.key())) {
+            if (Version.toDouble() < SetupFile::Version)
+                Refuse(FileName,
+                    TSetupText::tr(
+                        "the key %1 needs setup version %2, but the file says version %3")
+                        .arg(Quoted(Key.key()))
+                        .arg(SetupFile::Version)
+                        .arg(NumberText(Version.toDouble())));
+        } else if (!Keys.contains(Key.key())) {
             Refuse(FileName, TSetupText::tr("unknown key %1").arg(Quoted(Key.key())));
+        }
+    }
     for (const char *Key : { "real", "imaginary" })
         if (!Root.contains(QLatin1String(Key)))
             Refuse(FileName, TSetupText::tr("\"%1\" is missing").arg(QLatin1String(Key)));
@@ -269,6 +387,7 @@ TSetup ParseSetup(const QByteArray &Bytes, const QString &FileName)
     ReadTerms(Root, QStringLiteral("imaginary"), FileName, Setup.Positions.data() + TermCount);
     if (Root.contains(QStringLiteral("zoom")))
         Setup.Zoom = ReadZoom(Root, FileName);
+    ReadNewKeys(Root, FileName, Setup);
     return Setup;
 }
 
@@ -289,7 +408,8 @@ QByteArray SetupToJson(const TSetup &Setup)
 {
     QByteArray Text = "{\n";
     Text += "    \"format\": \"" + QByteArray(SetupFile::FormatName) + "\",\n";
-    Text += "    \"version\": " + QByteArray::number(SetupFile::Version) + ",\n";
+    const int Version = HasNewKeys(Setup) ? SetupFile::Version : SetupFile::PlainVersion;
+    Text += "    \"version\": " + QByteArray::number(Version) + ",\n";
     Text += "    \"real\": " + TermsText(Setup.Positions.data()) + ",\n";
     Text += "    \"imaginary\": " + TermsText(Setup.Positions.data() + TermCount);
     if (Setup.Zoom) {
@@ -297,6 +417,14 @@ QByteArray SetupToJson(const TSetup &Setup)
         Text += ",\n    \"zoom\": {\"x\": " + RangeText(Zoom.LoX, Zoom.HiX)
             + ", \"y\": " + RangeText(Zoom.LoY, Zoom.HiY) + '}';
     }
+    if (Setup.Terms != 7)
+        Text += ",\n    \"terms\": " + QByteArray::number(Setup.Terms);
+    if (Setup.Target != iwNone)
+        Text += ",\n    \"target\": \"" + QByteArray(TargetName(Setup.Target)) + '"';
+    if (!Setup.Title.isEmpty())
+        Text += ",\n    \"title\": " + StringText(Setup.Title);
+    if (!Setup.Notes.isEmpty())
+        Text += ",\n    \"notes\": " + StringText(Setup.Notes);
     Text += "\n}\n";
     return Text;
 }
@@ -315,6 +443,15 @@ void WriteSetupFile(const QString &Path, const TSetup &Setup)
         Refuse(FileName,
             TSetupText::tr("cannot be written (the zoom is not a range the chart can show); a "
                            "file already there is left as it was"));
+    if (Setup.Terms < 0 || Setup.Terms > 7)
+        Refuse(FileName,
+            TSetupText::tr("cannot be written (the terms are outside 0..7); a file already there "
+                           "is left as it was"));
+    const QString Problem = TextProblem(Setup.Title, Setup.Notes);
+    if (!Problem.isEmpty())
+        Refuse(FileName,
+            TSetupText::tr("cannot be written (%1); a file already there is left as it was")
+                .arg(Problem));
     const QString Message = WriteFileSafely(Path, SetupToJson(Setup));
     if (!Message.isEmpty())
         throw ESetupError(Message.toStdString());

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Exception.h"
+#include "IdealWaveform.h"
 #include "PlotScale.h"
 #include "SliderPositions.h"
 
@@ -10,7 +11,8 @@
 #include <functional>
 #include <optional>
 
-// A setup kept in a file: the sixteen slider positions and, if the chart was zoomed, its ranges.
+// A setup kept in a file: the sixteen slider positions, if the chart was zoomed its ranges, the
+// terms in the sum, the target, and a title and notes that a worksheet's author wrote.
 //
 // The file is UTF-8 JSON, by convention named *.fsetup:
 //   {"format": "fourier-synthesis-setup", "version": 1,
@@ -18,10 +20,20 @@
 // "zoom" is optional; every other key must be there, once, and no other key may be. Positions
 // are whole numbers -100..100; each zoom range has finite bounds with lo < hi, and is wide enough
 // for the chart's zoom to show it (the floor a drag is held to).
+// Version 2 adds the optional keys "terms" (0..7), "target" ("none", or a preset's name that
+// has a waveform: "square", "saw", "halfsine", "triangle"), "title" (one line, at most 200
+// characters) and "notes" (at most 2,000 characters). They are written only when they differ
+// from the defaults, and a file is version 2 only when one of them is written, so that a plain
+// setup stays what older programs read.
 struct TSetup
 {
     TSliderPositions Positions {};
     std::optional<TPlotRanges> Zoom;
+    // Terms up to x Terms; 7: every term.
+    int Terms = 7;
+    TIdealWaveform Target = iwNone;
+    QString Title;
+    QString Notes;
 };
 
 // A setup that cannot be read or written. what() names the file and says what is wrong.
@@ -34,8 +46,12 @@ public:
 namespace SetupFile {
 constexpr char Suffix[] = "fsetup";
 constexpr char FormatName[] = "fourier-synthesis-setup";
-// The newest version this program writes and reads.
-constexpr int Version = 1;
+// The newest version this program writes and reads; a plain setup is still written as version 1.
+constexpr int Version = 2;
+constexpr int PlainVersion = 1;
+// In characters (code points).
+constexpr int MaxTitleLength = 200;
+constexpr int MaxNotesLength = 2000;
 // A larger file is refused unread: no setup comes near it.
 constexpr qint64 MaxBytes = 64 * 1024;
 // How long a FIFO or terminal may stay silent before the read gives up.

@@ -6,6 +6,7 @@
 #include "SetupFile.h"
 
 #include <QByteArray>
+#include <QList>
 #include <QString>
 
 #include <cmath>
@@ -42,7 +43,8 @@ bool SameValue(double A, double B)
 
 bool SameSetup(const TSetup &A, const TSetup &B)
 {
-    if (A.Positions != B.Positions || A.Zoom.has_value() != B.Zoom.has_value())
+    if (A.Positions != B.Positions || A.Zoom.has_value() != B.Zoom.has_value()
+        || A.Terms != B.Terms || A.Target != B.Target || A.Title != B.Title || A.Notes != B.Notes)
         return false;
     if (!A.Zoom)
         return true;
@@ -59,6 +61,12 @@ void CheckValid(const TSetup &Setup, const QByteArray &Input)
         && !(ValidRange(Setup.Zoom->LoX, Setup.Zoom->HiX)
             && ValidRange(Setup.Zoom->LoY, Setup.Zoom->HiY)))
         Fail("a zoom range that is not finite or has lo >= hi was read", Input);
+    if (Setup.Terms < 0 || Setup.Terms > 7)
+        Fail("terms outside 0..7 were read", Input);
+    if (Setup.Title.toUcs4().size() > SetupFile::MaxTitleLength
+        || Setup.Title.contains(QLatin1Char('\n'))
+        || Setup.Notes.toUcs4().size() > SetupFile::MaxNotesLength)
+        Fail("a title or notes the file may not hold were read", Input);
     if (Input.size() > SetupFile::MaxBytes)
         Fail("a file larger than 64 KiB was read", Input);
 }

@@ -98,7 +98,9 @@ void TViewCommands::ShowHelp()
     if (!FHelp)
         FHelp = new TKeyboardHelp(FWindow);
     FHelp->SetCommands(FCommands.All());
-    FHelp->SetNotes(HelpNotes());
+    // An open worksheet's notes come first: they are what its author wants read.
+    const QString &Setup = FModel.SetupNotes();
+    FHelp->SetNotes(Setup.isEmpty() ? HelpNotes() : Setup + QStringLiteral("\n\n") + HelpNotes());
     FHelp->show();
     FHelp->raise();
     FHelp->activateWindow();

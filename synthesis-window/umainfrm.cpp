@@ -170,6 +170,17 @@ void TForm1::CreateComponents()
     ScrollBar15 = Layout.ScrollBar15;
     ScrollBar16 = Layout.ScrollBar16;
     PlotChart1 = Layout.PlotChart1;
+    // A worksheet's setup names itself in the title, and its notes stay over the chart.
+    connect(FModel, &TSynthesisModel::SetupTextChanged, this,
+        [this](const QString &Title, const QString &Notes) {
+            setWindowTitle(Title.isEmpty() ? tr(ProgramInfo::Title)
+                                           : tr("%1 - %2").arg(tr(ProgramInfo::Title), Title));
+            PlotChart1->setToolTip(Notes.isEmpty()
+                    ? QString()
+                    : QStringLiteral("<p style=\"white-space:pre-wrap\">") + Notes.toHtmlEscaped()
+                        + QStringLiteral("</p>"));
+            PlotChart1->setWhatsThis(Notes);
+        });
     BButReset = Layout.BButReset;
     BButSquare = Layout.BButSquare;
     BButSaw = Layout.BButSaw;

@@ -55,3 +55,12 @@ void TSynthesisModel::SetTarget(TIdealWaveform Target)
     FTarget = Target;
     emit TargetChanged(FTarget);
 }
+
+void TSynthesisModel::SetSetupText(const QString &Title, const QString &Notes)
+{
+    if (Title == FSetupTitle && Notes == FSetupNotes)
+        return;
+    FSetupTitle = Title;
+    FSetupNotes = Notes;
+    emit SetupTextChanged(FSetupTitle, FSetupNotes);
+}

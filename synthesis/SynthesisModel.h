@@ -56,6 +56,13 @@ public:
     // Emits TargetChanged when Target differs.
     void SetTarget(TIdealWaveform Target);
 
+    // The title and notes of the setup last opened or saved, as its author wrote them; empty
+    // when it has none or no setup is open.
+    const QString &SetupTitle() const { return FSetupTitle; }
+    const QString &SetupNotes() const { return FSetupNotes; }
+    // Emits SetupTextChanged when either differs.
+    void SetSetupText(const QString &Title, const QString &Notes);
+
     // False until the first cycle has drawn.
     bool HasPeriod() const { return FHasPeriod; }
 
@@ -78,6 +85,7 @@ signals:
     // For the window alone: see RequestTerms.
     void TermsRequested(int UpTo, bool Record);
     void TargetChanged(TIdealWaveform Target);
+    void SetupTextChanged(const QString &Title, const QString &Notes);
     // After every drawn cycle, with the positions it summed (MaskedPositions) and its period.
     // The references are valid until the next cycle.
     void Synthesised(const TSliderPositions &Positions, const TPeriod &Period);
@@ -93,5 +101,7 @@ private:
     TPeriod FPeriod {};
     int FTerms = Synthesis::TermCount - 1;
     TIdealWaveform FTarget = iwNone;
+    QString FSetupTitle;
+    QString FSetupNotes;
     bool FHasPeriod = false;
 };

@@ -1,8 +1,11 @@
+#include "CommandList.h"
 #include "FileCommands.h"
 #include "FileSizeLimit.h"
+#include "KeyboardHelp.h"
 #include "PlotChart.h"
 #include "ProgramInfo.h"
 #include "SetupFile.h"
+#include "SynthesisModel.h"
 #include "umainfrm.h"
 
 #include <QDir>
@@ -42,6 +45,12 @@ QByteArray Setup(const QByteArray &Body)
     return "{\"format\": \"fourier-synthesis-setup\", \"version\": 1, " + Body + '}';
 }
 
+// The same for version 2, which may hold the newer keys.
+QByteArray Setup2(const QByteArray &Body)
+{
+    return "{\"format\": \"fourier-synthesis-setup\", \"version\": 2, " + Body + '}';
+}
+
 const QByteArray Terms = "\"real\": [0, 100, 0, -33, 0, 20, 0, -16], "
                          "\"imaginary\": [0, 0, 0, 0, 0, 0, 0, 0]";
 
@@ -75,6 +84,15 @@ private slots:
     // Every fault is refused with its own exact message naming the file, and nothing is returned.
     void badFileIsRefused_data();
     void badFileIsRefused();
+    // The newer keys are read as written, and a version-2 file without them is a plain setup.
+    void newKeysAreRead_data();
+    void newKeysAreRead();
+    // A setup without the newer keys is written exactly as before, as version 1; with one of them
+    // it says version 2, and reads back the same.
+    void saveWritesVersionTwoOnlyWithNewKeys();
+    // An opened setup sets the terms, the target, the window's title and the chart's notes; a
+    // save writes them back; undo takes back the terms and then the positions.
+    void openAppliesTermsTargetAndText();
     // A file that cannot be opened or read through is refused with the system's reason.
     void unreadableFileIsRefused_data();
     void unreadableFileIsRefused();
@@ -175,8 +193,8 @@ void TstSetupFile::badFileIsRefused_data()
         << QByteArray("{\"format\": \"fourier-synthesis-setup\", \"version\": 1.5}")
         << "%1: \"version\" must be a whole number";
     QTest::newRow("version newer, with a key this program does not know")
-        << QByteArray("{\"format\": \"fourier-synthesis-setup\", \"version\": 2, \"colour\": 1}")
-        << "%1: made by a newer version of the program (setup version 2; this one reads version 1)";
+        << QByteArray("{\"format\": \"fourier-synthesis-setup\", \"version\": 3, \"colour\": 1}")
+        << "%1: made by a newer version of the program (setup version 3; this one reads version 2)";
     QTest::newRow("version zero") << QByteArray(
         "{\"format\": \"fourier-synthesis-setup\", \"version\": 0}")
                                   << "%1: unknown setup version 0";
@@ -244,6 +262,50 @@ void TstSetupFile::badFileIsRefused_data()
     QTest::newRow("zoom y lo above hi")
         << Setup(Terms + Zoom + '{' + GoodX + ", \"y\": [1.5, -0.25]}")
         << "%1: \"zoom.y\" is empty: lo 1.5 is not below hi -0.25";
+    const QString Targets = QStringLiteral("none, square, saw, halfsine or triangle");
+    QTest::newRow("terms in a version-1 file")
+        << Setup(Terms + ", \"terms\": 3")
+        << "%1: the key \"terms\" needs setup version 2, but the file says version 1";
+    QTest::newRow("notes in a version-1 file")
+        << Setup(Terms + ", \"notes\": \"\"")
+        << "%1: the key \"notes\" needs setup version 2, but the file says version 1";
+    QTest::newRow("terms a string")
+        << Setup2(Terms + ", \"terms\": \"3\"") << "%1: \"terms\" must be a whole number 0..7";
+    QTest::newRow("terms null") << Setup2(Terms + ", \"terms\": null")
+                                << "%1: \"terms\" must be a whole number 0..7";
+    QTest::newRow("terms a fraction")
+        << Setup2(Terms + ", \"terms\": 2.5") << "%1: \"terms\" is 2.5, not a whole number";
+    QTest::newRow("terms 8") << Setup2(Terms + ", \"terms\": 8")
+                             << "%1: \"terms\" is 8, outside 0..7";
+    QTest::newRow("terms -1") << Setup2(Terms + ", \"terms\": -1")
+                              << "%1: \"terms\" is -1, outside 0..7";
+    QTest::newRow("target unknown") << Setup2(Terms + ", \"target\": \"sine\"")
+                                    << "%1: \"target\" is \"sine\"; it must be " + Targets;
+    QTest::newRow("target a caption, not a name")
+        << Setup2(Terms + ", \"target\": \"Saw Tooth\"")
+        << "%1: \"target\" is \"Saw Tooth\"; it must be " + Targets;
+    QTest::newRow("target reset, which has no waveform") << Setup2(
+        Terms + ", \"target\": \"reset\"") << "%1: \"target\" is \"reset\"; it must be " + Targets;
+    QTest::newRow("target a number")
+        << Setup2(Terms + ", \"target\": 1") << "%1: \"target\" must be a name: " + Targets;
+    QTest::newRow("title a number")
+        << Setup2(Terms + ", \"title\": 1") << "%1: \"title\" must be a string";
+    QTest::newRow("title 201 characters")
+        << Setup2(Terms + ", \"title\": \"" + QByteArray(201, 'x') + '"')
+        << "%1: \"title\" has 201 characters; it may have at most 200";
+    QTest::newRow("title with a line break")
+        << Setup2(Terms + ", \"title\": \"Week 3\\nSquare\"")
+        << "%1: \"title\" must be one line, without a line break";
+    QTest::newRow("title with a line separator")
+        << Setup2(Terms + ", \"title\": \"Week 3\\u2028Square\"")
+        << "%1: \"title\" must be one line, without a line break";
+    QTest::newRow("notes an array")
+        << Setup2(Terms + ", \"notes\": [\"a\"]") << "%1: \"notes\" must be a string";
+    QTest::newRow("notes 2,001 characters")
+        << Setup2(Terms + ", \"notes\": \"" + QByteArray(2001, 'x') + '"')
+        << "%1: \"notes\" has 2001 characters; they may have at most 2000";
+    QTest::newRow("duplicate title") << Setup2(Terms + ", \"title\": \"a\", \"title\": \"b\"")
+                                     << "%1: the key \"title\" is given twice";
     QByteArray Large = Setup(Terms);
     Large += QByteArray(SetupFile::MaxBytes + 1 - Large.size(), ' ');
     QTest::newRow("64 KiB and one byte")
@@ -323,6 +385,136 @@ void TstSetupFile::validFileIsRead()
     const TSetup Read = ReadSetupFile(Write(QStringLiteral("good.fsetup"), Bytes));
     QCOMPARE(Read.Positions, Positions);
     QCOMPARE(Read.Zoom.has_value(), Zoomed);
+}
+
+void TstSetupFile::newKeysAreRead_data()
+{
+    QTest::addColumn<QByteArray>("Bytes");
+    QTest::addColumn<int>("TermsUpTo");
+    QTest::addColumn<int>("Target");
+    QTest::addColumn<QString>("Title");
+    QTest::addColumn<QString>("Notes");
+
+    QTest::newRow("version 1, none of them")
+        << Setup(Terms) << 7 << int(iwNone) << QString() << QString();
+    QTest::newRow("version 2, none of them")
+        << Setup2(Terms) << 7 << int(iwNone) << QString() << QString();
+    QTest::newRow("every one") << Setup2(Terms
+        + ", \"terms\": 3, \"target\": \"square\", \"title\": \"Week 3: Gibbs\", "
+          "\"notes\": \"Count the wiggles.\\nThen add a term.\"")
+                               << 3 << int(iwSquare) << QStringLiteral("Week 3: Gibbs")
+                               << QStringLiteral("Count the wiggles.\nThen add a term.");
+    QTest::newRow("terms 0, target none, empty texts")
+        << Setup2(Terms + ", \"terms\": 0, \"target\": \"none\", \"title\": \"\", \"notes\": \"\"")
+        << 0 << int(iwNone) << QString() << QString();
+    // Characters, not UTF-16 units: 200 signs outside the basic plane are 400 units.
+    QString Wide;
+    for (int Index = 0; Index < 200; ++Index)
+        Wide += QString::fromUcs4(U"\U0001D11E", 1);
+    QTest::newRow("title of 200 characters outside the basic plane, tabbed notes") << Setup2(Terms
+        + ", \"target\": \"triangle\", \"title\": \"" + Wide.toUtf8()
+        + "\", \"notes\": \"a\\tb\"") << 7 << int(iwTriangle) << Wide << QStringLiteral("a\tb");
+}
+
+void TstSetupFile::newKeysAreRead()
+{
+    QFETCH(QByteArray, Bytes);
+    QFETCH(int, TermsUpTo);
+    QFETCH(int, Target);
+    QFETCH(QString, Title);
+    QFETCH(QString, Notes);
+    const TSetup Read = ReadSetupFile(Write(QStringLiteral("good.fsetup"), Bytes));
+    QCOMPARE(Read.Positions, Square);
+    QCOMPARE(Read.Terms, TermsUpTo);
+    QCOMPARE(int(Read.Target), Target);
+    QCOMPARE(Read.Title, Title);
+    QCOMPARE(Read.Notes, Notes);
+}
+
+void TstSetupFile::saveWritesVersionTwoOnlyWithNewKeys()
+{
+    TSetup Plain;
+    Plain.Positions = Square;
+    QCOMPARE(SetupToJson(Plain),
+        QByteArray("{\n"
+                   "    \"format\": \"fourier-synthesis-setup\",\n"
+                   "    \"version\": 1,\n"
+                   "    \"real\": [0, 100, 0, -33, 0, 20, 0, -16],\n"
+                   "    \"imaginary\": [0, 0, 0, 0, 0, 0, 0, 0]\n"
+                   "}\n"));
+
+    TSetup Full = Plain;
+    Full.Terms = 0;
+    Full.Target = iwHalfSine;
+    Full.Title = QStringLiteral("Week \"3\" \u00e9t\u00e9");
+    Full.Notes = QStringLiteral("Line one\nline \\two\u0001");
+    const QString Path = FDir->filePath(QStringLiteral("full.fsetup"));
+    WriteSetupFile(Path, Full);
+    QVERIFY(FileBytes(Path).contains("\"version\": 2,"));
+    const TSetup Read = ReadSetupFile(Path);
+    QCOMPARE(Read.Positions, Full.Positions);
+    QCOMPARE(Read.Terms, Full.Terms);
+    QCOMPARE(Read.Target, Full.Target);
+    QCOMPARE(Read.Title, Full.Title);
+    QCOMPARE(Read.Notes, Full.Notes);
+
+    // Only the target differs from a plain setup: still version 2.
+    TSetup Target = Plain;
+    Target.Target = iwSaw;
+    QVERIFY(SetupToJson(Target).contains("\"version\": 2,"));
+    QVERIFY(SetupToJson(Target).contains("\"target\": \"saw\""));
+
+    // What the reader would refuse is not written, and nothing is left behind.
+    TSetup Long = Plain;
+    Long.Title = QString(201, QLatin1Char('x'));
+    const QString LongPath = FDir->filePath(QStringLiteral("long.fsetup"));
+    QVERIFY_THROWS_EXCEPTION(ESetupError, WriteSetupFile(LongPath, Long));
+    QVERIFY(!QFileInfo::exists(LongPath));
+}
+
+void TstSetupFile::openAppliesTermsTargetAndText()
+{
+    auto *Files = FForm->findChild<TFileCommands *>();
+    QVERIFY(Files);
+    FForm->SetPositions(Mixed);
+    const QString Path = Write(QStringLiteral("week3.fsetup"),
+        Setup2(Terms
+            + ", \"terms\": 3, \"target\": \"square\", \"title\": \"Week 3\", "
+              "\"notes\": \"Count <the> wiggles.\""));
+    Files->Open(Path);
+    TSynthesisModel &Model = *FForm->Model();
+    QCOMPARE(FForm->Positions(), Square);
+    QCOMPARE(Model.Terms(), 3);
+    QCOMPARE(Model.Target(), iwSquare);
+    QCOMPARE(FForm->windowTitle(), QStringLiteral("%1 - Week 3").arg(ProgramInfo::Title));
+    QVERIFY2(FForm->PlotChart1->toolTip().contains(QLatin1String("Count &lt;the&gt; wiggles.")),
+        qPrintable(FForm->PlotChart1->toolTip()));
+    QCOMPARE(FForm->PlotChart1->whatsThis(), QStringLiteral("Count <the> wiggles."));
+    FForm->CommandList()->Find(QStringLiteral("HelpCommand"))->trigger();
+    auto *Help = FForm->findChild<TKeyboardHelp *>();
+    QVERIFY(Help);
+    QVERIFY2(Help->Notes().startsWith(QLatin1String("Count <the> wiggles.\n\n")),
+        qPrintable(Help->Notes()));
+
+    const QString Saved = FDir->filePath(QStringLiteral("saved.fsetup"));
+    Files->Save(Saved);
+    const TSetup Read = ReadSetupFile(Saved);
+    QCOMPARE(Read.Terms, 3);
+    QCOMPARE(Read.Target, iwSquare);
+    QCOMPARE(Read.Title, QStringLiteral("Week 3"));
+    QCOMPARE(Read.Notes, QStringLiteral("Count <the> wiggles."));
+
+    FForm->UndoStack()->undo();
+    QCOMPARE(Model.Terms(), 7);
+    QCOMPARE(FForm->Positions(), Square);
+    FForm->UndoStack()->undo();
+    QCOMPARE(FForm->Positions(), Mixed);
+
+    // A plain setup clears the title and the notes.
+    Files->Open(Write(QStringLiteral("plain.fsetup"), Setup(Terms)));
+    QCOMPARE(FForm->windowTitle(), QLatin1String(ProgramInfo::Title));
+    QVERIFY(FForm->PlotChart1->toolTip().isEmpty());
+    QCOMPARE(Model.Target(), iwNone);
 }
 
 void TstSetupFile::saveThenReadGivesTheSameSetup_data()
