@@ -209,8 +209,8 @@ private:
     // A playing stream on the default sink, or why not. With the lock held.
     QString OpenStream()
     {
-        const pa_sample_spec Spec { PA_SAMPLE_S16NE, WavetableAudio::SampleRate, 1 };
-        FStream = pa_stream_new(FContext, "Tone", &Spec, nullptr);
+        const pa_sample_spec Format { PA_SAMPLE_S16NE, WavetableAudio::SampleRate, 1 };
+        FStream = pa_stream_new(FContext, "Tone", &Format, nullptr);
         if (!FStream)
             return Tr("the sound server refused a 16-bit mono stream at %1 Hz")
                 .arg(WavetableAudio::SampleRate);

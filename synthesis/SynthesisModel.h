@@ -31,8 +31,8 @@ public:
 
     // The positions of the last drawn cycle; all zero before the first.
     const TSliderPositions &Positions() const { return FPositions; }
-    // The positions the last drawn cycle summed: Positions() with the terms above x Terms() at
-    // 0. What the aids, the sound and the exports show or play.
+    // The positions the last drawn cycle summed: Positions() with the terms above x Terms() set
+    // to zero. What the aids, the sound and the exports show or play.
     const TSliderPositions &MaskedPositions() const { return FMaskedPositions; }
     // The period of the last drawn cycle (sample 0 first), the masked sum's; all zero before
     // the first.
