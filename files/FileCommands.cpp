@@ -3,6 +3,7 @@
 #include "Application.h"
 #include "ChartExport.h"
 #include "CurveCsv.h"
+#include "Formula.h"
 #include "PlotChart.h"
 #include "ProgramInfo.h"
 #include "SafeFile.h"
@@ -75,6 +76,29 @@ void WriteWav(const TSynthesisModel &Model, TPlotChart &, const QString &Path)
     TWavetable Period;
     std::copy_n(Model.Period().begin(), Period.size(), Period.begin());
     Throw(WriteFileSafely(Path, ToneWaveBytes(Period, WavetableAudio::DefaultPitch)));
+}
+
+// The sum of the terms in the sum as a formula in cosines and sines, in one markup; numbers in
+// the C locale whatever the language.
+void WriteFormula(const TSynthesisModel &Model, const QString &Path, TFormulaMarkup Markup)
+{
+    const QString Formula = SumFormula(Model.MaskedPositions(), fsCosSin, Markup);
+    Throw(WriteFileSafely(Path, Formula.toUtf8() + '\n'));
+}
+
+void WriteText(const TSynthesisModel &Model, TPlotChart &, const QString &Path)
+{
+    WriteFormula(Model, Path, fmText);
+}
+
+void WriteLatex(const TSynthesisModel &Model, TPlotChart &, const QString &Path)
+{
+    WriteFormula(Model, Path, fmLatex);
+}
+
+void WriteMathMl(const TSynthesisModel &Model, TPlotChart &, const QString &Path)
+{
+    WriteFormula(Model, Path, fmMathMl);
 }
 
 // Path with Suffix appended when it has none, as the dialogs on some desktops leave it.
@@ -174,6 +198,9 @@ const std::vector<TExportFormat> &ExportFormats()
         { "pdf", QT_TRANSLATE_NOOP("TFileCommands", "PDF document"), &WritePdf },
         { "csv", QT_TRANSLATE_NOOP("TFileCommands", "CSV table of the curve"), &WriteCsv },
         { "wav", QT_TRANSLATE_NOOP("TFileCommands", "WAV sound of the period"), &WriteWav },
+        { "txt", QT_TRANSLATE_NOOP("TFileCommands", "Text of the formula"), &WriteText },
+        { "tex", QT_TRANSLATE_NOOP("TFileCommands", "LaTeX formula"), &WriteLatex },
+        { "mml", QT_TRANSLATE_NOOP("TFileCommands", "MathML formula"), &WriteMathMl },
     };
     return Formats;
 }

@@ -123,6 +123,9 @@ private slots:
     // Only the lower-case names worked; a button's caption was an unknown preset.
     // The export drew every term whatever --terms said.
     void exportSumsOnlyTheTermsAsked();
+    // A worksheet's formula could only be copied from the window, never written headless.
+    void exportWritesTheFormula_data();
+    void exportWritesTheFormula();
     void presetByNameOrCaption_data();
     void presetByNameOrCaption();
     // A bad setup given to the window ended the run with a line on stderr, which a desktop's
@@ -229,7 +232,7 @@ void TstCommandLine::exitStatus_data()
                                    << "--terms: '-1' is no whole number";
     QTest::newRow("unknown export type")
         << QStringList { "--export", "%1/chart.gif" } << 2 << ""
-        << "--export: unknown type of file '%1/chart.gif'; use .png, .svg, .pdf, .csv or .wav";
+        << "--export: unknown type of file '%1/chart.gif'; use .png, .svg, .pdf, .csv, .wav, .txt, .tex or .mml";
     QTest::newRow("export without a suffix") << QStringList { "--export", "%1/chart" } << 2 << ""
                                              << "unknown type of file '%1/chart'";
     QTest::newRow("two setup files") << QStringList { "a.fsetup", "b.fsetup" } << 2 << ""
@@ -302,6 +305,40 @@ void TstCommandLine::exportSumsOnlyTheTermsAsked()
         ++Values;
     }
     QCOMPARE(Values, 512);
+}
+
+void TstCommandLine::exportWritesTheFormula_data()
+{
+    QTest::addColumn<QStringList>("Arguments");
+    QTest::addColumn<QString>("File");
+    QTest::addColumn<QByteArray>("Expected");
+    QTest::newRow("text") << QStringList { "--preset", "square" } << "f.txt"
+                          << QByteArray("f(t) = 1.00 cos t - 0.33 cos 3t + 0.20 cos 5t - 0.16 cos 7t\n");
+    QTest::newRow("latex") << QStringList { "--preset", "square" } << "f.tex"
+                           << QByteArray("$f(t) = 1.00\\cos t - 0.33\\cos 3t + 0.20\\cos 5t - 0.16\\cos 7t$\n");
+    QTest::newRow("mathml, suffix in capitals") << QStringList { "--preset", "square" } << "f.MML"
+                                                << QByteArray("<math xmlns=\"http://www.w3.org/1998/Math/MathML\">");
+    QTest::newRow("only the terms in the sum") << QStringList { "--preset", "square", "--terms", "3" }
+                                               << "f.txt" << QByteArray("f(t) = 1.00 cos t - 0.33 cos 3t\n");
+    QTest::newRow("nothing") << QStringList {} << "f.txt" << QByteArray("f(t) = 0\n");
+}
+
+void TstCommandLine::exportWritesTheFormula()
+{
+    QFETCH(QStringList, Arguments);
+    QFETCH(QString, File);
+    QFETCH(QByteArray, Expected);
+    const QString Path = PathOf(File);
+    const TRun Run = RunProgram(Arguments + QStringList { "--export", Path });
+    QVERIFY2(Run.Status == 0, Run.Err.constData());
+    QFile Written(Path);
+    QVERIFY(Written.open(QIODevice::ReadOnly));
+    const QByteArray Bytes = Written.readAll();
+    // MathML: its start and a closed element; the whole string is the formula test's.
+    if (File.endsWith(QLatin1String(".MML")))
+        QVERIFY2(Bytes.startsWith(Expected) && Bytes.endsWith("</math>\n"), Bytes.constData());
+    else
+        QCOMPARE(Bytes, Expected);
 }
 
 void TstCommandLine::platformWithoutItsDisplay_data()

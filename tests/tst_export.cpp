@@ -476,7 +476,7 @@ void TstExport::failedExportLeavesTheOldFile_data()
         << "%1: cannot be written (Not a directory); a file already there is left as it was";
     QTest::newRow("unknown type")
         << "old.gif"
-        << "%1: unknown type of export file; use .png, .svg, .pdf, .csv or .wav";
+        << "%1: unknown type of export file; use .png, .svg, .pdf, .csv, .wav, .txt, .tex or .mml";
 }
 
 void TstExport::failedExportLeavesTheOldFile()
