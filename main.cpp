@@ -23,7 +23,7 @@ int main(int argc, char *argv[])
         = ParseCommandLine(Application.arguments(), Environment.MissingDisplay, CommandLine))
         return *Status;
     // An export shows no window, so no message box either.
-    if (!CommandLine.ExportPath.isEmpty())
+    if (!CommandLine.ExportPath.isEmpty() || !CommandLine.SpectrumPath.isEmpty())
         Application.SetExceptionReporter(&PrintError);
 
     // A window that cannot be built (no memory for the transform's buffer, say) is reported in

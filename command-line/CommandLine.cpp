@@ -4,9 +4,13 @@
 #include "FileCommands.h"
 #include "Presets.h"
 #include "ProgramInfo.h"
+#include "SafeFile.h"
 #include "SetupFile.h"
+#include "SpectrumStems.h"
+#include "SpectrumWindow.h"
 #include "SynthesisModel.h"
 
+#include <QBuffer>
 #include <QCommandLineParser>
 #include <QCoreApplication>
 #include <QDir>
@@ -188,8 +192,10 @@ bool WaylandDisplayThere()
 bool WindowlessRequest(int argc, char **argv)
 {
     for (int Index = 1; Index < OptionCount(argc, argv); ++Index)
-        if (IsArgument(argv[Index], { "-h", "--help", "--help-all", "-v", "--version", "--export" })
-            || std::strncmp(argv[Index], "--export=", 9) == 0)
+        if (IsArgument(argv[Index],
+                { "-h", "--help", "--help-all", "-v", "--version", "--export", "--export-spectrum" })
+            || std::strncmp(argv[Index], "--export=", 9) == 0
+            || std::strncmp(argv[Index], "--export-spectrum=", 18) == 0)
             return true;
     return false;
 }
@@ -369,6 +375,12 @@ std::optional<int> ParseCommandLine(
                        "sliders keep their positions."),
         QStringLiteral("n"));
     Parser.addOption(Terms);
+    const QCommandLineOption SpectrumExport(QStringLiteral("export-spectrum"),
+        QStringLiteral("Write the spectrum of the terms in the sum to <file> (.csv: k, real, "
+                       "imaginary, amplitude, phase; .png: the Spectrum window's stems) without "
+                       "opening the window, then exit."),
+        QStringLiteral("file"));
+    Parser.addOption(SpectrumExport);
     Parser.addPositionalArgument(QStringLiteral("setup"),
         QStringLiteral("A setup file (.%1) to start from.").arg(QLatin1String(SetupFile::Suffix)),
         QStringLiteral("[SETUP.%1]").arg(QLatin1String(SetupFile::Suffix)));
@@ -393,7 +405,7 @@ std::optional<int> ParseCommandLine(
     }
 
     TCommandLine CommandLine;
-    for (const QCommandLineOption *Option : { &Preset, &Export, &Terms })
+    for (const QCommandLineOption *Option : { &Preset, &Export, &Terms, &SpectrumExport })
         if (Parser.values(*Option).size() > 1)
             return UsageError(
                 QStringLiteral("--%1 given more than once").arg(Option->names().constFirst()));
@@ -429,7 +441,17 @@ std::optional<int> ParseCommandLine(
                                   .arg(CommandLine.ExportPath, ExportSuffixList()));
     }
 
-    if (!MissingDisplay.isEmpty() && CommandLine.ExportPath.isEmpty()) {
+    if (Parser.isSet(SpectrumExport)) {
+        CommandLine.SpectrumPath = Parser.value(SpectrumExport);
+        const QString Suffix = QFileInfo(CommandLine.SpectrumPath).suffix().toLower();
+        if (Suffix != QLatin1String("csv") && Suffix != QLatin1String("png"))
+            return UsageError(QStringLiteral("--export-spectrum: unknown type of file '%1'; use "
+                                             ".csv or .png")
+                                  .arg(CommandLine.SpectrumPath));
+    }
+
+    if (!MissingDisplay.isEmpty() && CommandLine.ExportPath.isEmpty()
+        && CommandLine.SpectrumPath.isEmpty()) {
         std::fputs(MissingDisplay.constData(), stderr);
         return EXIT_FAILURE;
     }
@@ -450,6 +472,25 @@ void ShowSetupError(QWidget *Window, const QString &Message)
     Box->setAttribute(Qt::WA_DeleteOnClose);
     Box->setWindowModality(Qt::WindowModal);
     QTimer::singleShot(0, Box, &QWidget::show);
+}
+
+// The spectrum of the terms in the sum, as the Spectrum window shows it: its stems as a PNG, or
+// its values as CSV. Throws EExportError; an old file at Path is then left as it was.
+void ExportSpectrum(TSynthesisModel &Model, QWidget *Window, const QString &Path)
+{
+    QByteArray Bytes;
+    if (QFileInfo(Path).suffix().compare(QLatin1String("csv"), Qt::CaseInsensitive) == 0) {
+        Bytes = WriteSpectrumCsv(Model.MaskedPositions());
+    } else {
+        TSpectrumWindow Spectrum(Model, Window);
+        Spectrum.SetTermsInSum(Model.Terms());
+        QBuffer Buffer(&Bytes);
+        Buffer.open(QIODevice::WriteOnly);
+        Spectrum.SpectrumImage().save(&Buffer, "PNG");
+    }
+    const QString Error = WriteFileSafely(Path, Bytes);
+    if (!Error.isEmpty())
+        throw EExportError(Error.toStdString());
 }
 
 } // namespace
@@ -474,9 +515,12 @@ std::optional<int> RunCommandLine(TSynthesisModel &Model, TPlotChart &Chart, QWi
         }
         if (CommandLine.Terms)
             Model.RequestTerms(*CommandLine.Terms);
-        if (CommandLine.ExportPath.isEmpty())
+        if (CommandLine.ExportPath.isEmpty() && CommandLine.SpectrumPath.isEmpty())
             return std::nullopt;
-        ExportChart(Model, Chart, CommandLine.ExportPath);
+        if (!CommandLine.ExportPath.isEmpty())
+            ExportChart(Model, Chart, CommandLine.ExportPath);
+        if (!CommandLine.SpectrumPath.isEmpty())
+            ExportSpectrum(Model, Window, CommandLine.SpectrumPath);
         return EXIT_SUCCESS;
     } catch (const std::exception &Error) {
         PrintError(QString(), QString::fromUtf8(Error.what()));

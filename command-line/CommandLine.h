@@ -13,13 +13,14 @@ class TSynthesisModel;
 
 // What the command line asks of this run:
 //   fourier-synthesis [--preset reset|square|saw|halfsine|triangle] [--terms N] [SETUP.fsetup]
-//                     [--export FILE]
+//                     [--export FILE] [--export-spectrum FILE]
 // All empty: the plain program, which reads and writes nothing.
 struct TCommandLine
 {
     QString Preset; // one of the preset names, lower case
     QString SetupPath;
     QString ExportPath; // its suffix names a known export type
+    QString SpectrumPath; // .csv or .png: the spectrum of the terms in the sum
     std::optional<int> Terms; // the sum up to x Terms, 0..7
 };
 

@@ -6,6 +6,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QImage>
 #include <QMessageBox>
 #include <QProcess>
@@ -126,6 +127,8 @@ private slots:
     // A worksheet's formula could only be copied from the window, never written headless.
     void exportWritesTheFormula_data();
     void exportWritesTheFormula();
+    // The spectrum could only be seen in the window, never written headless.
+    void exportWritesTheSpectrum();
     void presetByNameOrCaption_data();
     void presetByNameOrCaption();
     // A bad setup given to the window ended the run with a line on stderr, which a desktop's
@@ -188,7 +191,7 @@ void TstCommandLine::exitStatus_data()
                             << "";
     QTest::newRow("--help lists the options")
         << QStringList { "-h" } << 0
-        << "--preset <name>  Start from a stored waveform: reset, square"
+        << "Start from a stored waveform: reset, square"
         << "";
     // It hung: a hidden window was built and the event loop ran.
     QTest::newRow("--help-all lists Qt's options too")
@@ -339,6 +342,36 @@ void TstCommandLine::exportWritesTheFormula()
         QVERIFY2(Bytes.startsWith(Expected) && Bytes.endsWith("</math>\n"), Bytes.constData());
     else
         QCOMPARE(Bytes, Expected);
+}
+
+void TstCommandLine::exportWritesTheSpectrum()
+{
+    // Without a display, beside a chart export, of the terms in the sum only.
+    const QString Csv = PathOf(QStringLiteral("spectrum.csv"));
+    const QString Png = PathOf(QStringLiteral("spectrum.png"));
+    const QString Chart = PathOf(QStringLiteral("chart.csv"));
+    TRun Run = RunProgram(
+        { "--preset", "square", "--terms", "3", "--export-spectrum", Csv, "--export", Chart });
+    QVERIFY2(Run.Status == 0, Run.Err.constData());
+    QVERIFY(QFileInfo::exists(Chart));
+    QFile File(Csv);
+    QVERIFY(File.open(QIODevice::ReadOnly));
+    const QList<QByteArray> Lines = File.readAll().split('\n');
+    QVERIFY(Lines.contains("k,real,imaginary,amplitude,phase"));
+    QVERIFY2(Lines.contains("1,1,0,1,0"), Lines.join('|').constData());
+    QVERIFY2(Lines.contains("3,-0.33000000000000002,0,0.33000000000000002,180"),
+        Lines.join('|').constData());
+    // x5 and x7 are out of the sum.
+    QVERIFY2(Lines.contains("5,0,0,0,"), Lines.join('|').constData());
+
+    Run = RunProgram({ "--preset", "saw", "--export-spectrum", Png });
+    QVERIFY2(Run.Status == 0, Run.Err.constData());
+    const QImage Image(Png);
+    QVERIFY(!Image.isNull() && Image.width() > 100 && Image.height() > 100);
+
+    Run = RunProgram({ "--export-spectrum", PathOf(QStringLiteral("spectrum.gif")) });
+    QCOMPARE(Run.Status, 2);
+    QVERIFY2(Run.Err.contains("--export-spectrum: unknown type of file"), Run.Err.constData());
 }
 
 void TstCommandLine::platformWithoutItsDisplay_data()
