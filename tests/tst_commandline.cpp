@@ -36,51 +36,26 @@ struct TRun
     QByteArray Err;
 };
 
-// The real program, with no display at all: no DISPLAY, no WAYLAND_DISPLAY, no platform named.
-TRun RunProgram(const QStringList &Arguments, const QStringList &Environment = {})
+// The environment of every run: no display at all (no DISPLAY, no WAYLAND_DISPLAY, no platform
+// named), a runtime folder, so that stderr holds only the program's lines, and Extra
+// ("NAME=value") on top.
+QProcessEnvironment ProgramEnvironment(const QStringList &Extra = {})
 {
-    QProcess Process;
     QProcessEnvironment Variables = QProcessEnvironment::systemEnvironment();
     for (const char *Name : { "DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM" })
         Variables.remove(QLatin1String(Name));
-    // Keeps Qt quiet about a missing runtime folder, so that stderr holds only the program's lines.
     static QTemporaryDir RuntimeDir;
     QFile::setPermissions(
         RuntimeDir.path(), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
     Variables.insert(QStringLiteral("XDG_RUNTIME_DIR"), RuntimeDir.path());
-    for (const QString &Variable : Environment)
+    for (const QString &Variable : Extra)
         Variables.insert(Variable.section('=', 0, 0), Variable.section('=', 1));
-    Process.setProcessEnvironment(Variables);
-    Process.start(QStringLiteral(FS_EXECUTABLE), Arguments);
-    TRun Run;
-    if (!Process.waitForFinished(60000) || Process.exitStatus() != QProcess::NormalExit) {
-        Process.kill();
-        Process.waitForFinished();
-        return Run;
-    }
-    Run.Status = Process.exitCode();
-    Run.Out = Process.readAllStandardOutput();
-    Run.Err = Process.readAllStandardError();
-    return Run;
+    return Variables;
 }
 
-// The real program run from a shell Script, as a user's shell would start it: $0 is the program,
-// $1... are Arguments. For what QProcess cannot pass (bytes that are not UTF-8, process
-// substitution, a pipe on standard input, ulimit).
-TRun RunFromShell(const QString &Shell, const QString &Script, const QStringList &Arguments,
-    int TimeoutMs = 60000)
+// Waits for a started Process; a run that hangs or crashes has Status -1.
+TRun Finish(QProcess &Process, int TimeoutMs)
 {
-    QProcess Process;
-    QProcessEnvironment Variables = QProcessEnvironment::systemEnvironment();
-    for (const char *Name : { "DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM" })
-        Variables.remove(QLatin1String(Name));
-    static QTemporaryDir RuntimeDir;
-    QFile::setPermissions(
-        RuntimeDir.path(), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
-    Variables.insert(QStringLiteral("XDG_RUNTIME_DIR"), RuntimeDir.path());
-    Process.setProcessEnvironment(Variables);
-    Process.start(Shell,
-        QStringList { QStringLiteral("-c"), Script, QStringLiteral(FS_EXECUTABLE) } + Arguments);
     TRun Run;
     if (!Process.waitForFinished(TimeoutMs) || Process.exitStatus() != QProcess::NormalExit) {
         Process.kill();
@@ -91,6 +66,28 @@ TRun RunFromShell(const QString &Shell, const QString &Script, const QStringList
     Run.Out = Process.readAllStandardOutput();
     Run.Err = Process.readAllStandardError();
     return Run;
+}
+
+// The real program, with no display at all.
+TRun RunProgram(const QStringList &Arguments, const QStringList &Environment = {})
+{
+    QProcess Process;
+    Process.setProcessEnvironment(ProgramEnvironment(Environment));
+    Process.start(QStringLiteral(FS_EXECUTABLE), Arguments);
+    return Finish(Process, 60000);
+}
+
+// The real program run from a shell Script, as a user's shell would start it: $0 is the program,
+// $1... are Arguments. For what QProcess cannot pass (bytes that are not UTF-8, process
+// substitution, a pipe on standard input, ulimit).
+TRun RunFromShell(const QString &Shell, const QString &Script, const QStringList &Arguments,
+    int TimeoutMs = 60000)
+{
+    QProcess Process;
+    Process.setProcessEnvironment(ProgramEnvironment());
+    Process.start(Shell,
+        QStringList { QStringLiteral("-c"), Script, QStringLiteral(FS_EXECUTABLE) } + Arguments);
+    return Finish(Process, TimeoutMs);
 }
 
 } // namespace

@@ -1,6 +1,7 @@
 #include "Fourier.h"
 #include "StepByStepFFT.h"
 #include "TransformPasses.h"
+#include "VerifyNear.h"
 
 #include <QPointer>
 #include <QScopeGuard>
@@ -39,18 +40,6 @@ void operator delete[](void *Block, std::size_t) noexcept
 }
 
 // Absolute tolerance: QCOMPARE on doubles is relative and fails against 0.0 on rounding noise.
-#define VERIFY_NEAR(actual, expected, tolerance)                                                   \
-    do {                                                                                           \
-        const double NearActual = (actual);                                                        \
-        const double NearExpected = (expected);                                                    \
-        QVERIFY2(std::abs(NearActual - NearExpected) <= (tolerance),                               \
-            qPrintable(QStringLiteral("%1 = %2, expected %3 within %4")                            \
-                           .arg(QLatin1String(#actual))                                            \
-                           .arg(NearActual, 0, 'g', 17)                                            \
-                           .arg(NearExpected, 0, 'g', 17)                                          \
-                           .arg(double(tolerance), 0, 'g', 3)));                                   \
-    } while (false)
-
 namespace {
 
 const QString NotPowerOfTwo = QStringLiteral("FFT data length must be power of 2");

@@ -2,6 +2,7 @@
 // normal vision and the three dichromacies.
 
 #include "HarmonicPalette.h"
+#include "VerifyNear.h"
 
 #include <QTest>
 
@@ -11,17 +12,6 @@ Q_DECLARE_METATYPE(TLab)
 Q_DECLARE_METATYPE(TColorVision)
 
 namespace {
-
-#define CHECK_NEAR(actual, expected, tolerance)                                                    \
-    do {                                                                                           \
-        const double NearActual = double(actual);                                                  \
-        const double NearExpected = double(expected);                                              \
-        QVERIFY2(std::abs(NearActual - NearExpected) <= (tolerance),                               \
-            qPrintable(QStringLiteral("%1 vs %2, bound %3")                                        \
-                           .arg(NearActual, 0, 'g', 17)                                            \
-                           .arg(NearExpected, 0, 'g', 17)                                          \
-                           .arg(double(tolerance))));                                              \
-    } while (false)
 
 const char *const VisionNames[] = { "normal", "protanopia", "deuteranopia", "tritanopia" };
 
@@ -110,7 +100,7 @@ void TstHarmonicPalette::ciede2000()
     QFETCH(TLab, First);
     QFETCH(TLab, Second);
     QFETCH(double, Expected);
-    CHECK_NEAR(Ciede2000(First, Second), Expected, 5e-5);
+    VERIFY_NEAR(Ciede2000(First, Second), Expected, 5e-5);
 }
 
 void TstHarmonicPalette::contrast_data()
@@ -133,8 +123,8 @@ void TstHarmonicPalette::contrast()
     QFETCH(uint, Color);
     QFETCH(double, Expected);
     QFETCH(double, Tolerance);
-    CHECK_NEAR(ContrastRatio(Color, HarmonicPalette::White), Expected, Tolerance);
-    CHECK_NEAR(ContrastRatio(HarmonicPalette::White, Color), Expected, Tolerance);
+    VERIFY_NEAR(ContrastRatio(Color, HarmonicPalette::White), Expected, Tolerance);
+    VERIFY_NEAR(ContrastRatio(HarmonicPalette::White, Color), Expected, Tolerance);
 }
 
 void TstHarmonicPalette::simulation_data()
@@ -148,8 +138,8 @@ void TstHarmonicPalette::simulation()
 {
     QFETCH(TColorVision, Vision);
     const TLab White = SimulatedLab(0xFFFFFF, Vision);
-    CHECK_NEAR(White.L, 100.0, 0.01);
-    CHECK_NEAR(std::hypot(White.A, White.B), 0.0, 0.5);
+    VERIFY_NEAR(White.L, 100.0, 0.01);
+    VERIFY_NEAR(std::hypot(White.A, White.B), 0.0, 0.5);
     for (std::uint32_t Grey : { 0x202020u, 0x808080u, 0xC0C0C0u }) {
         const TLab Seen = SimulatedLab(Grey, Vision);
         const TLab Normal = SimulatedLab(Grey, cvNormal);
@@ -162,7 +152,7 @@ void TstHarmonicPalette::simulation()
     // Y of that linear colour gives L*.
     const double Y = 0.2126 * C[0] + 0.7152 * C[1] + 0.0722 * C[2];
     const double Expected = Y > 216.0 / 24389.0 ? 116.0 * std::cbrt(Y) - 16.0 : Y * 24389.0 / 27.0;
-    CHECK_NEAR(SimulatedLab(0xFF0000, Vision).L, Expected, 1e-9);
+    VERIFY_NEAR(SimulatedLab(0xFF0000, Vision).L, Expected, 1e-9);
 }
 
 void TstHarmonicPalette::paletteContrast()

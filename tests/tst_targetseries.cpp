@@ -8,6 +8,7 @@
 #include "SynthesisCycle.h"
 #include "TargetSeries.h"
 #include "TermsMask.h"
+#include "VerifyNear.h"
 
 #include <QRandomGenerator>
 #include <QTest>
@@ -21,17 +22,6 @@ Q_DECLARE_METATYPE(TIdealWaveform)
 namespace {
 
 constexpr long double Pi = 3.141592653589793238462643383279502884L;
-
-#define CHECK_NEAR(actual, expected, tolerance)                                                    \
-    do {                                                                                           \
-        const double NearActual = double(actual);                                                  \
-        const double NearExpected = double(expected);                                              \
-        QVERIFY2(std::abs(NearActual - NearExpected) <= (tolerance),                               \
-            qPrintable(QStringLiteral("%1 vs %2, bound %3")                                        \
-                           .arg(NearActual, 0, 'g', 17)                                            \
-                           .arg(NearExpected, 0, 'g', 17)                                          \
-                           .arg(double(tolerance))));                                              \
-    } while (false)
 
 // The integral of F over [0, 2 pi] by five-point Gauss-Legendre on 64 panels in each quarter:
 // every target is smooth between multiples of pi/2, so no panel straddles a jump or a corner.
@@ -127,8 +117,8 @@ void TstTargetSeries::termsAreTheTargetsSeries()
         const long double Sin = Weight
             * Integral([&](long double T) { return Target(Waveform, T) * std::sin(K * T); });
         const TSeriesTerm Term = TargetTerm(Waveform, K);
-        CHECK_NEAR(Term.Cos, Cos, 1e-12);
-        CHECK_NEAR(Term.Sin, Sin, 1e-12);
+        VERIFY_NEAR(Term.Cos, Cos, 1e-12);
+        VERIFY_NEAR(Term.Sin, Sin, 1e-12);
     }
     QCOMPARE(TargetTerm(Waveform, -1).Cos, 0.0);
     QCOMPARE(TargetTerm(Waveform, -1).Sin, 0.0);
@@ -146,7 +136,7 @@ void TstTargetSeries::meanSquare()
         const long double G = Target(Waveform, T);
         return G * G;
     }) / (2.0L * Pi);
-    CHECK_NEAR(TargetMeanSquare(Waveform), Mean, 1e-13);
+    VERIFY_NEAR(TargetMeanSquare(Waveform), Mean, 1e-13);
 }
 
 void TstTargetSeries::continuousRms_data()
@@ -178,7 +168,7 @@ void TstTargetSeries::continuousRms()
         const long double D = Sum(Positions, T) - Target(Waveform, T);
         return D * D;
     }) / (2.0L * Pi);
-    CHECK_NEAR(ContinuousRmsDifference(Positions, Waveform), std::sqrt(MeanSquare), 1e-9);
+    VERIFY_NEAR(ContinuousRmsDifference(Positions, Waveform), std::sqrt(MeanSquare), 1e-9);
 }
 
 void TstTargetSeries::squarePresetFigures()
@@ -213,8 +203,8 @@ void TstTargetSeries::sumIsTheDrawnCurve()
     const TPeriod Period = SumPeriod(Positions);
     for (int X = 1; X <= 512; ++X) {
         const long double T = 2.0L * Pi * (X - 1) / 256.0L;
-        CHECK_NEAR(Drawn[std::size_t(X - 1)], Sum(Positions, T), 1e-12);
-        CHECK_NEAR(Period[std::size_t((X - 1) % 256)], Drawn[std::size_t(X - 1)], 1e-12);
+        VERIFY_NEAR(Drawn[std::size_t(X - 1)], Sum(Positions, T), 1e-12);
+        VERIFY_NEAR(Period[std::size_t((X - 1) % 256)], Drawn[std::size_t(X - 1)], 1e-12);
     }
 }
 
@@ -228,8 +218,8 @@ void TstTargetSeries::jumpsAreWhereTheTargetJumps()
     QFETCH(TIdealWaveform, Waveform);
     const std::vector<TTargetJump> Jumps = TargetJumps(Waveform);
     for (const TTargetJump &Jump : Jumps) {
-        CHECK_NEAR(IdealValue(Waveform, Jump.Phase - 1e-9), Jump.Before, 1e-8);
-        CHECK_NEAR(IdealValue(Waveform, Jump.Phase + 1e-9), Jump.After, 1e-8);
+        VERIFY_NEAR(IdealValue(Waveform, Jump.Phase - 1e-9), Jump.Before, 1e-8);
+        VERIFY_NEAR(IdealValue(Waveform, Jump.Phase + 1e-9), Jump.After, 1e-8);
     }
     // Nowhere else does the target move by more than its slope allows between close phases.
     constexpr int Steps = 1 << 16;
