@@ -18,6 +18,7 @@
 #include "ScrollBar.h"
 #include "SliderUndo.h"
 #include "SoundCommands.h"
+#include "Settings.h"
 #include "SoundMarkLayer.h"
 #include "SynthesisModel.h"
 #include "TargetCommands.h"
@@ -109,6 +110,7 @@ TForm1::TForm1(QWidget *AOwner, TPlotSink *PlotSink)
     // Only now: no OnChange may fire while the layout is applied.
     ConnectEvents();
     CreateCommands();
+    CreateSettings();
     FormCreate(this);
     // Takes effect when the window first becomes active.
     ScrollBar1->setFocus();
@@ -248,6 +250,25 @@ void TForm1::CreateCommands()
     CreateCoefficientCommands();
     CreateFileCommands();
     CreateSoundCommands();
+    FCommandList->AddSeparator();
+    FCommandList->Add(QStringLiteral("RestoreDefaultsCommand"), tr("Restore &Defaults"), {},
+        [this] { FSettings->RestoreDefaults(); });
+}
+
+void TForm1::CreateSettings()
+{
+    FSettings = new TSettings(*this,
+        { { QStringLiteral("CoefficientsWindow"), QStringLiteral("CoefficientsCommand") },
+            { QStringLiteral("SpectrumWindow"), QStringLiteral("SpectrumCommand") },
+            { QStringLiteral("KeyboardHelp"), QStringLiteral("HelpCommand") } });
+    // Each file dialog starts where the last file was opened, saved or exported.
+    FSettings->AddValue(QStringLiteral("Files/LastFolder"), QString(),
+        [this](const QVariant &Folder) { FFileCommands->SetLastFolder(Folder.toString()); });
+    connect(FFileCommands, &TFileCommands::LastFolderChanged, FSettings,
+        [this](const QString &Folder) {
+            FSettings->SetValue(QStringLiteral("Files/LastFolder"), Folder);
+        });
+    FSettings->TakeDefaults();
 }
 
 void TForm1::CreateSoundCommands()
@@ -260,13 +281,14 @@ void TForm1::CreateSoundCommands()
 void TForm1::CreateFileCommands()
 {
     // A printed page is titled with the preset the sliders hold, by its button's caption.
-    auto *Files
+    FFileCommands
         = new TFileCommands(*FModel, *PlotChart1, *this, [](const TSliderPositions &Positions) {
               for (const TPresetRow &Row : PresetTable)
                   if (Row.Positions == Positions)
                       return PresetCaption(Row.Id);
               return QString();
           });
+    TFileCommands *Files = FFileCommands;
     TCommandList &List = *FCommandList;
     List.AddSeparator();
     List.Add(QStringLiteral("OpenSetupCommand"), tr("Open Setup..."),
@@ -294,6 +316,7 @@ void TForm1::CreateTeachingAidCommands()
             continue;
         Aid->SetToggle(FCommandList->Add(Aid->CommandName(), Aid->CommandText(),
             Aid->CommandKeys(), [Aid] { Aid->ToggleChanged(); }));
+        Aid->Toggle()->setProperty("remembered", true);
     }
     FCommandList->AddSeparator();
     FTermsCommands = new TTermsCommands(*FModel, *FCommandList, FScrollBars, this);
