@@ -10,6 +10,7 @@
 #include "FormulaCommands.h"
 #include "Fourier.h"
 #include "HarmonicLabel.h"
+#include "MenuBar.h"
 #include "Pictures.h"
 #include "PlotChart.h"
 #include "PositionsHistory.h"
@@ -177,10 +178,6 @@ void TForm1::CreateComponents()
         [this](const QString &Title, const QString &Notes) {
             setWindowTitle(Title.isEmpty() ? tr(ProgramInfo::Title)
                                            : tr("%1 - %2").arg(tr(ProgramInfo::Title), Title));
-            PlotChart1->setToolTip(Notes.isEmpty()
-                    ? QString()
-                    : QStringLiteral("<p style=\"white-space:pre-wrap\">") + Notes.toHtmlEscaped()
-                        + QStringLiteral("</p>"));
             PlotChart1->setWhatsThis(Notes);
         });
     BButReset = Layout.BButReset;
@@ -253,6 +250,8 @@ void TForm1::CreateCommands()
     FCommandList->AddSeparator();
     FCommandList->Add(QStringLiteral("RestoreDefaultsCommand"), tr("Restore &Defaults"), {},
         [this] { FSettings->RestoreDefaults(); });
+    // Also shows the setup's notes as the chart's tooltip.
+    FMenuBarCommands = new TMenuBarCommands(*this, *FCommandList, *PlotChart1, *FModel);
 }
 
 void TForm1::CreateSettings()
@@ -268,6 +267,10 @@ void TForm1::CreateSettings()
         [this](const QString &Folder) {
             FSettings->SetValue(QStringLiteral("Files/LastFolder"), Folder);
         });
+    FSettings->AddValue(QStringLiteral("Hints/MenuOpened"), false,
+        [this](const QVariant &Opened) { FMenuBarCommands->SetMenuOpened(Opened.toBool()); });
+    connect(FMenuBarCommands, &TMenuBarCommands::MenuOpenedChanged, FSettings,
+        [this](bool Opened) { FSettings->SetValue(QStringLiteral("Hints/MenuOpened"), Opened); });
     FSettings->TakeDefaults();
 }
 
@@ -336,6 +339,7 @@ void TForm1::ShowContextMenu(const QPoint &Pos)
     FContextMenu->clear();
     FContextMenu->addActions(Menu);
     FContextMenu->popup(PlotChart1->mapToGlobal(Pos));
+    FMenuBarCommands->MenuOpened();
 }
 
 void TForm1::CreateCoefficientCommands()

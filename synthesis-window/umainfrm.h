@@ -24,6 +24,7 @@ class TFormulaCommands;
 class TPlotChart;
 class TPlotSink;
 class TPositionsHistory;
+class TMenuBarCommands;
 class TScrollBar;
 class TSettings;
 class TSpectrumWindow;
@@ -117,6 +118,8 @@ public:
 
     // The view preferences kept between runs; nothing is read or written until its Remember().
     TSettings *Settings() const { return FSettings; }
+    // Show Menu Bar, About and the chart's hint.
+    TMenuBarCommands *MenuBarCommands() const { return FMenuBarCommands; }
 
     // Opens the context menu at Pos (chart coordinates), built from the command list's menu.
     void ShowContextMenu(const QPoint &Pos);
@@ -162,4 +165,5 @@ private:
     TFormulaCommands *FFormulaCommands = nullptr;
     TFileCommands *FFileCommands = nullptr;
     TSettings *FSettings = nullptr;
+    TMenuBarCommands *FMenuBarCommands = nullptr;
 };
