@@ -18,6 +18,7 @@
 #include "ProgramInfo.h"
 #include "ScrollBar.h"
 #include "SliderUndo.h"
+#include "SliderValues.h"
 #include "SoundCommands.h"
 #include "Settings.h"
 #include "SoundMarkLayer.h"
@@ -247,11 +248,11 @@ void TForm1::CreateCommands()
     CreateCoefficientCommands();
     CreateFileCommands();
     CreateSoundCommands();
+    // Also shows the setup's notes as the chart's tooltip.
+    FMenuBarCommands = new TMenuBarCommands(*this, *FCommandList, *PlotChart1, *FModel);
     FCommandList->AddSeparator();
     FCommandList->Add(QStringLiteral("RestoreDefaultsCommand"), tr("Restore &Defaults"), {},
         [this] { FSettings->RestoreDefaults(); });
-    // Also shows the setup's notes as the chart's tooltip.
-    FMenuBarCommands = new TMenuBarCommands(*this, *FCommandList, *PlotChart1, *FModel);
 }
 
 void TForm1::CreateSettings()
@@ -321,6 +322,7 @@ void TForm1::CreateTeachingAidCommands()
             Aid->CommandKeys(), [Aid] { Aid->ToggleChanged(); }));
         Aid->Toggle()->setProperty("remembered", true);
     }
+    new TSliderValues(FScrollBars, *FCommandList, this);
     FCommandList->AddSeparator();
     FTermsCommands = new TTermsCommands(*FModel, *FCommandList, FScrollBars, this);
     new TTargetCommands(*FModel, *FCommandList, this);
