@@ -10,6 +10,7 @@
 #include "FormulaCommands.h"
 #include "Fourier.h"
 #include "HarmonicLabel.h"
+#include "HarmonicsLayer.h"
 #include "MenuBar.h"
 #include "Pictures.h"
 #include "PlotChart.h"
@@ -321,6 +322,14 @@ void TForm1::CreateTeachingAidCommands()
         Aid->SetToggle(FCommandList->Add(Aid->CommandName(), Aid->CommandText(),
             Aid->CommandKeys(), [Aid] { Aid->ToggleChanged(); }));
         Aid->Toggle()->setProperty("remembered", true);
+        // With the harmonics on, their names under the sliders take the curves' colours.
+        if (auto *Harmonics = qobject_cast<THarmonicsLayer *>(Aid))
+            connect(Harmonics, &TAidLayer::ShownChanged, Label1, [this](bool Shown) {
+                QList<QColor> Colors;
+                for (int Harmonic = 0; Shown && Harmonic < int(TermCount); ++Harmonic)
+                    Colors << THarmonicsLayer::HarmonicColor(Harmonic);
+                static_cast<THarmonicLabel *>(Label1)->SetWordColors(Colors);
+            });
     }
     new TSliderValues(FScrollBars, *FCommandList, this);
     FCommandList->AddSeparator();
