@@ -118,9 +118,9 @@ void TMenuBarCommands::UpdateToolTip()
         Tip = QStringLiteral("<p style=\"white-space:pre-wrap\">") + FNotes.toHtmlEscaped()
             + QStringLiteral("</p>");
     if (!FMenuOpened)
-        Tip += FNotes.isEmpty() ? HintText()
-                                : QStringLiteral("<p>") + HintText().toHtmlEscaped()
-                + QStringLiteral("</p>");
+        Tip += FNotes.isEmpty()
+            ? HintText()
+            : QStringLiteral("<p>") + HintText().toHtmlEscaped() + QStringLiteral("</p>");
     FChart.setToolTip(Tip);
 }
 
@@ -131,7 +131,8 @@ void TMenuBarCommands::FillMenuBar()
     for (int Group = 0; Group < mgCount; ++Group) {
         Menus[std::size_t(Group)] = FMenuBar->addMenu(GroupTitle(TMenuGroup(Group)));
         Menus[std::size_t(Group)]->setToolTipsVisible(true);
-        connect(Menus[std::size_t(Group)], &QMenu::aboutToShow, this, &TMenuBarCommands::MenuOpened);
+        connect(
+            Menus[std::size_t(Group)], &QMenu::aboutToShow, this, &TMenuBarCommands::MenuOpened);
     }
     // The chart menu's groups stay apart within each menu.
     std::array<bool, mgCount> Separate {};

@@ -22,8 +22,8 @@ class TMenuBarCommands : public QObject
 
 public:
     // Appends Show Menu Bar and About to Commands, after a separator.
-    TMenuBarCommands(TForm &Window, TCommandList &Commands, TPlotChart &Chart,
-        TSynthesisModel &Model);
+    TMenuBarCommands(
+        TForm &Window, TCommandList &Commands, TPlotChart &Chart, TSynthesisModel &Model);
 
     // The group a command's object name belongs to (File, Edit, View, Sound, Help); a name the
     // table lacks belongs to View, so that a new command still shows.

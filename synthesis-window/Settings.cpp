@@ -6,8 +6,8 @@
 #include <QActionGroup>
 #include <QChildEvent>
 #include <QCoreApplication>
-#include <QShowEvent>
 #include <QSettings>
+#include <QShowEvent>
 #include <QWidget>
 
 #include <algorithm>
@@ -105,22 +105,20 @@ void TSettings::Remember()
     // What could be parsed of a damaged file is not trusted, nor written back.
     if (FStore->status() == QSettings::FormatError)
         FStore->clear();
-    {
-        FApplying = true;
-        const QList<QAction *> Actions = RememberedActions();
-        if (Readable)
-            for (QAction *Action : Actions) {
-                const QVariant Kept = FStore->value(CommandKey(Action->objectName()));
-                if (Kept.isValid())
-                    SetChecked(Action, Kept.toBool());
-            }
-        for (const TValue &Value : FValues)
-            Value.Apply(Readable ? FStore->value(Value.Key, Value.Default) : Value.Default);
-        FApplying = false;
-        for (QAction *Action : Actions)
-            connect(Action, &QAction::toggled, this,
-                [this, Action](bool Checked) { ActionToggled(Action, Checked); });
-    }
+    FApplying = true;
+    const QList<QAction *> Actions = RememberedActions();
+    if (Readable)
+        for (QAction *Action : Actions) {
+            const QVariant Kept = FStore->value(CommandKey(Action->objectName()));
+            if (Kept.isValid())
+                SetChecked(Action, Kept.toBool());
+        }
+    for (const TValue &Value : FValues)
+        Value.Apply(Readable ? FStore->value(Value.Key, Value.Default) : Value.Default);
+    FApplying = false;
+    for (QAction *Action : Actions)
+        connect(Action, &QAction::toggled, this,
+            [this, Action](bool Checked) { ActionToggled(Action, Checked); });
     if (Readable)
         for (const TToolWindow &Tool : FToolWindows)
             if (FStore->value(WindowKey(Tool.WindowName, "Visible")).toBool())
@@ -164,7 +162,8 @@ void TSettings::RestoreDefaults()
     for (const TValue &Value : FValues)
         Value.Apply(Value.Default);
     for (const TToolWindow &Tool : FToolWindows)
-        if (auto *Window = FWindow.findChild<QWidget *>(Tool.WindowName, Qt::FindDirectChildrenOnly))
+        if (auto *Window
+            = FWindow.findChild<QWidget *>(Tool.WindowName, Qt::FindDirectChildrenOnly))
             Window->hide();
     FApplying = false;
     FToOpen.clear();

@@ -43,8 +43,8 @@ public:
     void TakeDefaults();
     // A value kept under Key, Default at a fresh start: Apply is called with the kept value by
     // Remember and with Default by RestoreDefaults. The feature reports changes with SetValue.
-    void AddValue(const QString &Key, const QVariant &Default,
-        std::function<void(const QVariant &)> Apply);
+    void AddValue(
+        const QString &Key, const QVariant &Default, std::function<void(const QVariant &)> Apply);
     void SetValue(const QString &Key, const QVariant &Value);
 
     // Reads what the last run kept, applies it, and from now on keeps every change.

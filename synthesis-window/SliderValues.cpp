@@ -110,7 +110,8 @@ TSliderValues::TSliderValues(const std::array<TScrollBar *, Synthesis::SliderCou
         Font.setPixelSize(LargestPixelSize);
         Name->setFont(Font);
         Name->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
-        Name->setGeometry(RowRect.right() + 2, RowRect.center().y() - Height / 2, NameWidth, Height);
+        Name->setGeometry(
+            RowRect.right() + 2, RowRect.center().y() - Height / 2, NameWidth, Height);
         Name->setAttribute(Qt::WA_TransparentForMouseEvents);
         Name->hide();
         FNames[Row] = Name;

@@ -21,9 +21,9 @@ int NearestInk(const QImage &Image, qreal Centre, qreal HalfWidth, QColor Color)
                 continue;
             const QColor Pixel = Image.pixelColor(X, Y);
             Best = std::min(Best,
-                std::max({ std::abs(Pixel.red() - Color.red()),
-                    std::abs(Pixel.green() - Color.green()),
-                    std::abs(Pixel.blue() - Color.blue()) }));
+                std::max(
+                    { std::abs(Pixel.red() - Color.red()), std::abs(Pixel.green() - Color.green()),
+                        std::abs(Pixel.blue() - Color.blue()) }));
         }
     return Best;
 }

@@ -116,8 +116,8 @@ void TstMenuBar::groupOfCommand_data()
     QTest::newRow("submenu") << QStringLiteral("TermsMenu") << int(TMenuBarCommands::mgView);
     QTest::newRow("sound") << QStringLiteral("PitchAction") << int(TMenuBarCommands::mgSound);
     QTest::newRow("about") << QStringLiteral("AboutCommand") << int(TMenuBarCommands::mgHelp);
-    QTest::newRow("a command added later") << QStringLiteral("SomeNewCommand")
-                                           << int(TMenuBarCommands::mgView);
+    QTest::newRow("a command added later")
+        << QStringLiteral("SomeNewCommand") << int(TMenuBarCommands::mgView);
 }
 
 void TstMenuBar::groupOfCommand()

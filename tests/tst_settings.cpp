@@ -28,7 +28,8 @@ QStringList StandardErrorOf(const QString &Folder, const std::function<void()> &
     const QString Path = Folder + QStringLiteral("/stderr.txt");
     std::fflush(stderr);
     const int Saved = ::dup(STDERR_FILENO);
-    const int Capture = ::open(QFile::encodeName(Path).constData(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
+    const int Capture
+        = ::open(QFile::encodeName(Path).constData(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
     ::dup2(Capture, STDERR_FILENO);
     ::close(Capture);
     Run();
@@ -76,10 +77,7 @@ private:
         FForm->close();
         DestroyWindow();
     }
-    QAction *Command(const QString &Name) const
-    {
-        return FForm->findChild<QAction *>(Name);
-    }
+    QAction *Command(const QString &Name) const { return FForm->findChild<QAction *>(Name); }
 
     std::unique_ptr<QTemporaryDir> FFolder;
     QString FConfig;
@@ -111,9 +109,9 @@ void TstSettings::commandSurvivesRestart_data()
     QTest::newRow("aid waiting for a target")
         << QStringLiteral("ShowIdealCommand") << QStringList() << true;
     QTest::newRow("formula") << QStringLiteral("ShowFormulaCommand") << QStringList() << false;
-    QTest::newRow("pitch, one of a group") << QStringLiteral("Pitch880Action")
-                                           << QStringList { QStringLiteral("Pitch220Action") }
-                                           << false;
+    QTest::newRow("pitch, one of a group")
+        << QStringLiteral("Pitch880Action") << QStringList { QStringLiteral("Pitch220Action") }
+        << false;
 }
 
 void TstSettings::commandSurvivesRestart()

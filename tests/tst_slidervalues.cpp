@@ -66,8 +66,8 @@ void TstSliderValues::valuesFollowTheSliders()
     Bar->setValue(Position / 2);
     ShowValues()->trigger();
     QVERIFY(Values()->Shown());
-    QCOMPARE(Values()->ValueRow(Row)->Values().value(Column),
-        QLocale(Locale).toString(Position / 2));
+    QCOMPARE(
+        Values()->ValueRow(Row)->Values().value(Column), QLocale(Locale).toString(Position / 2));
     Bar->setValue(Position);
     QCOMPARE(Values()->ValueRow(Row)->Values().value(Column), Shown);
 

@@ -62,20 +62,27 @@ void TstEndToEndSettings::showValuesSurvivesARestart()
     const QImage Fresh = FProgram.GrabClient().copy(ValuesStrip);
     TXSession::Keys(QStringLiteral("v"));
     bool Met = false;
-    const QImage Shown = FProgram.GrabClientWhen(
-        [&Fresh](const QImage &Client) { return Client.copy(ValuesStrip) != Fresh; }, &Met)
-                             .copy(ValuesStrip);
+    const QImage Shown
+        = FProgram
+              .GrabClientWhen(
+                  [&Fresh](const QImage &Client) { return Client.copy(ValuesStrip) != Fresh; },
+                  &Met)
+              .copy(ValuesStrip);
     QVERIFY2(Met, "V should write the values under the sliders");
     QVERIFY(FProgram.Close().Ok);
     Error = FProgram.WaitForNormalExit(StartTimeoutMs);
     QVERIFY2(Error.isEmpty(), qPrintable(Error));
-    QVERIFY(QFile::exists(Config.filePath(QStringLiteral("fourier-synthesis/fourier-synthesis.conf"))));
+    QVERIFY(
+        QFile::exists(Config.filePath(QStringLiteral("fourier-synthesis/fourier-synthesis.conf"))));
 
     Error = FProgram.LaunchAndSettle(Program);
     QVERIFY2(Error.isEmpty(), qPrintable(Error));
-    const QImage Again = FProgram.GrabClientWhen(
-        [&Shown](const QImage &Client) { return Client.copy(ValuesStrip) == Shown; }, &Met)
-                             .copy(ValuesStrip);
+    const QImage Again
+        = FProgram
+              .GrabClientWhen(
+                  [&Shown](const QImage &Client) { return Client.copy(ValuesStrip) == Shown; },
+                  &Met)
+              .copy(ValuesStrip);
     if (!Met)
         qWarning("%s", qPrintable(TProgramSession::Shot(Again)));
     QVERIFY2(Met, "the next run should start with the values shown, every slider at 0");
