@@ -1,6 +1,7 @@
 #include "Application.h"
 #include "CommandLine.h"
 #include "ProgramInfo.h"
+#include "Settings.h"
 #include "umainfrm.h"
 
 #include <csignal>
@@ -32,6 +33,10 @@ int main(int argc, char *argv[])
     Guarded([&] { Form1 = std::make_unique<TForm1>(); });
     if (!Form1)
         return EXIT_FAILURE;
+    // A window on screen starts as the last one ended; an export draws as a fresh start, and
+    // what the command line asks for wins over what was kept.
+    if (CommandLine.ExportPath.isEmpty() && CommandLine.SpectrumPath.isEmpty())
+        Form1->Settings()->Remember();
     if (const std::optional<int> Status = RunCommandLine(*Form1->Model(), *Form1->PlotChart1, Form1.get(), CommandLine))
         return *Status;
     Form1->show();

@@ -304,7 +304,11 @@ QString TFileCommands::PrintTitle() const
 
 void TFileCommands::Remember(const QString &Path)
 {
-    FLastFolder = QFileInfo(Path).absolutePath();
+    const QString Folder = QFileInfo(Path).absolutePath();
+    if (Folder == FLastFolder)
+        return;
+    FLastFolder = Folder;
+    emit LastFolderChanged(Folder);
 }
 
 void TFileCommands::RememberSetup(const QString &Path)

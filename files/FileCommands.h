@@ -91,12 +91,17 @@ public:
     void Save(const QString &Path);
     void Export(const QString &Path);
 
-    // Where the file dialogs start: the folder of the last file opened, saved or exported in
-    // this run (empty at first). Nothing is kept between runs.
+    // Where the file dialogs start: the folder of the last file opened, saved or exported
+    // (empty at first: the working directory). The window keeps it between runs.
     const QString &LastFolder() const { return FLastFolder; }
+    void SetLastFolder(const QString &Folder) { FLastFolder = Folder; }
     // The printed page's title: the setup's file name while the positions are the ones it
     // opened or saved, else the preset they are, else the program's title.
     QString PrintTitle() const;
+
+signals:
+    // A file was opened, saved or exported in another folder than LastFolder.
+    void LastFolderChanged(const QString &Folder);
 
 protected:
     // Drops of a .fsetup on the window; other drops are refused while dragging.

@@ -40,6 +40,8 @@ public:
 
     // Background of the client area.
     void SetColor(TColor Value);
+    // Room above the client area for a bar (a menu bar) placed there by its owner; 0 at start.
+    void SetViewportTop(int Height) { setViewportMargins(0, Height, 0, 0); }
     // The form's font, inherited by its controls. The family is looked up in fontconfig, then
     // (MS Sans Serif) in the file the platform ships it as. A family that is missing, or that
     // has bitmaps only and the screen's device pixel ratio is not 1, gives way to a scalable sans

@@ -46,12 +46,14 @@ TFormulaCommands::TFormulaCommands(
     QAction *Show = Commands.Add(
         QStringLiteral("ShowFormulaCommand"), tr("Show F&ormula"), {}, [this] { Update(); });
     Show->setCheckable(true);
+    Show->setProperty("remembered", true);
     Show->setToolTip(tr("f(t) = a0 + sum of a_k cos kt + b_k sin kt over the terms in the sum, "
                         "a_k and b_k the real and imaginary sliders / 100"));
     connect(Show, &QAction::toggled, FLabel, &QWidget::setVisible);
     QAction *Polar = Commands.Add(QStringLiteral("FormulaAmplitudePhaseCommand"),
         tr("Formula as Amplitude and &Phase"), {}, [this] { Update(); });
     Polar->setCheckable(true);
+    Polar->setProperty("remembered", true);
     Polar->setToolTip(tr("Each term as A cos(kt - phi), A = sqrt(a^2 + b^2), phi = atan2(b, a); "
                          "a and b the real and imaginary sliders / 100"));
     connect(Polar, &QAction::toggled, this, [this](bool On) {

@@ -26,6 +26,14 @@ void THarmonicLabel::SetColumnCentres(const QList<qreal> &Centres)
     update();
 }
 
+void THarmonicLabel::SetWordColors(const QList<QColor> &Colors)
+{
+    if (Colors == FWordColors)
+        return;
+    FWordColors = Colors;
+    update();
+}
+
 QStringList THarmonicLabel::Words() const
 {
     return text().split(QLatin1Char(' '), Qt::SkipEmptyParts);
@@ -65,7 +73,10 @@ void THarmonicLabel::paintEvent(QPaintEvent *Event)
     for (qsizetype Index = 0; Index < Names.size(); ++Index) {
         const int Left = int(std::lround(WordLeft(Metrics, Names[Index], FColumnCentres[Index])));
         const QRect Place(Left, Contents.top(), Contents.right() + 1 - Left, Contents.height());
-        style()->drawItemText(&Painter, Place, Qt::AlignLeft | Qt::AlignTop, palette(), isEnabled(),
+        QPalette Colors = palette();
+        if (FWordColors.size() == Names.size())
+            Colors.setColor(foregroundRole(), FWordColors[Index]);
+        style()->drawItemText(&Painter, Place, Qt::AlignLeft | Qt::AlignTop, Colors, isEnabled(),
             Names[Index], foregroundRole());
     }
 }

@@ -2,6 +2,7 @@
 
 #include "Form.h"
 
+#include <QColor>
 #include <QLabel>
 #include <QList>
 
@@ -19,6 +20,10 @@ public:
     // number differs from the caption's word count the caption is drawn as a plain label's.
     void SetColumnCentres(const QList<qreal> &Centres);
     const QList<qreal> &ColumnCentres() const { return FColumnCentres; }
+    // A colour for each word, left to right (a legend of the harmonics' colours); none: the
+    // label's own text colour. Drawn only while there is one per column.
+    void SetWordColors(const QList<QColor> &Colors);
+    const QList<QColor> &WordColors() const { return FWordColors; }
 
     // Every word inside the label, a pixel apart from its neighbours, and the line as high as
     // the label at most.
@@ -31,4 +36,5 @@ private:
     QStringList Words() const;
 
     QList<qreal> FColumnCentres;
+    QList<QColor> FWordColors;
 };

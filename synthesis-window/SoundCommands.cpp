@@ -33,6 +33,7 @@ TSoundCommands::TSoundCommands(TSynthesisModel &Model, TCommandList &Commands, Q
         Choice->setObjectName(QStringLiteral("Pitch%1Action").arg(Hz));
         Choice->setCheckable(true);
         Choice->setChecked(Hz == FPitch);
+        Choice->setProperty("remembered", true);
         Choices->addAction(Choice);
         connect(Choice, &QAction::triggered, this, [this, Hz] { PitchChosen(Hz); });
     }
@@ -47,6 +48,7 @@ TSoundCommands::TSoundCommands(TSynthesisModel &Model, TCommandList &Commands, Q
         Choice->setObjectName(Name);
         Choice->setCheckable(true);
         Choice->setChecked(Loudness == FLoudness);
+        Choice->setProperty("remembered", true);
         Loudnesses->addAction(Choice);
         connect(Choice, &QAction::triggered, this, [this, Loudness] { LoudnessChosen(Loudness); });
     };

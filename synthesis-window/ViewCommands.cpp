@@ -90,7 +90,14 @@ QString TViewCommands::HelpNotes()
               "jump (up to half way to the next jump on each side), as a percentage of the "
               "jump's height.\n"
               "Formula: the non-zero terms in the sum with two decimals; Copy Formula puts it on "
-              "the clipboard as text, LaTeX and MathML.");
+              "the clipboard as text, LaTeX and MathML.\n"
+              "Menu bar and values: Show Menu Bar lists the chart menu's commands under File, "
+              "Edit, View, Sound and Help; Show Values writes each slider's position under it, "
+              "the upper row the cos (real) parts, the lower the sin (imaginary) parts. With the "
+              "harmonics shown, their names under the sliders take the curves' colours.\n"
+              "Remembered: the aids, formula, pitch, loudness, values, menu bar, the file "
+              "dialogs' folder and the tool windows' places come back at the next start, the "
+              "sliders never; Restore Defaults returns them to a first start.");
 }
 
 void TViewCommands::ShowHelp()

@@ -10,6 +10,8 @@
 #include "FormulaCommands.h"
 #include "Fourier.h"
 #include "HarmonicLabel.h"
+#include "HarmonicsLayer.h"
+#include "MenuBar.h"
 #include "Pictures.h"
 #include "PlotChart.h"
 #include "PositionsHistory.h"
@@ -17,7 +19,9 @@
 #include "ProgramInfo.h"
 #include "ScrollBar.h"
 #include "SliderUndo.h"
+#include "SliderValues.h"
 #include "SoundCommands.h"
+#include "Settings.h"
 #include "SoundMarkLayer.h"
 #include "SynthesisModel.h"
 #include "TargetCommands.h"
@@ -109,6 +113,7 @@ TForm1::TForm1(QWidget *AOwner, TPlotSink *PlotSink)
     // Only now: no OnChange may fire while the layout is applied.
     ConnectEvents();
     CreateCommands();
+    CreateSettings();
     FormCreate(this);
     // Takes effect when the window first becomes active.
     ScrollBar1->setFocus();
@@ -175,10 +180,6 @@ void TForm1::CreateComponents()
         [this](const QString &Title, const QString &Notes) {
             setWindowTitle(Title.isEmpty() ? tr(ProgramInfo::Title)
                                            : tr("%1 - %2").arg(tr(ProgramInfo::Title), Title));
-            PlotChart1->setToolTip(Notes.isEmpty()
-                    ? QString()
-                    : QStringLiteral("<p style=\"white-space:pre-wrap\">") + Notes.toHtmlEscaped()
-                        + QStringLiteral("</p>"));
             PlotChart1->setWhatsThis(Notes);
         });
     BButReset = Layout.BButReset;
@@ -248,6 +249,31 @@ void TForm1::CreateCommands()
     CreateCoefficientCommands();
     CreateFileCommands();
     CreateSoundCommands();
+    // Also shows the setup's notes as the chart's tooltip.
+    FMenuBarCommands = new TMenuBarCommands(*this, *FCommandList, *PlotChart1, *FModel);
+    FCommandList->AddSeparator();
+    FCommandList->Add(QStringLiteral("RestoreDefaultsCommand"), tr("Restore &Defaults"), {},
+        [this] { FSettings->RestoreDefaults(); });
+}
+
+void TForm1::CreateSettings()
+{
+    FSettings = new TSettings(*this,
+        { { QStringLiteral("CoefficientsWindow"), QStringLiteral("CoefficientsCommand") },
+            { QStringLiteral("SpectrumWindow"), QStringLiteral("SpectrumCommand") },
+            { QStringLiteral("KeyboardHelp"), QStringLiteral("HelpCommand") } });
+    // Each file dialog starts where the last file was opened, saved or exported.
+    FSettings->AddValue(QStringLiteral("Files/LastFolder"), QString(),
+        [this](const QVariant &Folder) { FFileCommands->SetLastFolder(Folder.toString()); });
+    connect(FFileCommands, &TFileCommands::LastFolderChanged, FSettings,
+        [this](const QString &Folder) {
+            FSettings->SetValue(QStringLiteral("Files/LastFolder"), Folder);
+        });
+    FSettings->AddValue(QStringLiteral("Hints/MenuOpened"), false,
+        [this](const QVariant &Opened) { FMenuBarCommands->SetMenuOpened(Opened.toBool()); });
+    connect(FMenuBarCommands, &TMenuBarCommands::MenuOpenedChanged, FSettings,
+        [this](bool Opened) { FSettings->SetValue(QStringLiteral("Hints/MenuOpened"), Opened); });
+    FSettings->TakeDefaults();
 }
 
 void TForm1::CreateSoundCommands()
@@ -260,13 +286,14 @@ void TForm1::CreateSoundCommands()
 void TForm1::CreateFileCommands()
 {
     // A printed page is titled with the preset the sliders hold, by its button's caption.
-    auto *Files
+    FFileCommands
         = new TFileCommands(*FModel, *PlotChart1, *this, [](const TSliderPositions &Positions) {
               for (const TPresetRow &Row : PresetTable)
                   if (Row.Positions == Positions)
                       return PresetCaption(Row.Id);
               return QString();
           });
+    TFileCommands *Files = FFileCommands;
     TCommandList &List = *FCommandList;
     List.AddSeparator();
     List.Add(QStringLiteral("OpenSetupCommand"), tr("Open Setup..."),
@@ -294,7 +321,17 @@ void TForm1::CreateTeachingAidCommands()
             continue;
         Aid->SetToggle(FCommandList->Add(Aid->CommandName(), Aid->CommandText(),
             Aid->CommandKeys(), [Aid] { Aid->ToggleChanged(); }));
+        Aid->Toggle()->setProperty("remembered", true);
+        // With the harmonics on, their names under the sliders take the curves' colours.
+        if (auto *Harmonics = qobject_cast<THarmonicsLayer *>(Aid))
+            connect(Harmonics, &TAidLayer::ShownChanged, Label1, [this](bool Shown) {
+                QList<QColor> Colors;
+                for (int Harmonic = 0; Shown && Harmonic < int(TermCount); ++Harmonic)
+                    Colors << THarmonicsLayer::HarmonicColor(Harmonic);
+                static_cast<THarmonicLabel *>(Label1)->SetWordColors(Colors);
+            });
     }
+    new TSliderValues(FScrollBars, *FCommandList, this);
     FCommandList->AddSeparator();
     FTermsCommands = new TTermsCommands(*FModel, *FCommandList, FScrollBars, this);
     new TTargetCommands(*FModel, *FCommandList, this);
@@ -313,6 +350,7 @@ void TForm1::ShowContextMenu(const QPoint &Pos)
     FContextMenu->clear();
     FContextMenu->addActions(Menu);
     FContextMenu->popup(PlotChart1->mapToGlobal(Pos));
+    FMenuBarCommands->MenuOpened();
 }
 
 void TForm1::CreateCoefficientCommands()

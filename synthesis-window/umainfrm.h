@@ -19,11 +19,14 @@ class QUndoStack;
 class TCoefficientsWindow;
 class TCommandList;
 class TFastFourier;
+class TFileCommands;
 class TFormulaCommands;
 class TPlotChart;
 class TPlotSink;
 class TPositionsHistory;
+class TMenuBarCommands;
 class TScrollBar;
+class TSettings;
 class TSpectrumWindow;
 class TSynthesisModel;
 class TTeachingAids;
@@ -113,6 +116,11 @@ public:
     // Show Formula and Copy Formula.
     TFormulaCommands *FormulaCommands() const { return FFormulaCommands; }
 
+    // The view preferences kept between runs; nothing is read or written until its Remember().
+    TSettings *Settings() const { return FSettings; }
+    // Show Menu Bar, About and the chart's hint.
+    TMenuBarCommands *MenuBarCommands() const { return FMenuBarCommands; }
+
     // Opens the context menu at Pos (chart coordinates), built from the command list's menu.
     void ShowContextMenu(const QPoint &Pos);
 
@@ -141,6 +149,8 @@ private:
     void CreateFileCommands();
     // Harmonics, ideal waveform, readout, fit, reset zoom, key 0 and the keyboard help.
     void CreateTeachingAidCommands();
+    // Last, once every command exists: their states now are a fresh start's.
+    void CreateSettings();
 
     std::array<TScrollBar *, Synthesis::SliderCount> FScrollBars {};
     TPositionsHistory *FHistory = nullptr;
@@ -153,4 +163,7 @@ private:
     TTeachingAids *FTeachingAids = nullptr;
     TTermsCommands *FTermsCommands = nullptr;
     TFormulaCommands *FFormulaCommands = nullptr;
+    TFileCommands *FFileCommands = nullptr;
+    TSettings *FSettings = nullptr;
+    TMenuBarCommands *FMenuBarCommands = nullptr;
 };

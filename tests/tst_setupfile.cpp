@@ -513,7 +513,7 @@ void TstSetupFile::openAppliesTermsTargetAndText()
     // A plain setup clears the title and the notes.
     Files->Open(Write(QStringLiteral("plain.fsetup"), Setup(Terms)));
     QCOMPARE(FForm->windowTitle(), QLatin1String(ProgramInfo::Title));
-    QVERIFY(FForm->PlotChart1->toolTip().isEmpty());
+    QVERIFY(!FForm->PlotChart1->toolTip().contains(QLatin1String("wiggles")));
     QCOMPARE(Model.Target(), iwNone);
 }
 

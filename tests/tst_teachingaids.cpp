@@ -169,7 +169,8 @@ void TstTeachingAids::menuListsTheAidsInOrder()
     }
     const QStringList Expected { QStringLiteral("Show Harmonics H checkable"),
         QStringLiteral("Show Ideal Waveform I checkable"),
-        QStringLiteral("Show Readout R checkable"), QStringLiteral("-"), QStringLiteral("Terms "),
+        QStringLiteral("Show Readout R checkable"), QStringLiteral("Show Values V checkable"),
+        QStringLiteral("-"), QStringLiteral("Terms "),
         QStringLiteral("Build Up B"), QStringLiteral("Target "),
         QStringLiteral("Show Formula  checkable"),
         QStringLiteral("Formula as Amplitude and Phase  checkable"),
@@ -183,7 +184,9 @@ void TstTeachingAids::menuListsTheAidsInOrder()
         QStringLiteral("-"), QStringLiteral("Copy Image Ctrl+C"), QStringLiteral("Export... Ctrl+E"),
         QStringLiteral("Print... Ctrl+P"), QStringLiteral("-"),
         QStringLiteral("Play Sound P checkable"), QStringLiteral("Pitch "),
-        QStringLiteral("Loudness ") };
+        QStringLiteral("Loudness "), QStringLiteral("-"),
+        QStringLiteral("Show Menu Bar Ctrl+Shift+M checkable"), QStringLiteral("About "),
+        QStringLiteral("-"), QStringLiteral("Restore Defaults ") };
     QCOMPARE(Listed, Expected);
     QVERIFY(!Harmonics()->Shown() && !Ideal()->Shown() && !Readout()->Shown());
 }

@@ -139,6 +139,12 @@ QString TXSession::LaunchProgram(
     FProgram = std::make_unique<QProcess>();
     auto Environment = QProcessEnvironment::systemEnvironment();
     Environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("xcb"));
+    QString Config = FConfigHome;
+    if (Config.isEmpty()) {
+        FFreshConfig = std::make_unique<QTemporaryDir>();
+        Config = FFreshConfig->path();
+    }
+    Environment.insert(QStringLiteral("XDG_CONFIG_HOME"), Config);
     FProgram->setProcessEnvironment(Environment);
     FProgram->setProcessChannelMode(QProcess::MergedChannels);
     FProgram->start(Program, Arguments);

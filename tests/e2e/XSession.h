@@ -6,6 +6,7 @@
 #include <QRect>
 #include <QString>
 #include <QStringList>
+#include <QTemporaryDir>
 
 #include <functional>
 #include <memory>
@@ -55,6 +56,10 @@ public:
     // Returns an empty string, or why it failed.
     QString StartWindowManager(int TimeoutMs);
 
+    // Where launched programs keep their settings (XDG_CONFIG_HOME): Folder, or, while it is
+    // empty (at start), a fresh folder for every launch, so that no run sees what an earlier
+    // one kept.
+    void SetConfigHome(const QString &Folder) { FConfigHome = Folder; }
     // Starts Program with QT_QPA_PLATFORM=xcb; ends an earlier one first (KillProgram).
     QString LaunchProgram(const QString &Program, int TimeoutMs, const QStringList &Arguments = {});
     // The top-level window of the launched program titled exactly Title, once the window manager
@@ -112,4 +117,6 @@ private:
     std::unique_ptr<QProcess> FWindowManager;
     std::unique_ptr<QProcess> FProgram;
     qint64 FPid = 0;
+    QString FConfigHome;
+    std::unique_ptr<QTemporaryDir> FFreshConfig;
 };
