@@ -6,6 +6,7 @@
 #include "PlotChart.h"
 #include "ScrollBar.h"
 #include "SynthesisModel.h"
+#include "ToolWindowPlacement.h"
 
 #include <QAction>
 #include <QWidget>
@@ -95,8 +96,13 @@ QString TViewCommands::HelpNotes()
 
 void TViewCommands::ShowHelp()
 {
-    if (!FHelp)
+    if (!FHelp) {
         FHelp = new TKeyboardHelp(FWindow);
+        FHelp->adjustSize();
+        // Beside the window, and never over the chart.
+        PlaceBeside(*FHelp, FWindow->frameGeometry(),
+            FChart ? QRect(FChart->mapToGlobal(QPoint(0, 0)), FChart->size()) : QRect());
+    }
     FHelp->SetCommands(FCommands.All());
     // An open worksheet's notes come first: they are what its author wants read.
     const QString &Setup = FModel.SetupNotes();

@@ -13,6 +13,7 @@
 #include "Pictures.h"
 #include "PlotChart.h"
 #include "PositionsHistory.h"
+#include "PresentationStyle.h"
 #include "Presets.h"
 #include "ProgramInfo.h"
 #include "ScrollBar.h"
@@ -25,6 +26,7 @@
 #include "TermsCommands.h"
 #include "TermsMask.h"
 #include "ViewCommands.h"
+#include "WindowScale.h"
 #include "ui_umainfrm.h"
 
 #include <QAction>
@@ -109,6 +111,10 @@ TForm1::TForm1(QWidget *AOwner, TPlotSink *PlotSink)
     // Only now: no OnChange may fire while the layout is applied.
     ConnectEvents();
     CreateCommands();
+    FWindowScale = new TWindowScale(*this, *PlotChart1, *FCommandList);
+    connect(FWindowScale, &TWindowScale::ScaleChanged, this, &TForm1::PlaceHarmonicNames);
+    FPresentationStyle = new TPresentationStyle(
+        *PlotChart1, { FScrollBars.begin(), FScrollBars.end() }, *FCommandList, this);
     FormCreate(this);
     // Takes effect when the window first becomes active.
     ScrollBar1->setFocus();
@@ -189,13 +195,26 @@ void TForm1::CreateComponents()
     Label1 = Layout.Label1;
     BButTriangle = Layout.BButTriangle;
 
+    PlaceHarmonicNames();
+}
+
+void TForm1::PlaceHarmonicNames()
+{
     // The spaces of the caption cannot place the names under their sliders in every font.
+    auto *Names = qobject_cast<THarmonicLabel *>(Label1);
+    if (!Names)
+        return;
     QList<qreal> Centres;
     for (std::size_t Column = 0; Column < TermCount; ++Column) {
         const QRect Slider = FScrollBars[Column]->geometry();
         Centres << Slider.x() + Slider.width() / 2.0 - Label1->x();
     }
-    Layout.Label1->SetColumnCentres(Centres);
+    Names->SetColumnCentres(Centres);
+}
+
+QRect TForm1::ChartOnScreen() const
+{
+    return QRect(PlotChart1->mapToGlobal(QPoint(0, 0)), PlotChart1->size());
 }
 
 void TForm1::ConfigureControls()
@@ -362,7 +381,7 @@ void TForm1::ShowSpectrumWindow()
         QRect Taken = frameGeometry();
         if (FCoefficientsWindow && FCoefficientsWindow->isVisible())
             Taken |= FCoefficientsWindow->frameGeometry();
-        PlaceBeside(*FSpectrumWindow, Taken);
+        PlaceBeside(*FSpectrumWindow, Taken, ChartOnScreen());
         // Terms out of the sum are drawn hollow.
         FSpectrumWindow->SetTermsInSum(FModel->Terms());
         connect(FModel, &TSynthesisModel::TermsChanged, FSpectrumWindow,
@@ -386,7 +405,7 @@ void TForm1::ShowCoefficientsWindow()
 {
     if (!FCoefficientsWindow) {
         FCoefficientsWindow = new TCoefficientsWindow(*FModel, this);
-        FCoefficientsWindow->PlaceBeside(frameGeometry());
+        FCoefficientsWindow->PlaceBeside(frameGeometry(), ChartOnScreen());
     }
     FCoefficientsWindow->show();
     FCoefficientsWindow->raise();

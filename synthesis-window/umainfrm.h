@@ -23,11 +23,13 @@ class TFormulaCommands;
 class TPlotChart;
 class TPlotSink;
 class TPositionsHistory;
+class TPresentationStyle;
 class TScrollBar;
 class TSpectrumWindow;
 class TSynthesisModel;
 class TTeachingAids;
 class TTermsCommands;
+class TWindowScale;
 
 // The module flag of the main window: while false, ScrollBar8Change loads the spectrum but
 // neither transforms nor draws. False at program start; FormCreate sets it, the presets clear
@@ -113,6 +115,11 @@ public:
     // Show Formula and Copy Formula.
     TFormulaCommands *FormulaCommands() const { return FFormulaCommands; }
 
+    // The content scale: Grow with Window, full screen and the hand scale.
+    TWindowScale *WindowScale() const { return FWindowScale; }
+    // The presentation style's command and state.
+    TPresentationStyle *PresentationStyle() const { return FPresentationStyle; }
+
     // Opens the context menu at Pos (chart coordinates), built from the command list's menu.
     void ShowContextMenu(const QPoint &Pos);
 
@@ -128,6 +135,10 @@ private:
     // The stored waveform Preset, its step named after its caption.
     void ApplyPreset(TPreset Preset, QObject *Sender);
     void ApplyZoom(const TZoomState &Zoom);
+    // Centres each word of the harmonic label under its slider column, as they are placed now.
+    void PlaceHarmonicNames();
+    // The rectangle tool windows keep clear of: the chart, on the screen.
+    QRect ChartOnScreen() const;
     // The terms in the sum "up to x UpTo", redrawn; with Record one undo step.
     void ApplyTerms(int UpTo, bool Record);
 
@@ -153,4 +164,6 @@ private:
     TTeachingAids *FTeachingAids = nullptr;
     TTermsCommands *FTermsCommands = nullptr;
     TFormulaCommands *FFormulaCommands = nullptr;
+    TWindowScale *FWindowScale = nullptr;
+    TPresentationStyle *FPresentationStyle = nullptr;
 };

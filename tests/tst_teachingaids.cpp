@@ -183,7 +183,11 @@ void TstTeachingAids::menuListsTheAidsInOrder()
         QStringLiteral("-"), QStringLiteral("Copy Image Ctrl+C"), QStringLiteral("Export... Ctrl+E"),
         QStringLiteral("Print... Ctrl+P"), QStringLiteral("-"),
         QStringLiteral("Play Sound P checkable"), QStringLiteral("Pitch "),
-        QStringLiteral("Loudness ") };
+        QStringLiteral("Loudness "), QStringLiteral("-"),
+        QStringLiteral("Grow with Window Ctrl+Shift+G checkable"),
+        QStringLiteral("Full Screen F11 checkable"), QStringLiteral("Larger Ctrl++"),
+        QStringLiteral("Smaller Ctrl+-"), QStringLiteral("Actual Size Ctrl+0"),
+        QStringLiteral("Presentation Style Ctrl+Shift+P checkable") };
     QCOMPARE(Listed, Expected);
     QVERIFY(!Harmonics()->Shown() && !Ideal()->Shown() && !Readout()->Shown());
 }
