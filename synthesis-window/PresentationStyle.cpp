@@ -13,8 +13,8 @@ TPresentationStyle::TPresentationStyle(
 {
     for (TScrollBar *Slider : Sliders)
         FSliders.emplace_back(Slider);
-    FCommand = Commands.Add(QStringLiteral("PresentationStyleCommand"),
-        tr("&Presentation Style"), { QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_P) },
+    FCommand = Commands.Add(QStringLiteral("PresentationStyleCommand"), tr("&Presentation Style"),
+        { QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_P) },
         [this] { SetOn(FCommand->isChecked()); });
     FCommand->setCheckable(true);
     // The settings keep what a teacher asks for once.

@@ -18,8 +18,8 @@ class TPresentationStyle : public QObject
 
 public:
     // Adds Presentation Style to Commands.
-    TPresentationStyle(TPlotChart &Chart, std::vector<TScrollBar *> Sliders,
-        TCommandList &Commands, QObject *Owner);
+    TPresentationStyle(TPlotChart &Chart, std::vector<TScrollBar *> Sliders, TCommandList &Commands,
+        QObject *Owner);
 
     bool IsOn() const { return FOn; }
     void SetOn(bool Value);

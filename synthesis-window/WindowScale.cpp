@@ -60,9 +60,9 @@ TWindowScale::TWindowScale(TForm &Form, TPlotChart &Chart, TCommandList &Command
     Commands.Add(QStringLiteral("ActualSizeCommand"), tr("&Actual Size"),
         { QKeySequence(Qt::CTRL | Qt::Key_0) }, [this] { ActualSize(); });
     // Escape belongs to other commands too; it leaves full screen only while there is one.
-    FLeaveFullScreenCommand = Commands.AddHidden(QStringLiteral("LeaveFullScreenCommand"),
-        tr("Leave full screen"), { QKeySequence(Qt::Key_Escape) },
-        [this] { SetFullScreen(false); });
+    FLeaveFullScreenCommand
+        = Commands.AddHidden(QStringLiteral("LeaveFullScreenCommand"), tr("Leave full screen"),
+            { QKeySequence(Qt::Key_Escape) }, [this] { SetFullScreen(false); });
     FLeaveFullScreenCommand->setEnabled(false);
 
     Form.installEventFilter(this);

@@ -29,8 +29,10 @@ std::optional<QPoint> ToolWindowPosition(
     const QRect Clear = Keep.isEmpty() ? Frame : Keep;
     const int RightEdge = Available.left() + Available.width() - Outer.width();
     const int BottomEdge = Available.top() + Available.height() - Outer.height();
-    const int Middle = std::clamp(Clear.top(), Available.top(), std::max(Available.top(), BottomEdge));
-    const int Centre = std::clamp(Clear.left(), Available.left(), std::max(Available.left(), RightEdge));
+    const int Middle
+        = std::clamp(Clear.top(), Available.top(), std::max(Available.top(), BottomEdge));
+    const int Centre
+        = std::clamp(Clear.left(), Available.left(), std::max(Available.left(), RightEdge));
     const QPoint Candidates[] = { { RightEdge, Middle }, { Available.left(), Middle },
         { Centre, BottomEdge }, { Centre, Available.top() } };
     for (const QPoint &Candidate : Candidates) {
