@@ -31,8 +31,13 @@ TWindowScale::TWindowScale(TForm &Form, TPlotChart &Chart, TCommandList &Command
     , FChart(&Chart)
 {
     QWidget *Area = Form.ClientArea();
-    for (QWidget *Control : Area->findChildren<QWidget *>(Qt::FindDirectChildrenOnly))
+    QRect Extent;
+    for (QWidget *Control : Area->findChildren<QWidget *>(Qt::FindDirectChildrenOnly)) {
         FDesigned.push_back({ Control, Control->geometry() });
+        Extent |= Control->geometry();
+    }
+    FContentSize = QSize(Extent.right() + 1 + std::max(0, Extent.left()),
+        Extent.bottom() + 1 + std::max(0, Extent.top()));
     FDesignedMinimum = Area->minimumSize();
     const QVariant Width = Area->property("Width");
     const QVariant Height = Area->property("Height");
@@ -170,10 +175,10 @@ void TWindowScale::Apply()
     QPoint Offset;
     if (FGrowWithWindow || FullScreen()) {
         const QSize Area = FForm.size();
-        const double Fit = FitScale(Area, FDesignSize);
+        const double Fit = FitScale(Area, FContentSize);
         if (Fit > Scale + ScaleEpsilon) {
             Scale = Fit;
-            const QSize Content = ScaledRect(QRect(QPoint(), FDesignSize), Scale, QPoint()).size();
+            const QSize Content = ScaledRect(QRect(QPoint(), FContentSize), Scale, QPoint()).size();
             Offset = QPoint(std::max(0, (Area.width() - Content.width()) / 2),
                 std::max(0, (Area.height() - Content.height()) / 2));
         }

@@ -22,9 +22,9 @@ class TPlotChart;
 // taken from them, so that going back to 1 gives the designed window exactly.
 //
 // The scale in force is the hand scale (ZoomIn, ZoomOut, ActualSize; 1 at start) or, with Grow
-// with Window on or in full screen, the largest that fits the window when that is larger,
-// centred. Adds Grow with Window, Full Screen, the three hand-scale commands and a hidden Escape
-// that leaves full screen to Commands, after a separator.
+// with Window on or in full screen, the largest at which the content fits the window when that
+// is larger, centred. Adds Grow with Window, Full Screen, the three hand-scale commands and a
+// hidden Escape that leaves full screen to Commands, after a separator.
 class TWindowScale : public QObject
 {
     Q_OBJECT
@@ -41,8 +41,11 @@ public:
     // Where the scaled content's top-left corner is in the client area: (0, 0) but when grown
     // to fit and centred.
     QPoint Offset() const { return FOffset; }
-    // The size the designed controls take (the stored layout's window size) at scale 1.
+    // The stored layout's window size, frame included: the hand scale's window is this times it.
     QSize DesignSize() const { return FDesignSize; }
+    // What growing fits into the window and centres: the designed controls with, right and
+    // below, the margins they keep left and above.
+    QSize ContentSize() const { return FContentSize; }
 
     // The scale chosen by hand, clamped to SmallestHandScale .. LargestHandScale; setting it
     // resizes the window to the design size times it, within the screen's free area.
@@ -99,6 +102,7 @@ private:
     std::vector<TDesigned> FDesigned;
     std::vector<TFollower> FFollowers;
     QSize FDesignSize;
+    QSize FContentSize;
     QSize FDesignedMinimum;
     double FScale = 1.0;
     QPoint FOffset;

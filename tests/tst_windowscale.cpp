@@ -136,11 +136,12 @@ void TstWindowScale::growFillsTheWindowCentred_data()
     QTest::addColumn<QSize>("Size");
     QTest::addColumn<double>("Scale");
     QTest::addColumn<QPoint>("Offset");
-    QTest::newRow("twice the design") << QSize(1326, 952) << 2.0 << QPoint(0, 0);
-    // Height bounds it: 1060 / 476; the width left over is shared on both sides.
-    QTest::newRow("wide, centred across") << QSize(1900, 1060) << 1060.0 / 476 << QPoint(212, 0);
-    // Width bounds it: 800 / 663.
-    QTest::newRow("tall, centred down") << QSize(800, 900) << 800.0 / 663 << QPoint(0, 163);
+    // The content: the controls to 649x437 with their left and top margins (12, 10) again.
+    QTest::newRow("twice the content") << QSize(1322, 894) << 2.0 << QPoint(0, 0);
+    // Height bounds it: 1060 / 447; the width left over is shared on both sides.
+    QTest::newRow("wide, centred across") << QSize(1900, 1060) << 1060.0 / 447 << QPoint(166, 0);
+    // Width bounds it: 800 / 661.
+    QTest::newRow("tall, centred down") << QSize(800, 900) << 800.0 / 661 << QPoint(0, 179);
     QTest::newRow("smaller keeps the design") << QSize(500, 400) << 1.0 << QPoint(0, 0);
 }
 
@@ -166,7 +167,7 @@ void TstWindowScale::growFillsTheWindowCentred()
         // The content's right and bottom margins equal the left and top ones, give or take a
         // pixel of rounding.
         const QRect Content
-            = TWindowScale::ScaledRect(QRect(QPoint(), Window.DesignSize()), Scale, Offset);
+            = TWindowScale::ScaledRect(QRect(QPoint(), Window.ContentSize()), Scale, Offset);
         QVERIFY2(qAbs((Size.width() - 1 - Content.right()) - Content.left()) <= 1,
             qPrintable(QString::number(Content.left())));
         QVERIFY2(qAbs((Size.height() - 1 - Content.bottom()) - Content.top()) <= 1,
@@ -262,7 +263,7 @@ void TstWindowScale::fullScreenGrowsAndEscapeLeaves()
     Full->trigger();
     QTRY_COMPARE(FForm->size(), FForm->screen()->geometry().size());
     QVERIFY(FForm->isFullScreen() && Full->isChecked() && Leave->isEnabled());
-    QCOMPARE(FForm->WindowScale()->Scale(), 1080.0 / 476);
+    QCOMPARE(FForm->WindowScale()->Scale(), 1080.0 / 447);
     Leave->trigger();
     QTRY_VERIFY(!FForm->isFullScreen());
     QVERIFY(!Full->isChecked() && !Leave->isEnabled());
