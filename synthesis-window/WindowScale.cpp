@@ -4,6 +4,7 @@
 #include "Form.h"
 #include "PlotChart.h"
 
+#include <QAbstractButton>
 #include <QAction>
 #include <QEvent>
 #include <QMenu>
@@ -33,12 +34,15 @@ TWindowScale::TWindowScale(TForm &Form, TPlotChart &Chart, TCommandList &Command
     QWidget *Area = Form.ClientArea();
     QRect Extent;
     for (QWidget *Control : Area->findChildren<QWidget *>(Qt::FindDirectChildrenOnly)) {
-        FDesigned.push_back({ Control, Control->geometry() });
+        const auto *Button = qobject_cast<QAbstractButton *>(Control);
+        FDesigned.push_back(
+            { Control, Control->geometry(), Button ? Button->iconSize() : QSize() });
         Extent |= Control->geometry();
     }
     FContentSize = QSize(Extent.right() + 1 + std::max(0, Extent.left()),
         Extent.bottom() + 1 + std::max(0, Extent.top()));
     FDesignedMinimum = Area->minimumSize();
+    FDesignedFontPixels = Form.font().pixelSize();
     const QVariant Width = Area->property("Width");
     const QVariant Height = Area->property("Height");
     FDesignSize = Width.isValid() && Height.isValid() ? QSize(Width.toInt(), Height.toInt())
@@ -197,6 +201,9 @@ void TWindowScale::Apply()
                 ? Designed.Geometry
                 : ScaledRect(Designed.Geometry, Scale, Offset);
             Designed.Control->setGeometry(Rect);
+            if (auto *Button = qobject_cast<QAbstractButton *>(Designed.Control.data());
+                Button && Designed.IconSize.isValid())
+                Button->setIconSize(Scale == 1.0 ? Designed.IconSize : Designed.IconSize * Scale);
             Extent |= Rect;
         }
         FForm.ClientArea()->setMinimumSize(Scale == 1.0 && Offset.isNull()
@@ -204,8 +211,20 @@ void TWindowScale::Apply()
                 : QSize(Extent.right() + 1, Extent.bottom() + 1));
         // After the geometry: the stand-in font is sized against the controls as they are.
         FForm.SetFontScale(Scale);
-        if (FChart)
+        if (FChart) {
+            // The chart scales its own text: it takes the form's family at the designed size,
+            // and at 1 inherits the form's font again.
+            QFont ChartFont;
+            if (Scale != 1.0) {
+                ChartFont = FForm.font();
+                if (FDesignedFontPixels > 0)
+                    ChartFont.setPixelSize(FDesignedFontPixels);
+                else
+                    ChartFont.setPointSizeF(ChartFont.pointSizeF() / Scale);
+            }
+            FChart->setFont(ChartFont);
             FChart->SetScale(Scale);
+        }
     }
     FollowToolWindows();
     FApplying = false;

@@ -81,6 +81,7 @@ private:
     {
         QPointer<QWidget> Control;
         QRect Geometry;
+        QSize IconSize; // a button's; empty for other controls
     };
     struct TFollower
     {
@@ -104,6 +105,7 @@ private:
     QSize FDesignSize;
     QSize FContentSize;
     QSize FDesignedMinimum;
+    int FDesignedFontPixels = 0; // the form font's, 0 for one in points
     double FScale = 1.0;
     QPoint FOffset;
     double FHandScale = 1.0;

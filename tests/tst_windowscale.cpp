@@ -56,6 +56,7 @@ private:
     std::map<QString, QRect> FDesigned;
     QFont FDesignedFont;
     QSize FDesignedMinimum;
+    QSize FDesignedIconSize;
 };
 
 void TstWindowScale::init()
@@ -65,6 +66,7 @@ void TstWindowScale::init()
     FDesigned = Geometries();
     FDesignedFont = FForm->font();
     FDesignedMinimum = FForm->ClientArea()->minimumSize();
+    FDesignedIconSize = FForm->BButExit->iconSize();
 }
 
 void TstWindowScale::cleanup()
@@ -123,6 +125,9 @@ void TstWindowScale::handScaleScalesEveryControlFontAndChart()
     QCOMPARE(FForm->font().pixelSize(), qRound(FDesignedFont.pixelSize() * Scale));
     QCOMPARE(FForm->BButExit->font().pixelSize(), qRound(FDesignedFont.pixelSize() * Scale));
     QCOMPARE(FForm->PlotChart1->Scale(), Scale);
+    // The chart scales its text itself, from the designed size: once, not twice.
+    QCOMPARE(FForm->PlotChart1->TextFont().pixelSize(), qRound(FDesignedFont.pixelSize() * Scale));
+    QCOMPARE(FForm->BButExit->iconSize(), FDesignedIconSize * Scale);
     // The harmonic names follow their sliders.
     const auto *Names = qobject_cast<THarmonicLabel *>(FForm->Label1);
     QVERIFY(Names);
@@ -192,6 +197,8 @@ void TstWindowScale::offGivesTheDesignedWindowBack()
     QVERIFY(!Grow->isChecked());
     QCOMPARE(Geometries(), FDesigned);
     QCOMPARE(FForm->font(), FDesignedFont);
+    QCOMPARE(FForm->PlotChart1->font(), FDesignedFont);
+    QCOMPARE(FForm->BButExit->iconSize(), FDesignedIconSize);
     QCOMPARE(FForm->PlotChart1->Scale(), 1.0);
     QCOMPARE(FForm->ClientArea()->minimumSize(), FDesignedMinimum);
 
