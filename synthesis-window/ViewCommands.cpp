@@ -91,7 +91,12 @@ QString TViewCommands::HelpNotes()
               "jump (up to half way to the next jump on each side), as a percentage of the "
               "jump's height.\n"
               "Formula: the non-zero terms in the sum with two decimals; Copy Formula puts it on "
-              "the clipboard as text, LaTeX and MathML.");
+              "the clipboard as text, LaTeX and MathML.\n"
+              "Window size: Grow with Window lays the whole window out again at the largest "
+              "scale that fits when it is larger than designed, centred; Full Screen does so on "
+              "the whole screen (Escape leaves it); Larger, Smaller and Actual Size set a scale "
+              "from 50% to 400% by hand. Presentation Style draws thicker lines, larger labels "
+              "and strong slider thumbs for a class to follow.");
 }
 
 void TViewCommands::ShowHelp()
