@@ -230,8 +230,8 @@ void TForm::ApplyFormFont()
     for (const QString &Family : Candidates) {
         for (int Size = PixelHeight; Size >= Smallest && !Found; --Size) {
             const QFont Font = FormFont(Family, Size);
-            const bool NoTaller
-                = CapHeight <= 0.0 || QFontMetricsF(Font).capHeight() <= CapHeight + CapSlack * FFontScale;
+            const bool NoTaller = CapHeight <= 0.0
+                || QFontMetricsF(Font).capHeight() <= CapHeight + CapSlack * FFontScale;
             if (NoTaller && TextFitsControls(Font)) {
                 Chosen = Font;
                 Found = true;
