@@ -1,4 +1,5 @@
 #include "CoefficientsWindow.h"
+#include "CommandLine.h"
 #include "CommandList.h"
 #include "HarmonicLabel.h"
 #include "PlotChart.h"
@@ -45,6 +46,8 @@ private slots:
     void toolWindowPosition_data();
     void toolWindowPosition();
     void presentationStyleStrongThumbs();
+    void presentationFromTheCommandLine_data();
+    void presentationFromTheCommandLine();
 
 private:
     QAction *Command(const QString &Name) const { return FForm->CommandList()->Find(Name); }
@@ -354,6 +357,32 @@ void TstWindowScale::presentationStyleStrongThumbs()
     Style->trigger();
     QVERIFY(!FForm->PlotChart1->Presentation());
     QCOMPARE(Slider->grab().toImage(), Before);
+}
+
+void TstWindowScale::presentationFromTheCommandLine_data()
+{
+    QTest::addColumn<QStringList>("Arguments");
+    QTest::addColumn<bool>("On");
+    QTest::newRow("plain") << QStringList() << false;
+    QTest::newRow("presentation") << QStringList { QStringLiteral("--presentation") } << true;
+    QTest::newRow("with a preset") << QStringList { QStringLiteral("--presentation"),
+        QStringLiteral("--preset"), QStringLiteral("square") }
+                                   << true;
+}
+
+// --presentation must start the window in the presentation style, and only it.
+void TstWindowScale::presentationFromTheCommandLine()
+{
+    QFETCH(QStringList, Arguments);
+    QFETCH(bool, On);
+    TCommandLine Line;
+    QCOMPARE(ParseCommandLine(QStringList { QStringLiteral("fourier-synthesis") } + Arguments,
+                 QByteArray(), Line),
+        std::nullopt);
+    QCOMPARE(RunCommandLine(*FForm->Model(), *FForm->PlotChart1, FForm, Line), std::nullopt);
+    QCOMPARE(Command(QStringLiteral("PresentationStyleCommand"))->isChecked(), On);
+    QCOMPARE(FForm->PlotChart1->Presentation(), On);
+    QCOMPARE(FForm->ScrollBar16->StrongThumb(), On);
 }
 
 QTEST_MAIN(TstWindowScale)
