@@ -101,12 +101,15 @@ QString TViewCommands::HelpNotes()
 
 void TViewCommands::ShowHelp()
 {
+    // Beside the window, and never over the chart.
+    const QRect Chart
+        = FChart ? QRect(FChart->mapToGlobal(QPoint(0, 0)), FChart->size()) : QRect();
     if (!FHelp) {
         FHelp = new TKeyboardHelp(FWindow);
         FHelp->adjustSize();
-        // Beside the window, and never over the chart.
-        PlaceBeside(*FHelp, FWindow->frameGeometry(),
-            FChart ? QRect(FChart->mapToGlobal(QPoint(0, 0)), FChart->size()) : QRect());
+        PlaceBeside(*FHelp, FWindow->frameGeometry(), Chart);
+    } else {
+        PlaceOffChart(*FHelp, FWindow->frameGeometry(), Chart);
     }
     FHelp->SetCommands(FCommands.All());
     // An open worksheet's notes come first: they are what its author wants read.

@@ -18,6 +18,8 @@ namespace {
 
 // Within this of 1 a factor is 1: a window a pixel larger than its design stays as designed.
 constexpr double ScaleEpsilon = 1e-6;
+// What a window manager's frame and title bar add to a tool window, and a gap, at most.
+constexpr QSize ToolFrameRoom(24, 48);
 
 bool SameScale(double A, double B)
 {
@@ -240,7 +242,7 @@ void TWindowScale::FollowToolWindows()
         const auto Known = std::find_if(FFollowers.begin(), FFollowers.end(),
             [Child](const TFollower &Follower) { return Follower.Window == Child; });
         if (Known == FFollowers.end())
-            FFollowers.push_back({ Child, Child->font() });
+            FFollowers.push_back({ Child, Child->font(), Child->sizeHint() });
     }
     FFollowers.erase(std::remove_if(FFollowers.begin(), FFollowers.end(),
                          [](const TFollower &Follower) { return !Follower.Window; }),
@@ -252,11 +254,25 @@ void TWindowScale::FollowToolWindows()
 void TWindowScale::ScaleFollower(TFollower &Follower) const
 {
     QFont Font = Follower.Font;
-    if (FScale != 1.0) {
+    double Scale = FScale;
+    // A window grows with its text: no larger than the widest strip the chart leaves free
+    // beside it, frame included, so that it can open there.
+    const QScreen *Screen = FForm.screen();
+    if (Scale > 1.0 && FChart && Screen && !Follower.SizeHint.isEmpty()) {
+        const QRect Available = Screen->availableGeometry();
+        const QRect Chart(FChart->mapToGlobal(QPoint(0, 0)), FChart->size());
+        const int Strip = std::max(Chart.left() - Available.left(),
+                              Available.left() + Available.width() - Chart.left() - Chart.width())
+            - ToolFrameRoom.width();
+        const double Room = std::min(double(Strip) / Follower.SizeHint.width(),
+            double(Available.height() - ToolFrameRoom.height()) / Follower.SizeHint.height());
+        Scale = std::clamp(Room, 1.0, Scale);
+    }
+    if (Scale != 1.0) {
         if (Font.pixelSize() > 0)
-            Font.setPixelSize(std::max(1, int(std::lround(Font.pixelSize() * FScale))));
+            Font.setPixelSize(std::max(1, int(std::floor(Font.pixelSize() * Scale))));
         else
-            Font.setPointSizeF(Font.pointSizeF() * FScale);
+            Font.setPointSizeF(Font.pointSizeF() * Scale);
     }
     if (Follower.Window->font() != Font)
         Follower.Window->setFont(Font);

@@ -87,12 +87,14 @@ private:
     {
         QPointer<QWidget> Window;
         QFont Font;
+        QSize SizeHint; // with Font
     };
 
     // Takes the scale the current mode and window size ask for, when it differs.
     void Apply();
     // The tool windows of the form (its child windows other than menus), once each, with the
-    // font they were built with; each gets that font times the scale.
+    // font they were built with; each gets that font times the scale, or less where a window
+    // that large would find no room beside the chart on the screen.
     void FollowToolWindows();
     void ScaleFollower(TFollower &Follower) const;
     // The window's client size for the hand scale, within the screen's free area.

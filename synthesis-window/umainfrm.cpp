@@ -395,6 +395,8 @@ void TForm1::ShowSpectrumWindow()
             else if (Now && Now->window() == this)
                 FSpectrumWindow->SetHighlighted(-1);
         });
+    } else {
+        PlaceOffChart(*FSpectrumWindow, frameGeometry(), ChartOnScreen());
     }
     FSpectrumWindow->show();
     FSpectrumWindow->raise();
@@ -406,6 +408,8 @@ void TForm1::ShowCoefficientsWindow()
     if (!FCoefficientsWindow) {
         FCoefficientsWindow = new TCoefficientsWindow(*FModel, this);
         FCoefficientsWindow->PlaceBeside(frameGeometry(), ChartOnScreen());
+    } else {
+        PlaceOffChart(*FCoefficientsWindow, frameGeometry(), ChartOnScreen());
     }
     FCoefficientsWindow->show();
     FCoefficientsWindow->raise();

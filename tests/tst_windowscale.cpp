@@ -42,6 +42,7 @@ private slots:
     void handScaleSteps();
     void handScaleResizesTheWindowWithinTheScreen();
     void fullScreenGrowsAndEscapeLeaves();
+    void toolWindowsFollowTheScale_data();
     void toolWindowsFollowTheScale();
     void toolWindowPosition_data();
     void toolWindowPosition();
@@ -281,21 +282,53 @@ void TstWindowScale::fullScreenGrowsAndEscapeLeaves()
     QCOMPARE(Geometries(), FDesigned);
 }
 
-// A tool window opened while the window is grown, or open when it grows, must take the scale.
+void TstWindowScale::toolWindowsFollowTheScale_data()
+{
+    QTest::addColumn<QString>("Command");
+    QTest::newRow("coefficients") << QStringLiteral("CoefficientsCommand");
+    QTest::newRow("spectrum") << QStringLiteral("SpectrumCommand");
+    QTest::newRow("help") << QStringLiteral("HelpCommand");
+}
+
+// A tool window must take the scale where there is room for it beside the chart, and at a
+// scale that leaves no room it must still open off the chart, its text as large as fits.
 void TstWindowScale::toolWindowsFollowTheScale()
 {
-    FForm->WindowScale()->SetHandScale(2.0);
-    QWidget *Coefficients = nullptr;
-    Command(QStringLiteral("CoefficientsCommand"))->trigger();
-    Coefficients = FForm->CoefficientsWindow();
-    QVERIFY(Coefficients);
-    const QFont Plain = QApplication::font(Coefficients);
+    QFETCH(QString, Command);
     const auto Size = [](const QFont &Font) {
-        return Font.pixelSize() > 0 ? double(Font.pixelSize()) : Font.pointSizeF();
+        return Font.pixelSize() > 0 ? Font.pixelSize() : Font.pointSizeF();
     };
-    QCOMPARE(Size(Coefficients->font()), 2.0 * Size(Plain));
+    const auto Opened = [&] {
+        for (QWidget *Child : FForm->findChildren<QWidget *>(Qt::FindDirectChildrenOnly))
+            if (Child->isWindow() && Child->isVisible())
+                return Child;
+        return static_cast<QWidget *>(nullptr);
+    };
+    FForm->WindowScale()->SetHandScale(1.25);
+    this->Command(Command)->trigger();
+    QWidget *Tool = Opened();
+    QVERIFY(Tool);
+    const QFont Plain = QApplication::font(Tool);
+    QVERIFY2(qAbs(Size(Tool->font()) - std::floor(1.25 * Size(Plain))) < 1e-9
+            || qAbs(Size(Tool->font()) - 1.25 * Size(Plain)) < 1e-9,
+        qPrintable(QString::number(Size(Tool->font()))));
     FForm->WindowScale()->SetHandScale(1.0);
-    QCOMPARE(Coefficients->font(), Plain);
+    QCOMPARE(Tool->font(), Plain);
+    Tool->hide();
+
+    // Maximised and grown: the chart leaves the strips either side.
+    FForm->showMaximized();
+    this->Command(QStringLiteral("GrowWithWindowCommand"))->trigger();
+    QTRY_VERIFY(FForm->WindowScale()->Scale() > 2.0);
+    this->Command(Command)->trigger();
+    QVERIFY(Size(Tool->font()) >= Size(Plain));
+    const QRect Chart(FForm->PlotChart1->mapToGlobal(QPoint(0, 0)), FForm->PlotChart1->size());
+    QVERIFY2(!Tool->frameGeometry().intersects(Chart),
+        qPrintable(QStringLiteral("%1,%2 %3x%4")
+                       .arg(Tool->x())
+                       .arg(Tool->y())
+                       .arg(Tool->frameGeometry().width())
+                       .arg(Tool->frameGeometry().height())));
 }
 
 void TstWindowScale::toolWindowPosition_data()

@@ -51,15 +51,32 @@ std::optional<QPoint> ToolWindowPosition(
     return std::nullopt;
 }
 
-void PlaceBeside(QWidget &Window, const QRect &Frame, const QRect &Keep)
+namespace {
+
+void PlaceSized(QWidget &Window, const QSize &Outer, const QRect &Frame, const QRect &Keep)
 {
     const QWidget *Owner = Window.parentWidget();
     const QScreen *Screen = Owner ? Owner->screen() : Window.screen();
     if (!Screen)
         return;
-    // The frame is not known before the first show: allow for borders and a title bar.
-    const QSize Outer = Window.sizeHint() + QSize(16, 40);
     if (const std::optional<QPoint> Place
         = ToolWindowPosition(Outer, Frame, Keep, Screen->availableGeometry()))
         Window.move(*Place);
+}
+
+} // namespace
+
+void PlaceBeside(QWidget &Window, const QRect &Frame, const QRect &Keep)
+{
+    // Its font, and with it its size, may follow the main window's once polished.
+    Window.ensurePolished();
+    // The frame is not known before the first show: allow for borders and a title bar.
+    PlaceSized(Window, Window.sizeHint() + QSize(16, 40), Frame, Keep);
+}
+
+void PlaceOffChart(QWidget &Window, const QRect &Frame, const QRect &Keep)
+{
+    // Shown before, it has its size and frame.
+    if (!Window.isVisible() && Window.frameGeometry().intersects(Keep.isEmpty() ? Frame : Keep))
+        PlaceSized(Window, Window.frameGeometry().size(), Frame, Keep);
 }

@@ -20,3 +20,7 @@ std::optional<QPoint> ToolWindowPosition(
 // system places it. Keep empty: all of Frame must stay uncovered. The screen is the one of
 // Window's parent, the main window.
 void PlaceBeside(QWidget &Window, const QRect &Frame, const QRect &Keep = QRect());
+
+// For a tool window opened again: where it is hidden and would cover Keep (the main window has
+// grown over its place), PlaceBeside; else it keeps the place the user gave it.
+void PlaceOffChart(QWidget &Window, const QRect &Frame, const QRect &Keep);

@@ -131,6 +131,8 @@ private slots:
 
     void growOffKeepsTheDesignedWindow();
     void growOnFillsTheScreen();
+    void toolWindowsLeaveTheChartUncovered_data();
+    void toolWindowsLeaveTheChartUncovered();
     void fullScreenFillsTheScreen();
     void handScaleResizesTheWindow_data();
     void handScaleResizesTheWindow();
@@ -249,6 +251,51 @@ void TstEndToEndProjector::growOnFillsTheScreen()
     // Centred across: the margins left and right of the chart's row differ by little.
     QVERIFY2(Chart.right() > Client.left() + Client.width() * 3 / 4,
         qPrintable(QString::number(Chart.right())));
+}
+
+void TstEndToEndProjector::toolWindowsLeaveTheChartUncovered_data()
+{
+    QTest::addColumn<QString>("Key");
+    QTest::addColumn<QString>("Title");
+    QTest::newRow("coefficients") << QStringLiteral("ctrl+k") << QStringLiteral("Coefficients");
+    QTest::newRow("spectrum") << QStringLiteral("ctrl+m") << QStringLiteral("Spectrum");
+    QTest::newRow("help") << QStringLiteral("F1") << QStringLiteral("Keyboard and Mouse");
+}
+
+// With the window maximised and grown there is no room beside it: a tool window must open at
+// the screen's edge, off the chart, rather than over it.
+void TstEndToEndProjector::toolWindowsLeaveTheChartUncovered()
+{
+    QFETCH(QString, Key);
+    QFETCH(QString, Title);
+    LaunchSquare();
+    TXSession::Keys(QStringLiteral("ctrl+shift+g"));
+    Maximise();
+    const QRect Client = FProgram.ClientOnScreen();
+    bool Met = false;
+    const QImage Screen = ScreenWhen(
+        [&](const QImage &Image) {
+            return ChartOnScreen(Image, Client).width() > 2 * ProgramLayout::Chart.width();
+        },
+        &Met);
+    QVERIFY2(Met, qPrintable(TProgramSession::Shot(Screen)));
+    const QRect Chart = ChartOnScreen(Screen, Client);
+    TXSession::Keys(Key);
+    const quint64 Tool = FProgram.Session().WaitForWindow(Title, TimeoutMs);
+    QVERIFY2(Tool != 0, qPrintable(Title));
+    TWindowPlace Place;
+    QVERIFY(TXSession::WaitUntil(
+        [&] {
+            const TWindowPlace Now = TXSession::Place(Tool);
+            const bool Still = Now.Frame.isValid() && Now.Frame == Place.Frame;
+            Place = Now;
+            return Still;
+        },
+        TimeoutMs));
+    std::printf("%s at %d,%d %dx%d beside the chart at %d,%d %dx%d\n", qPrintable(Title),
+        Place.Frame.x(), Place.Frame.y(), Place.Frame.width(), Place.Frame.height(), Chart.x(),
+        Chart.y(), Chart.width(), Chart.height());
+    QVERIFY2(!Place.Frame.intersects(Chart), qPrintable(TProgramSession::Shot(TXSession::Grab())));
 }
 
 // F11 must fill the screen with the grown content whatever Grow with Window says, and Escape
