@@ -53,6 +53,7 @@ std::optional<QPoint> ToolWindowPosition(
 
 namespace {
 
+// Moves Window, of the outer size Outer, as ToolWindowPosition says.
 void PlaceSized(QWidget &Window, const QSize &Outer, const QRect &Frame, const QRect &Keep)
 {
     const QWidget *Owner = Window.parentWidget();
