@@ -10,6 +10,7 @@
 #include "SpectrumWindow.h"
 #include "SynthesisModel.h"
 
+#include <QAction>
 #include <QBuffer>
 #include <QCommandLineParser>
 #include <QCoreApplication>
@@ -381,6 +382,10 @@ std::optional<int> ParseCommandLine(
                        "opening the window, then exit."),
         QStringLiteral("file"));
     Parser.addOption(SpectrumExport);
+    const QCommandLineOption Presentation(QStringLiteral("presentation"),
+        QStringLiteral("Start in the presentation style: thicker lines, larger labels and strong "
+                       "slider thumbs, for a class to follow."));
+    Parser.addOption(Presentation);
     Parser.addPositionalArgument(QStringLiteral("setup"),
         QStringLiteral("A setup file (.%1) to start from.").arg(QLatin1String(SetupFile::Suffix)),
         QStringLiteral("[SETUP.%1]").arg(QLatin1String(SetupFile::Suffix)));
@@ -416,6 +421,7 @@ std::optional<int> ParseCommandLine(
                                   .arg(Parser.value(Preset), PresetNameList()));
         CommandLine.Preset = QLatin1String(Known->Name);
     }
+    CommandLine.Presentation = Parser.isSet(Presentation);
     if (Parser.isSet(Terms)) {
         bool Number = false;
         const int UpTo = Parser.value(Terms).trimmed().toInt(&Number);
@@ -515,6 +521,11 @@ std::optional<int> RunCommandLine(TSynthesisModel &Model, TPlotChart &Chart, QWi
         }
         if (CommandLine.Terms)
             Model.RequestTerms(*CommandLine.Terms);
+        if (CommandLine.Presentation && Window) {
+            auto *Style = Window->findChild<QAction *>(QStringLiteral("PresentationStyleCommand"));
+            if (Style && !Style->isChecked())
+                Style->trigger();
+        }
         if (CommandLine.ExportPath.isEmpty() && CommandLine.SpectrumPath.isEmpty())
             return std::nullopt;
         if (!CommandLine.ExportPath.isEmpty())

@@ -13,7 +13,7 @@ class TSynthesisModel;
 
 // What the command line asks of this run:
 //   fourier-synthesis [--preset reset|square|saw|halfsine|triangle] [--terms N] [SETUP.fsetup]
-//                     [--export FILE] [--export-spectrum FILE]
+//                     [--export FILE] [--export-spectrum FILE] [--presentation]
 // All empty: the plain program, which reads and writes nothing.
 struct TCommandLine
 {
@@ -22,6 +22,7 @@ struct TCommandLine
     QString ExportPath; // its suffix names a known export type
     QString SpectrumPath; // .csv or .png: the spectrum of the terms in the sum
     std::optional<int> Terms; // the sum up to x Terms, 0..7
+    bool Presentation = false; // start in the presentation style
 };
 
 // What the checks before the application object found.
@@ -60,7 +61,8 @@ TEnvironmentCheck CheckEnvironment(int argc, char **argv);
 std::optional<int> ParseCommandLine(
     const QStringList &Arguments, const QByteArray &MissingDisplay, TCommandLine &Out);
 
-// Applies the preset or the setup and then the terms to the built window, then exports if
+// Applies the preset or the setup and then the terms to the built window, turns the window's
+// presentation style on when asked (its command PresentationStyleCommand), then exports if
 // asked. For an export, a
 // setup that cannot be read or a file that cannot be written prints the message on stderr with
 // status 1, and an export ends the run with status 0. For the window, a setup that cannot be

@@ -175,6 +175,14 @@ void TForm::SetFormFont(const QString &Family, int PixelHeight, TColor Color)
     FClientArea->setPalette(Palette);
 }
 
+void TForm::SetFontScale(qreal Scale)
+{
+    if (!(Scale > 0.0) || qFuzzyCompare(Scale, FFontScale))
+        return;
+    FFontScale = Scale;
+    ApplyFormFont();
+}
+
 void TForm::LayoutLoaded()
 {
     setWindowTitle(FClientArea->windowTitle());
@@ -199,25 +207,31 @@ void TForm::ApplyFormFont()
         return;
     FFontRatio = devicePixelRatioF();
     const bool Present = FamilyPresent(FFontFamily);
-    // Qt draws a bitmap font's strike at its own size whatever the ratio, letters spread apart.
-    if (Present && (qFuzzyCompare(FFontRatio, 1.0) || QFontDatabase::isScalable(FFontFamily))) {
-        setFont(FormFont(FFontFamily, FFontPixelHeight));
+    const bool Unscaled = qFuzzyCompare(FFontScale, 1.0);
+    const int PixelHeight = std::max(1, qRound(FFontPixelHeight * FFontScale));
+    // Qt draws a bitmap font's strike at its own size whatever the ratio or the size asked for,
+    // letters spread apart.
+    if (Present
+        && ((Unscaled && qFuzzyCompare(FFontRatio, 1.0))
+            || QFontDatabase::isScalable(FFontFamily))) {
+        setFont(FormFont(FFontFamily, PixelHeight));
         return;
     }
 
     // The family's own capitals, where it is there, set how tall the stand-in's may be, so the
-    // text looks the same size as at ratio 1.
-    const qreal CapHeight
-        = Present ? QFontMetricsF(FormFont(FFontFamily, FFontPixelHeight)).capHeight() : 0.0;
+    // text looks the same size as at ratio 1 (and the scale's multiple of it).
+    const qreal CapHeight = Present
+        ? QFontMetricsF(FormFont(FFontFamily, FFontPixelHeight)).capHeight() * FFontScale
+        : 0.0;
     const QStringList Candidates = FallbackCandidates();
-    const int Smallest = std::max(1, FFontPixelHeight * SmallestFallbackShare / 4);
+    const int Smallest = std::max(1, PixelHeight * SmallestFallbackShare / 4);
     QFont Chosen = FormFont(Candidates.value(0), Smallest);
     bool Found = false;
     for (const QString &Family : Candidates) {
-        for (int Size = FFontPixelHeight; Size >= Smallest && !Found; --Size) {
+        for (int Size = PixelHeight; Size >= Smallest && !Found; --Size) {
             const QFont Font = FormFont(Family, Size);
-            const bool NoTaller
-                = CapHeight <= 0.0 || QFontMetricsF(Font).capHeight() <= CapHeight + CapSlack;
+            const bool NoTaller = CapHeight <= 0.0
+                || QFontMetricsF(Font).capHeight() <= CapHeight + CapSlack * FFontScale;
             if (NoTaller && TextFitsControls(Font)) {
                 Chosen = Font;
                 Found = true;

@@ -50,6 +50,11 @@ public:
     // family is named on stderr once, with the package that provides it. The choice is
     // made again when the window moves to a screen of another ratio.
     void SetFormFont(const QString &Family, int PixelHeight, TColor Color);
+    // Scale times the form font's pixel height, for a window whose content is drawn larger. Any
+    // scale but 1 takes the scalable stand-in, as another device pixel ratio does, sized against
+    // the controls as they are now (so scale their geometry first). 1 by default.
+    void SetFontScale(qreal Scale);
+    qreal FontScale() const { return FFontScale; }
 
     // The file tried for MS Sans Serif when fontconfig lacks it; tests pass an empty path to
     // start as on a machine without the font. Call before the first form sets its font.
@@ -77,4 +82,5 @@ private:
     QString FFontFamily;
     int FFontPixelHeight = 0;
     qreal FFontRatio = 0.0; // the ratio the font was chosen for
+    qreal FFontScale = 1.0;
 };

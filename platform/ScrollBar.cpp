@@ -19,6 +19,11 @@
 namespace {
 
 constexpr int FocusFrameWidth = 2;
+// The strong thumb: a saturated blue that stands out on the light track, in an outline dark
+// enough against both; the outline is this share of the slider's width, a pixel at least.
+constexpr QRgb StrongThumbFill = 0xff0050d0;
+constexpr QRgb StrongThumbOutline = 0xff101820;
+constexpr int StrongOutlineShare = 6;
 // Styles draw a thumb's outline or shadow a pixel or so beyond its rectangle.
 constexpr int ThumbMargin = 2;
 // Qt's raster engine hands a fill of 96 rows or more to its GUI thread pool, which it starts on
@@ -214,6 +219,14 @@ QString TScrollBar::PositionHint() const
     return FHintPrefix.isEmpty() ? QString() : FHintPrefix + QString::number(value());
 }
 
+void TScrollBar::SetStrongThumb(bool Value)
+{
+    if (Value == FStrongThumb)
+        return;
+    FStrongThumb = Value;
+    update();
+}
+
 bool TScrollBar::event(QEvent *Event)
 {
     // Built only when asked for, so that a step does no text work.
@@ -264,11 +277,20 @@ void TScrollBar::paintEvent(QPaintEvent *Event)
         return;
     QScrollBar::paintEvent(Event);
     FThumb = ThumbRect();
+    if (!hasFocus() && !FStrongThumb)
+        return;
+    QPainter Painter(this);
+    if (FStrongThumb && !FThumb.isEmpty()) {
+        // Plain fills, as the focus frame: the outline, then the fill inside it.
+        const int Outline = std::max(1, width() / StrongOutlineShare);
+        Painter.fillRect(FThumb, QColor::fromRgb(StrongThumbOutline));
+        Painter.fillRect(FThumb.adjusted(Outline, Outline, -Outline, -Outline),
+            QColor::fromRgb(StrongThumbFill));
+    }
     if (!hasFocus())
         return;
     // The styles draw no focus indication on scroll bars; a thin scroll bar needs a strong one:
     // a frame FocusFrameWidth pixels wide along the edges. Plain fills, no stroked outline.
-    QPainter Painter(this);
     const QColor Color = palette().color(QPalette::Highlight);
     const QRect All = rect();
     const int W = std::min(FocusFrameWidth, All.width());

@@ -24,6 +24,10 @@ public:
     void SetPositionHint(const QString &Prefix);
     // The tooltip's text at the current position; empty until a prefix is set.
     QString PositionHint() const;
+    // The thumb in a strong colour inside a dark outline, to be seen from the back of a room;
+    // off by default, the style's own thumb.
+    void SetStrongThumb(bool Value);
+    bool StrongThumb() const { return FStrongThumb; }
 
 protected:
     bool event(QEvent *Event) override;
@@ -38,4 +42,5 @@ private:
     // The thumb as last scheduled for painting; empty: unknown, repaint everything.
     QRect FThumb;
     QString FHintPrefix;
+    bool FStrongThumb = false;
 };

@@ -9,6 +9,7 @@
 #include <QLocale>
 #include <QPainter>
 
+#include <algorithm>
 #include <cmath>
 
 namespace {
@@ -34,6 +35,7 @@ void TSliderValueRow::SetColumns(const QList<qreal> &Centres, qreal Pitch)
 {
     FCentres = Centres;
     FPitch = Pitch;
+    FDesignedWidth = width();
     update();
 }
 
@@ -49,11 +51,15 @@ void TSliderValueRow::paintEvent(QPaintEvent *)
 {
     // As large as the form's small print allows while the widest number keeps a pixel apart
     // from its neighbours.
+    // A window that grows scales the row's rectangle; the columns and the print follow it.
+    const qreal Scale = FDesignedWidth > 0 ? qreal(width()) / FDesignedWidth : 1.0;
     QFont Font = font();
     const QString Widest = QLocale().toString(WidestValue);
-    for (int Size = LargestPixelSize; Size >= SmallestPixelSize; --Size) {
+    const int Largest = std::max(1, int(std::lround(LargestPixelSize * Scale)));
+    const int Smallest = std::max(1, int(std::lround(SmallestPixelSize * Scale)));
+    for (int Size = Largest; Size >= Smallest; --Size) {
         Font.setPixelSize(Size);
-        if (QFontMetricsF(Font, this).horizontalAdvance(Widest) + 1.0 <= FPitch)
+        if (QFontMetricsF(Font, this).horizontalAdvance(Widest) + 1.0 <= FPitch * Scale)
             break;
     }
     QPainter Painter(this);
@@ -62,7 +68,7 @@ void TSliderValueRow::paintEvent(QPaintEvent *)
     const QFontMetricsF Metrics(Font, this);
     for (qsizetype Index = 0; Index < FValues.size() && Index < FCentres.size(); ++Index) {
         const qreal Width = Metrics.horizontalAdvance(FValues[Index]);
-        const int Left = int(std::lround(FCentres[Index] - Width / 2));
+        const int Left = int(std::lround(FCentres[Index] * Scale - Width / 2));
         Painter.drawText(QPoint(Left, int(std::lround(Metrics.ascent()))), FValues[Index]);
     }
 }

@@ -33,6 +33,8 @@ protected:
 private:
     QList<qreal> FCentres;
     qreal FPitch = 0.0;
+    // The row's width when the columns were set, at the design size.
+    int FDesignedWidth = 0;
     QStringList FValues;
 };
 

@@ -6,6 +6,7 @@
 #include "PlotChart.h"
 #include "ScrollBar.h"
 #include "SynthesisModel.h"
+#include "ToolWindowPlacement.h"
 
 #include <QAction>
 #include <QWidget>
@@ -97,13 +98,26 @@ QString TViewCommands::HelpNotes()
               "harmonics shown, their names under the sliders take the curves' colours.\n"
               "Remembered: the aids, formula, pitch, loudness, values, menu bar, the file "
               "dialogs' folder and the tool windows' places come back at the next start, the "
-              "sliders never; Restore Defaults returns them to a first start.");
+              "sliders never; Restore Defaults returns them to a first start.\n"
+              "Window size: Grow with Window lays the whole window out again at the largest "
+              "scale that fits when it is larger than designed, centred; Full Screen does so on "
+              "the whole screen (Escape leaves it); Larger, Smaller and Actual Size set a scale "
+              "from 50% to 400% by hand. Presentation Style draws thicker lines, larger labels "
+              "and strong slider thumbs for a class to follow.");
 }
 
 void TViewCommands::ShowHelp()
 {
-    if (!FHelp)
+    // Beside the window, and never over the chart.
+    const QRect Chart
+        = FChart ? QRect(FChart->mapToGlobal(QPoint(0, 0)), FChart->size()) : QRect();
+    if (!FHelp) {
         FHelp = new TKeyboardHelp(FWindow);
+        FHelp->adjustSize();
+        PlaceBeside(*FHelp, FWindow->frameGeometry(), Chart);
+    } else {
+        PlaceOffChart(*FHelp, FWindow->frameGeometry(), Chart);
+    }
     FHelp->SetCommands(FCommands.All());
     // An open worksheet's notes come first: they are what its author wants read.
     const QString &Setup = FModel.SetupNotes();

@@ -15,6 +15,7 @@
 #include "Pictures.h"
 #include "PlotChart.h"
 #include "PositionsHistory.h"
+#include "PresentationStyle.h"
 #include "Presets.h"
 #include "ProgramInfo.h"
 #include "ScrollBar.h"
@@ -29,6 +30,7 @@
 #include "TermsCommands.h"
 #include "TermsMask.h"
 #include "ViewCommands.h"
+#include "WindowScale.h"
 #include "ui_umainfrm.h"
 
 #include <QAction>
@@ -190,13 +192,26 @@ void TForm1::CreateComponents()
     Label1 = Layout.Label1;
     BButTriangle = Layout.BButTriangle;
 
+    PlaceHarmonicNames();
+}
+
+void TForm1::PlaceHarmonicNames()
+{
     // The spaces of the caption cannot place the names under their sliders in every font.
+    auto *Names = qobject_cast<THarmonicLabel *>(Label1);
+    if (!Names)
+        return;
     QList<qreal> Centres;
     for (std::size_t Column = 0; Column < TermCount; ++Column) {
         const QRect Slider = FScrollBars[Column]->geometry();
         Centres << Slider.x() + Slider.width() / 2.0 - Label1->x();
     }
-    Layout.Label1->SetColumnCentres(Centres);
+    Names->SetColumnCentres(Centres);
+}
+
+QRect TForm1::ChartOnScreen() const
+{
+    return QRect(PlotChart1->mapToGlobal(QPoint(0, 0)), PlotChart1->size());
 }
 
 void TForm1::ConfigureControls()
@@ -249,6 +264,10 @@ void TForm1::CreateCommands()
     CreateCoefficientCommands();
     CreateFileCommands();
     CreateSoundCommands();
+    FWindowScale = new TWindowScale(*this, *PlotChart1, *FCommandList);
+    connect(FWindowScale, &TWindowScale::ScaleChanged, this, &TForm1::PlaceHarmonicNames);
+    FPresentationStyle = new TPresentationStyle(
+        *PlotChart1, { FScrollBars.begin(), FScrollBars.end() }, *FCommandList, this);
     // Also shows the setup's notes as the chart's tooltip.
     FMenuBarCommands = new TMenuBarCommands(*this, *FCommandList, *PlotChart1, *FModel);
     FCommandList->AddSeparator();
@@ -273,6 +292,10 @@ void TForm1::CreateSettings()
         [this](const QVariant &Opened) { FMenuBarCommands->SetMenuOpened(Opened.toBool()); });
     connect(FMenuBarCommands, &TMenuBarCommands::MenuOpenedChanged, FSettings,
         [this](bool Opened) { FSettings->SetValue(QStringLiteral("Hints/MenuOpened"), Opened); });
+    FSettings->AddValue(QStringLiteral("View/Scale"), 1.0,
+        [this](const QVariant &Scale) { FWindowScale->SetHandScale(Scale.toDouble()); });
+    connect(FWindowScale, &TWindowScale::HandScaleChanged, FSettings,
+        [this](double Scale) { FSettings->SetValue(QStringLiteral("View/Scale"), Scale); });
     FSettings->TakeDefaults();
 }
 
@@ -400,7 +423,7 @@ void TForm1::ShowSpectrumWindow()
         QRect Taken = frameGeometry();
         if (FCoefficientsWindow && FCoefficientsWindow->isVisible())
             Taken |= FCoefficientsWindow->frameGeometry();
-        PlaceBeside(*FSpectrumWindow, Taken);
+        PlaceBeside(*FSpectrumWindow, Taken, ChartOnScreen());
         // Terms out of the sum are drawn hollow.
         FSpectrumWindow->SetTermsInSum(FModel->Terms());
         connect(FModel, &TSynthesisModel::TermsChanged, FSpectrumWindow,
@@ -414,6 +437,8 @@ void TForm1::ShowSpectrumWindow()
             else if (Now && Now->window() == this)
                 FSpectrumWindow->SetHighlighted(-1);
         });
+    } else {
+        PlaceOffChart(*FSpectrumWindow, frameGeometry(), ChartOnScreen());
     }
     FSpectrumWindow->show();
     FSpectrumWindow->raise();
@@ -424,7 +449,9 @@ void TForm1::ShowCoefficientsWindow()
 {
     if (!FCoefficientsWindow) {
         FCoefficientsWindow = new TCoefficientsWindow(*FModel, this);
-        FCoefficientsWindow->PlaceBeside(frameGeometry());
+        FCoefficientsWindow->PlaceBeside(frameGeometry(), ChartOnScreen());
+    } else {
+        PlaceOffChart(*FCoefficientsWindow, frameGeometry(), ChartOnScreen());
     }
     FCoefficientsWindow->show();
     FCoefficientsWindow->raise();

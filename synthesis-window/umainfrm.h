@@ -25,12 +25,14 @@ class TPlotChart;
 class TPlotSink;
 class TPositionsHistory;
 class TMenuBarCommands;
+class TPresentationStyle;
 class TScrollBar;
 class TSettings;
 class TSpectrumWindow;
 class TSynthesisModel;
 class TTeachingAids;
 class TTermsCommands;
+class TWindowScale;
 
 // The module flag of the main window: while false, ScrollBar8Change loads the spectrum but
 // neither transforms nor draws. False at program start; FormCreate sets it, the presets clear
@@ -120,6 +122,10 @@ public:
     TSettings *Settings() const { return FSettings; }
     // Show Menu Bar, About and the chart's hint.
     TMenuBarCommands *MenuBarCommands() const { return FMenuBarCommands; }
+    // The content scale: Grow with Window, full screen and the hand scale.
+    TWindowScale *WindowScale() const { return FWindowScale; }
+    // The presentation style's command and state.
+    TPresentationStyle *PresentationStyle() const { return FPresentationStyle; }
 
     // Opens the context menu at Pos (chart coordinates), built from the command list's menu.
     void ShowContextMenu(const QPoint &Pos);
@@ -136,6 +142,10 @@ private:
     // The stored waveform Preset, its step named after its caption.
     void ApplyPreset(TPreset Preset, QObject *Sender);
     void ApplyZoom(const TZoomState &Zoom);
+    // Centres each word of the harmonic label under its slider column, as they are placed now.
+    void PlaceHarmonicNames();
+    // The rectangle tool windows keep clear of: the chart, on the screen.
+    QRect ChartOnScreen() const;
     // The terms in the sum "up to x UpTo", redrawn; with Record one undo step.
     void ApplyTerms(int UpTo, bool Record);
 
@@ -166,4 +176,6 @@ private:
     TFileCommands *FFileCommands = nullptr;
     TSettings *FSettings = nullptr;
     TMenuBarCommands *FMenuBarCommands = nullptr;
+    TWindowScale *FWindowScale = nullptr;
+    TPresentationStyle *FPresentationStyle = nullptr;
 };

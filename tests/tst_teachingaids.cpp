@@ -185,6 +185,10 @@ void TstTeachingAids::menuListsTheAidsInOrder()
         QStringLiteral("Print... Ctrl+P"), QStringLiteral("-"),
         QStringLiteral("Play Sound P checkable"), QStringLiteral("Pitch "),
         QStringLiteral("Loudness "), QStringLiteral("-"),
+        QStringLiteral("Grow with Window Ctrl+Shift+G checkable"),
+        QStringLiteral("Full Screen F11 checkable"), QStringLiteral("Larger Ctrl++"),
+        QStringLiteral("Smaller Ctrl+-"), QStringLiteral("Actual Size Ctrl+0"),
+        QStringLiteral("Presentation Style Ctrl+Shift+P checkable"), QStringLiteral("-"),
         QStringLiteral("Show Menu Bar Ctrl+Shift+M checkable"), QStringLiteral("About "),
         QStringLiteral("-"), QStringLiteral("Restore Defaults ") };
     QCOMPARE(Listed, Expected);

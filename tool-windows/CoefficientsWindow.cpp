@@ -323,9 +323,9 @@ TCoefficientsWindow::TPolar TCoefficientsWindow::Intent(int Term) const
     return { Pair, CoefficientAmplitude(Pair), Phase, false };
 }
 
-void TCoefficientsWindow::PlaceBeside(const QRect &Frame)
+void TCoefficientsWindow::PlaceBeside(const QRect &Frame, const QRect &Keep)
 {
-    ::PlaceBeside(*this, Frame);
+    ::PlaceBeside(*this, Frame, Keep);
 }
 
 void TCoefficientsWindow::PartEdited(int Slider, int Value)

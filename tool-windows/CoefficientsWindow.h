@@ -38,8 +38,9 @@ public:
     QDoubleSpinBox *PhaseBox(int Term) const { return FPhase[std::size_t(Term)]; }
 
     // Moves the window next to Frame (the main window's outer rectangle), right of it where the
-    // screen has room, else left of it; where neither fits the window system places it.
-    void PlaceBeside(const QRect &Frame);
+    // screen has room, else left of it, else at the screen's edge clear of Keep (the chart on
+    // the screen; empty: all of Frame); where none fits the window system places it.
+    void PlaceBeside(const QRect &Frame, const QRect &Keep = QRect());
 
     // Shows the sliders' positions, without firing any edit.
     void Refresh();
