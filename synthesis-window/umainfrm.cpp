@@ -293,7 +293,11 @@ void TForm1::CreateSettings()
     connect(FMenuBarCommands, &TMenuBarCommands::MenuOpenedChanged, FSettings,
         [this](bool Opened) { FSettings->SetValue(QStringLiteral("Hints/MenuOpened"), Opened); });
     FSettings->AddValue(QStringLiteral("View/Scale"), 1.0,
-        [this](const QVariant &Scale) { FWindowScale->SetHandScale(Scale.toDouble()); });
+        [this](const QVariant &Scale) {
+            // Only a kept scale other than the present one resizes the window.
+            if (Scale.toDouble() != FWindowScale->HandScale())
+                FWindowScale->SetHandScale(Scale.toDouble());
+        });
     connect(FWindowScale, &TWindowScale::HandScaleChanged, FSettings,
         [this](double Scale) { FSettings->SetValue(QStringLiteral("View/Scale"), Scale); });
     FSettings->TakeDefaults();
