@@ -536,11 +536,16 @@ void TSpectrumView::paintEvent(QPaintEvent *)
     PaintSpectrum(Painter, size(), hasFocus());
 }
 
-QImage TSpectrumView::SpectrumImage() const
+QSize TSpectrumView::PictureSize() const
 {
     // A hidden view's size is whatever it last had, or none: a headless export takes the
     // preferred one.
-    const QSize Size = isVisible() && !size().isEmpty() ? size() : sizeHint();
+    return isVisible() && !size().isEmpty() ? size() : sizeHint();
+}
+
+QImage TSpectrumView::SpectrumImage() const
+{
+    const QSize Size = PictureSize();
     QImage Image(Size, QImage::Format_ARGB32_Premultiplied);
     Image.fill(Qt::white);
     QPainter Painter(&Image);

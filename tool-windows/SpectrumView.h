@@ -85,7 +85,9 @@ public:
     // Paints the two plots into Size as the view shows them, without the focus mark: for the
     // view itself and for its image or vector export.
     void PaintSpectrum(QPainter &Painter, const QSize &Size, bool WithFocus = false) const;
-    // The plots as an image at the view's size while it is shown, else at its preferred size.
+    // The size a picture of the plots takes: the view's while it is shown, else its preferred.
+    QSize PictureSize() const;
+    // The plots as an image of PictureSize.
     QImage SpectrumImage() const;
 
     QSize sizeHint() const override;
