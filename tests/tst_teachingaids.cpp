@@ -170,7 +170,7 @@ void TstTeachingAids::menuListsTheAidsInOrder()
     const QStringList Expected { QStringLiteral("Show Harmonics H checkable"),
         QStringLiteral("Show Ideal Waveform I checkable"),
         QStringLiteral("Show Readout R checkable"), QStringLiteral("-"), QStringLiteral("Terms "),
-        QStringLiteral("Build Up B"), QStringLiteral("Target "),
+        QStringLiteral("Build Up B"), QStringLiteral("Target "), QStringLiteral("Axis Units "),
         QStringLiteral("Show Formula  checkable"),
         QStringLiteral("Formula as Amplitude and Phase  checkable"),
         QStringLiteral("Copy Formula Ctrl+Shift+C"), QStringLiteral("-"),
