@@ -49,6 +49,8 @@ TSpectrumWindow::TSpectrumWindow(TSynthesisModel &Model, QWidget *Owner)
     setTabOrder(FView, FDecibels);
     setTabOrder(FDecibels, FPhaseForm);
     setTabOrder(FPhaseForm, FFormula);
+    // The window opens with the stems taking the keys.
+    FView->setFocus(Qt::OtherFocusReason);
 
     ShowFormula();
 }
