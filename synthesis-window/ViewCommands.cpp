@@ -90,7 +90,10 @@ QString TViewCommands::HelpNotes()
               "jump (up to half way to the next jump on each side), as a percentage of the "
               "jump's height.\n"
               "Formula: the non-zero terms in the sum with two decimals; Copy Formula puts it on "
-              "the clipboard as text, LaTeX and MathML.");
+              "the clipboard as text, LaTeX and MathML.\n"
+              "Axis Units: the x axis and the readout's x in samples (1 to 512), periods "
+              "(t / 2 pi, 0 to 2) or degrees of the fundamental (0 to 720); sample 1 is t = 0. "
+              "With the Spectrum window active, Copy Image and Export act on its stems.");
 }
 
 void TViewCommands::ShowHelp()
