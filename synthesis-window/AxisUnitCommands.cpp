@@ -48,8 +48,8 @@ TAxisUnitCommands::TAxisUnitCommands(TPlotChart &Chart, TCommandList &Commands, 
     auto *Group = new QActionGroup(this);
     for (std::size_t Index = 0; Index < FActions.size(); ++Index) {
         const auto Choice = TAxisUnitChoice(Index);
-        QAction *Action = Commands.AddTo(Menu, QLatin1String(CommandNames[Index]), Texts[Index],
-            {}, [this, Choice] { SetChoice(Choice); });
+        QAction *Action = Commands.AddTo(Menu, QLatin1String(CommandNames[Index]), Texts[Index], {},
+            [this, Choice] { SetChoice(Choice); });
         Action->setCheckable(true);
         Group->addAction(Action);
         FActions[Index] = Action;

@@ -80,11 +80,12 @@ void TstAxisUnits::labelsAndReadoutPerUnit_data()
     QTest::newRow("periods") << "AxisUnitsPeriodsCommand"
                              << QStringList { "0.00", "0.25", "0.50", "0.75", "1.00", "1.25",
                                     "1.50", "1.75" }
-                             << "0.250" << "x -0.00 to 2.00";
+                             << "0.250"
+                             << "x -0.00 to 2.00";
     QTest::newRow("degrees") << "AxisUnitsDegreesCommand"
-                             << QStringList { "0", "90", "180", "270", "360", "450", "540",
-                                    "630" }
-                             << "90.0" << "x -1 to 719";
+                             << QStringList { "0", "90", "180", "270", "360", "450", "540", "630" }
+                             << "90.0"
+                             << "x -1 to 719";
 }
 
 void TstAxisUnits::labelsAndReadoutPerUnit()
@@ -103,7 +104,8 @@ void TstAxisUnits::labelsAndReadoutPerUnit()
 
     Command("ShowReadoutCommand")->trigger();
     // The middle of sample 65's pixel column, wherever the unit puts the labels.
-    MovePointer(QPoint(int(std::lround(Chart->MapX().Transform(65))), Chart->PlotArea().center().y()));
+    MovePointer(
+        QPoint(int(std::lround(Chart->MapX().Transform(65))), Chart->PlotArea().center().y()));
     const long Sample = std::lround(Chart->MapX().InvTransform(Chart->MapX().Transform(65)));
     QCOMPARE(Sample, 65L);
     QTRY_VERIFY(!Readout()->Lines().isEmpty());

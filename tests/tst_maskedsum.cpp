@@ -131,9 +131,8 @@ void TstMaskedSum::recordedToneLacksTheMaskedHarmonics()
     FForm->Model()->RequestTerms(Synthesis::TermCount - 1);
     const std::size_t Before = Recorder.Samples().size();
     FForm->CommandList()->Find(QStringLiteral("PlaySoundAction"))->trigger();
-    QTRY_VERIFY_WITH_TIMEOUT((Recorder.Poll(),
-                                 Recorder.Samples().size() > Before + TPulseServer::Rate * 2),
-        20000);
+    QTRY_VERIFY_WITH_TIMEOUT(
+        (Recorder.Poll(), Recorder.Samples().size() > Before + TPulseServer::Rate * 2), 20000);
     FForm->CommandList()->Find(QStringLiteral("PlaySoundAction"))->trigger();
     const std::vector<std::int16_t> &All = Recorder.Samples();
     const std::size_t End = All.size() - Window - TPulseServer::Rate / 4;

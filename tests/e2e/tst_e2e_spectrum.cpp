@@ -127,7 +127,8 @@ void TstEndToEndSpectrum::keysAndDragEditTheSliders()
         qPrintable(Heard.join('\n')));
 
     TXSession::Keys(QStringLiteral("ctrl+m"));
-    const quint64 Spectrum = FProgram.Session().WaitForWindow(QStringLiteral("Spectrum"), StartTimeoutMs);
+    const quint64 Spectrum
+        = FProgram.Session().WaitForWindow(QStringLiteral("Spectrum"), StartTimeoutMs);
     QVERIFY2(Spectrum != 0, "Ctrl+M should open the window titled Spectrum");
     QVERIFY(TXSession::Activate(Spectrum, DrawTimeoutMs));
 
@@ -146,8 +147,8 @@ void TstEndToEndSpectrum::keysAndDragEditTheSliders()
     const QRect Client = TXSession::Place(Spectrum).Client;
     const QImage Shown = TXSession::Grab(Client);
     const QRgb X3 = QColor(QRgb(HarmonicPalette::Colors[3])).rgb();
-    const TColorExtent Stem = TXSession::FindColor(
-        Shown, QRect(0, 0, Shown.width(), Shown.height() * 2 / 5), X3);
+    const TColorExtent Stem
+        = TXSession::FindColor(Shown, QRect(0, 0, Shown.width(), Shown.height() * 2 / 5), X3);
     E2E_VERIFY(Stem.Count > 0, Shown, QStringLiteral("no stem of x3 in the amplitude plot"));
     const QPoint Head = Client.topLeft() + QPoint(Stem.Box.center().x(), Stem.Box.top() + 1);
     // Up by half the stem's height: the amplitude grows by half, the phase (180) stays.
@@ -173,8 +174,8 @@ void TstEndToEndSpectrum::keysAndDragEditTheSliders()
         qPrintable(Heard.join('\n')));
     // The drag is one step.
     TXSession::Keys(QStringLiteral("ctrl+z"));
-    QVERIFY2(SlidersSay({ "x1 real part: 100", "x3 real part: -33", "x3 imaginary part: 0" },
-                 &Heard),
+    QVERIFY2(
+        SlidersSay({ "x1 real part: 100", "x3 real part: -33", "x3 imaginary part: 0" }, &Heard),
         qPrintable(Heard.join('\n')));
     QVERIFY(FProgram.Session().ProgramRunning());
 }
