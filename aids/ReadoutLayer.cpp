@@ -10,6 +10,7 @@
 #include <QAction>
 #include <QCursor>
 #include <QEvent>
+#include <QLocale>
 #include <QMouseEvent>
 #include <QPainter>
 
@@ -28,6 +29,16 @@ QString TargetCaption(TIdealWaveform Target)
         if (Row.Ideal == Target)
             return PresetCaption(Row.Id);
     return QString();
+}
+
+// Sample X as the chart's x axis writes it: the sample's number, or its value in the axis's
+// unit in the reader's locale.
+QString SampleText(const TPlotChart &Chart, int X)
+{
+    const std::optional<TAxisUnit> &Unit = Chart.XUnit();
+    if (!Unit)
+        return QString::number(X);
+    return QLocale().toString(Unit->ToUnit(X), 'f', Unit->ReadoutDecimals);
 }
 
 QString OvershootLine(double Percent)
@@ -50,6 +61,11 @@ TReadoutLayer::TReadoutLayer(
     connect(&Model, &TSynthesisModel::Synthesised, this, &TReadoutLayer::Synthesised);
     // The difference line comes and goes with the ideal waveform.
     connect(&Ideal, &TAidLayer::ShownChanged, this, [this] {
+        if (Shown())
+            Refresh();
+    });
+    // The pointer's x is written in the axis's unit.
+    connect(&Chart, &TPlotChart::XUnitChanged, this, [this] {
         if (Shown())
             Refresh();
     });
@@ -148,7 +164,7 @@ void TReadoutLayer::UpdateLines()
         const double X = Plot->MapX().InvTransform(FPointer.x());
         // Clamped first: a deep zoom's edge may lie far beyond what an integer holds.
         FSample = int(std::lround(std::clamp(X, 1.0, double(Synthesis::DrawnSamples))));
-        QString Line = tr("x = %1").arg(FSample);
+        QString Line = tr("x = %1").arg(SampleText(*Plot, FSample));
         if (HaveCurve)
             Line += tr("   y = %1")
                         .arg(ReadoutNumber(
@@ -175,7 +191,7 @@ void TReadoutLayer::UpdateDescription()
         if (FPointerInside)
             Detail += QLatin1Char(' ')
                 + tr("Under the pointer: x %1, y %2.")
-                      .arg(FSample)
+                      .arg(SampleText(*Plot, FSample))
                       .arg(ReadoutNumber(FModel.Period()[std::size_t(
                           (FSample - 1) % Synthesis::TransformLength)]));
         if (DifferenceShown()) {

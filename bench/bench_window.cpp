@@ -7,7 +7,9 @@
 // into the window's backing store.
 //   cycle      median, mean and 90th percentile per step, and the implied redraws per second;
 //   aids       every teaching aid on against none, interleaved in rounds: the median of the
-//              rounds' ratios with their spread
+//              rounds' ratios with their spread; the same with the Spectrum window open, and
+//              with every aid, the formula shown and the terms mask on
+//   build up   the longest step of a whole Build Up (every aid, formula, Spectrum window)
 //   split      the same steps with the chart reached through a timing sink: key to ClearDrawing
 //              (slider, spectrum load, transform), ClearDrawing to after ShowDrawing (clear,
 //              colour, 513 items, show), and from there to the end of the paint; that last part
@@ -32,7 +34,9 @@
 #include "PlotChart.h"
 #include "PlotSink.h"
 #include "ScrollBar.h"
+#include "SpectrumWindow.h"
 #include "SynthesisCycle.h"
+#include "SynthesisModel.h"
 #include "umainfrm.h"
 
 #include <QAction>
@@ -41,6 +45,7 @@
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPushButton>
+#include <QTimer>
 #include <QWindow>
 
 #ifdef FS_HAVE_XCB
@@ -60,6 +65,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <functional>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -607,11 +613,14 @@ std::vector<double> TimeRound(TSweepRig &Rig, TPaintCounter &Counter)
     return Times;
 }
 
-bool MeasureCycleWithAids()
+// The plain window's steps against those of a window that Prepare set up, interleaved in
+// rounds; prints What and the figures Figure_median_us, Figure_ratio, _ratio_min and _ratio_max.
+bool MeasureAgainstPlain(
+    const char *What, const char *Figure, const std::function<bool(TForm1 &Form)> &Prepare)
 {
     TSweepRig Plain;
     TSweepRig Aided;
-    if (!TurnOnAids(Aided.Form()))
+    if (!Prepare(Aided.Form()))
         return false;
     TPaintCounter PlainCounter;
     PlainCounter.Chart = Plain.Form().PlotChart1;
@@ -644,18 +653,113 @@ bool MeasureCycleWithAids()
     const double Ratio = Ratios[Ratios.size() / 2];
     const TSummary PlainSummary = Summarise(PlainAll);
     const TSummary Aids = Summarise(AidedAll);
-    std::printf("\nEvery teaching aid on against none, interleaved: %d rounds of %d steps each (us)\n",
-        AidRounds, AidRoundSteps);
-    PrintRow("whole step, no aid", PlainSummary);
-    PrintRow("whole step, every teaching aid on", Aids);
-    std::printf("  aids / plain, median of the rounds' ratios: %.2fx (rounds %.2f .. %.2f, "
+    std::printf("\n%s against the plain window, interleaved: %d rounds of %d steps each (us)\n",
+        What, AidRounds, AidRoundSteps);
+    PrintRow("whole step, plain window", PlainSummary);
+    PrintRow(What, Aids);
+    std::printf("  against plain, median of the rounds' ratios: %.2fx (rounds %.2f .. %.2f, "
                 "quartiles %.2f .. %.2f)\n",
         Ratio, Ratios.front(), Ratios.back(), Ratios[Ratios.size() / 4],
         Ratios[Ratios.size() * 3 / 4]);
-    std::printf("FIGURE cycle_aids_median_us %.2f\n", Aids.Median);
-    std::printf("FIGURE cycle_aids_ratio %.3f\n", Ratio);
-    std::printf("FIGURE cycle_aids_ratio_min %.3f\n", Ratios.front());
-    std::printf("FIGURE cycle_aids_ratio_max %.3f\n", Ratios.back());
+    std::printf("FIGURE %s_median_us %.2f\n", Figure, Aids.Median);
+    std::printf("FIGURE %s_ratio %.3f\n", Figure, Ratio);
+    std::printf("FIGURE %s_ratio_min %.3f\n", Figure, Ratios.front());
+    std::printf("FIGURE %s_ratio_max %.3f\n", Figure, Ratios.back());
+    return true;
+}
+
+bool Trigger(TForm1 &Form, const char *Name)
+{
+    QAction *Command = Form.CommandList()->Find(QString::fromLatin1(Name));
+    if (!Command) {
+        std::fprintf(stderr, "bench_window: no command %s\n", Name);
+        return false;
+    }
+    Command->trigger();
+    return true;
+}
+
+bool MeasureCycleWithAids()
+{
+    return MeasureAgainstPlain("Every teaching aid on", "cycle_aids", &TurnOnAids);
+}
+
+// The Spectrum window open beside the window: its stems and formula follow every step.
+bool OpenSpectrum(TForm1 &Form)
+{
+    if (!Trigger(Form, "SpectrumCommand") || !Form.SpectrumWindow())
+        return false;
+    WaitUntilExposed(*Form.SpectrumWindow());
+    Settle();
+    return true;
+}
+
+bool MeasureCycleWithSpectrum()
+{
+    return MeasureAgainstPlain("The Spectrum window open", "cycle_spectrum", &OpenSpectrum);
+}
+
+// Every aid, the formula shown and the terms up to x5 (x1, which the sweep moves, in the sum).
+bool TurnOnEverything(TForm1 &Form)
+{
+    if (!TurnOnAids(Form) || !Trigger(Form, "ShowFormulaCommand"))
+        return false;
+    Form.Model()->RequestTerms(5);
+    Settle();
+    return true;
+}
+
+bool MeasureCycleWithEverything()
+{
+    return MeasureAgainstPlain(
+        "Every aid, the formula and the mask", "cycle_everything", &TurnOnEverything);
+}
+
+// A whole Build Up with every aid on, the Spectrum window open and the tone off: the longest
+// time the event loop was busy between two turns, which is the longest step the user sees
+// (a step longer than 16.7 ms drops a frame at 60 Hz).
+bool MeasureBuildUp()
+{
+    TSweepRig Rig;
+    TForm1 &Form = Rig.Form();
+    if (!TurnOnEverything(Form) || !OpenSpectrum(Form))
+        return false;
+    Form.activateWindow();
+    Settle();
+    if (!Trigger(Form, "BuildUpCommand"))
+        return false;
+    // A zero timer runs at every turn of the loop: the gap between two is the work between.
+    double Longest = 0.0;
+    int Steps = 0;
+    int LastTerms = Form.Model()->Terms();
+    TClock::time_point Last = TClock::now();
+    QTimer Turn;
+    Turn.setInterval(0);
+    QObject::connect(&Turn, &QTimer::timeout, [&] {
+        const TClock::time_point Now = TClock::now();
+        const double Gap = Microseconds(Last, Now);
+        if (Form.Model()->Terms() != LastTerms) {
+            LastTerms = Form.Model()->Terms();
+            ++Steps;
+            Longest = std::max(Longest, Gap);
+        }
+        Last = Now;
+    });
+    Turn.start();
+    QElapsedTimer Deadline;
+    Deadline.start();
+    // From x1 to every term: seven steps of 1.5 s.
+    while (LastTerms != Synthesis::TermCount - 1 && Deadline.elapsed() < 20000)
+        QApplication::processEvents(QEventLoop::AllEvents, 50);
+    Turn.stop();
+    if (LastTerms != Synthesis::TermCount - 1) {
+        std::fprintf(stderr, "bench_window: the Build Up did not reach every term\n");
+        return false;
+    }
+    std::printf("\nBuild Up with every aid, the formula and the Spectrum window: %d steps, "
+                "the longest %.2f ms (a frame at 60 Hz: 16.7 ms)\n",
+        Steps, Longest / 1000.0);
+    std::printf("FIGURE buildup_longest_step_ms %.3f\n", Longest / 1000.0);
     return true;
 }
 
@@ -780,7 +884,8 @@ int main(int argc, char **argv)
     if (!CycleOnly)
         benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();
-    if (!MeasureCycle() || !MeasureCycleWithAids())
+    if (!MeasureCycle() || !MeasureCycleWithAids() || !MeasureCycleWithSpectrum()
+        || !MeasureCycleWithEverything() || !MeasureBuildUp())
         return 1;
     MeasureSplit();
     MeasureAllocations(ListSites);

@@ -286,9 +286,9 @@ void TPlotChart::UpdateDescription()
     // Numbers as the axes write them; the curve's values with one decimal more.
     const int DecimalsX = FTicksX.Decimals;
     const int DecimalsY = FTicksY.Decimals;
-    const QString RangeX
-        = tr("x %1 to %2")
-              .arg(NumberLabel(FRangeLoX, DecimalsX), NumberLabel(FRangeHiX, DecimalsX));
+    const QString RangeX = tr("x %1 to %2")
+                               .arg(NumberLabel(XValue(FRangeLoX), DecimalsX),
+                                   NumberLabel(XValue(FRangeHiX), DecimalsX));
     const QString Name
         = tr("Chart, %1, y %2 to %3")
               .arg(RangeX, NumberLabel(FRangeLoY, DecimalsY), NumberLabel(FRangeHiY, DecimalsY));
@@ -308,8 +308,8 @@ void TPlotChart::UpdateDescription()
         ? tr("No curve over %1.").arg(RangeX)
         : tr("Curve over %1: maximum %2 at x %3, minimum %4 at x %5.")
               .arg(RangeX, NumberLabel(Highest->Y, DecimalsY + 1),
-                  NumberLabel(Highest->X, DecimalsX), NumberLabel(Lowest->Y, DecimalsY + 1),
-                  NumberLabel(Lowest->X, DecimalsX));
+                  NumberLabel(XValue(Highest->X), DecimalsX),
+                  NumberLabel(Lowest->Y, DecimalsY + 1), NumberLabel(XValue(Lowest->X), DecimalsX));
     if (!FDescriptionDetail.isEmpty())
         Description += QLatin1Char(' ') + FDescriptionDetail;
     if (accessibleName() != Name)
@@ -362,7 +362,8 @@ void TPlotChart::UpdateAxes()
     FMapX.SetScaleInterval(FRangeLoX, FRangeHiX);
     FMapY.SetPaintInterval(Area.bottom(), Area.top());
     FMapY.SetScaleInterval(FRangeLoY, FRangeHiY);
-    FTicksX = AxisTicks(FRangeLoX, FRangeHiX, FGridDx, FDecPlaceX);
+    FTicksX = FUnitX ? AxisTicks(FRangeLoX, FRangeHiX, *FUnitX)
+                     : AxisTicks(FRangeLoX, FRangeHiX, FGridDx, FDecPlaceX);
     FTicksY = AxisTicks(FRangeLoY, FRangeHiY, FGridDy, FDecPlaceY);
     DescriptionChanged();
 }
@@ -520,6 +521,22 @@ void TPlotChart::SetGridDy(double Value)
 void TPlotChart::SetGridColor(TColor Value)
 {
     SetLook(FGridColor, Value);
+}
+
+void TPlotChart::SetXUnit(const std::optional<TAxisUnit> &Unit)
+{
+    if (Unit && !(std::isfinite(Unit->Factor) && Unit->Factor > 0.0))
+        return;
+    if (FUnitX == Unit)
+        return;
+    FUnitX = Unit;
+    LookChanged();
+    emit XUnitChanged();
+}
+
+double TPlotChart::XValue(double X) const
+{
+    return FUnitX ? FUnitX->ToUnit(X) : X;
 }
 
 void TPlotChart::SetDecPlaceX(int Value)
@@ -1051,7 +1068,7 @@ std::vector<TPlotChart::TAxisLabel> TPlotChart::LayOutLabels(
         Widths.clear();
         long long Stride = 0;
         if (Axis == axX) {
-            for (double Value : Ticks.Positions)
+            for (double Value : Ticks.Values)
                 Widths.push_back(Metrics.horizontalAdvance(NumberLabel(Value, Decimals)));
             const int Widest = Widths.empty() ? 0 : *std::max_element(Widths.begin(), Widths.end());
             Stride = LabelStride(Spacing, Widest + 2 * LabelGap);
@@ -1061,9 +1078,9 @@ std::vector<TPlotChart::TAxisLabel> TPlotChart::LayOutLabels(
         bool AllFit = true;
         for (std::size_t I = 0; I < Ticks.Positions.size(); ++I) {
             const double Value = Ticks.Positions[I];
-            if (std::llround(Value / Ticks.Step) % Stride != 0)
+            if (std::llround(Ticks.Values[I] / Ticks.ValueStep) % Stride != 0)
                 continue;
-            QString Text = NumberLabel(Value, Decimals);
+            QString Text = NumberLabel(Ticks.Values[I], Decimals);
             const int Width = Widths.empty() ? Metrics.horizontalAdvance(Text) : Widths[I];
             const int Pixel = ToPixel(Map, Value);
             QRect Rect(Pixel - Width / 2, Top, Width, TextHeight);
@@ -1435,7 +1452,9 @@ bool TPlotChart::LabelsFit(TAxis Axis, double Lo, double Hi) const
     const double Spacing = Axis == axX ? FGridDx : FGridDy;
     if (!std::isfinite(Spacing) || !(Spacing > 0.0))
         return true; // the axis has no labels
-    const TAxisTicks Ticks = AxisTicks(Lo, Hi, Spacing, Axis == axX ? FDecPlaceX : FDecPlaceY);
+    const TAxisTicks Ticks = Axis == axX && FUnitX
+        ? AxisTicks(Lo, Hi, *FUnitX)
+        : AxisTicks(Lo, Hi, Spacing, Axis == axX ? FDecPlaceX : FDecPlaceY);
     const std::vector<TAxisLabel> Labels = LayOutLabels(Axis, Ticks, AxisMap(Axis, Lo, Hi));
     if (Labels.size() < 2)
         return false;

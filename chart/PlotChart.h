@@ -16,6 +16,7 @@ class TPlotLayer;
 #include <QWidget>
 #include <algorithm>
 #include <limits>
+#include <optional>
 #include <vector>
 
 class QPainter;
@@ -209,6 +210,12 @@ public:
     void RestoreZoom();
     bool IsZoomed() const { return FZoomed; }
 
+    // The unit the x axis writes its labels and the description their values in; none (the
+    // default) writes the data's x itself with GridDx and DecPlaceX. A unit whose factor is
+    // not finite and positive is ignored.
+    const std::optional<TAxisUnit> &XUnit() const { return FUnitX; }
+    void SetXUnit(const std::optional<TAxisUnit> &Unit);
+
     double RangeLoX() const { return FRangeLoX; }
     double RangeHiX() const { return FRangeHiX; }
     double RangeLoY() const { return FRangeLoY; }
@@ -299,6 +306,8 @@ public:
 signals:
     // The user zoomed in or restored the ranges.
     void Zoomed();
+    // The x axis writes its values in another unit (SetXUnit).
+    void XUnitChanged();
 
 protected:
     void paintEvent(QPaintEvent *Event) override;
@@ -387,6 +396,8 @@ private:
     void LimitZoom(TAxis Axis, double &Lo, double &Hi, double CurrentLo, double CurrentHi) const;
     std::vector<TAxisLabel> LayOutLabels(
         TAxis Axis, const TAxisTicks &Ticks, const TScaleMap &Map) const;
+    // X as the x axis writes it, in its unit.
+    double XValue(double X) const;
     // The description is due: now if the last one is old enough, else when it is.
     void DescriptionChanged();
     void UpdateDescription();
@@ -480,6 +491,7 @@ private:
     mutable double FTextFontFactor = 0.0;
     TScaleMap FMapX;
     TScaleMap FMapY;
+    std::optional<TAxisUnit> FUnitX;
     TAxisTicks FTicksX;
     TAxisTicks FTicksY;
 

@@ -155,6 +155,18 @@ TAxisTicks AxisTicks(double Lo, double Hi, double Spacing, int Decimals)
                 break;
             }
     }
+    Ticks.Values = Ticks.Positions;
+    Ticks.ValueStep = Ticks.Step;
+    return Ticks;
+}
+
+TAxisTicks AxisTicks(double Lo, double Hi, const TAxisUnit &Unit)
+{
+    TAxisTicks Ticks
+        = AxisTicks(Unit.ToUnit(Lo), Unit.ToUnit(Hi), Unit.Spacing, Unit.Decimals);
+    for (double &Position : Ticks.Positions)
+        Position = Unit.FromUnit(Position);
+    Ticks.Step /= Unit.Factor;
     return Ticks;
 }
 

@@ -66,8 +66,37 @@ struct TAxisTicks
     int Decimals = 0;
     // The fewest decimals, up to Decimals, that still write every multiple of Step exactly.
     int FewestDecimals = 0;
+    // What the labels write at Positions, and the step between them: Positions and Step
+    // themselves, or the same ticks in an axis unit (TAxisUnit).
+    std::vector<double> Values;
+    double ValueStep = 0.0;
 };
 TAxisTicks AxisTicks(double Lo, double Hi, double Spacing, int Decimals);
+
+// An axis that writes its data values in another unit: Value shows as (Value - Origin) *
+// Factor, with the grid at the multiples of Spacing in that unit and Decimals in the labels.
+// Factor is finite and positive.
+struct TAxisUnit
+{
+    double Origin = 0.0;
+    double Factor = 1.0;
+    double Spacing = 1.0;
+    int Decimals = 0;
+    // Decimals of one value read off the axis, as under the pointer.
+    int ReadoutDecimals = 0;
+
+    double ToUnit(double Value) const { return (Value - Origin) * Factor; }
+    double FromUnit(double Shown) const { return Origin + Shown / Factor; }
+    bool operator==(const TAxisUnit &Other) const
+    {
+        return Origin == Other.Origin && Factor == Other.Factor && Spacing == Other.Spacing
+            && Decimals == Other.Decimals && ReadoutDecimals == Other.ReadoutDecimals;
+    }
+    bool operator!=(const TAxisUnit &Other) const { return !(*this == Other); }
+};
+// The ticks of the data range Lo..Hi laid out and labelled in Unit: Positions in data values,
+// Values in the unit's.
+TAxisTicks AxisTicks(double Lo, double Hi, const TAxisUnit &Unit);
 
 // Cuts the segment (X1, Y1)-(X2, Y2) to the box [XMin, XMax] x [YMin, YMax] in place.
 // Returns false if nothing of it lies in the box or if a value is not finite. Works for every

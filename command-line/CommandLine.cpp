@@ -6,7 +6,7 @@
 #include "ProgramInfo.h"
 #include "SafeFile.h"
 #include "SetupFile.h"
-#include "SpectrumStems.h"
+#include "SpectrumExport.h"
 #include "SpectrumWindow.h"
 #include "SynthesisModel.h"
 
@@ -378,8 +378,8 @@ std::optional<int> ParseCommandLine(
     Parser.addOption(Terms);
     const QCommandLineOption SpectrumExport(QStringLiteral("export-spectrum"),
         QStringLiteral("Write the spectrum of the terms in the sum to <file> (.csv: k, real, "
-                       "imaginary, amplitude, phase; .png: the Spectrum window's stems) without "
-                       "opening the window, then exit."),
+                       "imaginary, amplitude, phase; .png, .svg: the Spectrum window's stems) "
+                       "without opening the window, then exit."),
         QStringLiteral("file"));
     Parser.addOption(SpectrumExport);
     const QCommandLineOption Presentation(QStringLiteral("presentation"),
@@ -449,11 +449,9 @@ std::optional<int> ParseCommandLine(
 
     if (Parser.isSet(SpectrumExport)) {
         CommandLine.SpectrumPath = Parser.value(SpectrumExport);
-        const QString Suffix = QFileInfo(CommandLine.SpectrumPath).suffix().toLower();
-        if (Suffix != QLatin1String("csv") && Suffix != QLatin1String("png"))
-            return UsageError(QStringLiteral("--export-spectrum: unknown type of file '%1'; use "
-                                             ".csv or .png")
-                                  .arg(CommandLine.SpectrumPath));
+        if (!FindSpectrumExportFormat(CommandLine.SpectrumPath))
+            return UsageError(QStringLiteral("--export-spectrum: unknown type of file '%1'; use %2")
+                                  .arg(CommandLine.SpectrumPath, SpectrumSuffixList()));
     }
 
     if (!MissingDisplay.isEmpty() && CommandLine.ExportPath.isEmpty()
@@ -480,23 +478,13 @@ void ShowSetupError(QWidget *Window, const QString &Message)
     QTimer::singleShot(0, Box, &QWidget::show);
 }
 
-// The spectrum of the terms in the sum, as the Spectrum window shows it: its stems as a PNG, or
-// its values as CSV. Throws EExportError; an old file at Path is then left as it was.
-void ExportSpectrum(TSynthesisModel &Model, QWidget *Window, const QString &Path)
+// The spectrum of the terms in the sum, as the Spectrum window shows it: its stems as a PNG or
+// an SVG, or its values as CSV. Throws EExportError; an old file at Path is then left as it was.
+void ExportSpectrumHeadless(TSynthesisModel &Model, QWidget *Window, const QString &Path)
 {
-    QByteArray Bytes;
-    if (QFileInfo(Path).suffix().compare(QLatin1String("csv"), Qt::CaseInsensitive) == 0) {
-        Bytes = WriteSpectrumCsv(Model.MaskedPositions());
-    } else {
-        TSpectrumWindow Spectrum(Model, Window);
-        Spectrum.SetTermsInSum(Model.Terms());
-        QBuffer Buffer(&Bytes);
-        Buffer.open(QIODevice::WriteOnly);
-        Spectrum.SpectrumImage().save(&Buffer, "PNG");
-    }
-    const QString Error = WriteFileSafely(Path, Bytes);
-    if (!Error.isEmpty())
-        throw EExportError(Error.toStdString());
+    TSpectrumWindow Spectrum(Model, Window);
+    Spectrum.SetTermsInSum(Model.Terms());
+    ExportSpectrum(Model, Spectrum, Path);
 }
 
 } // namespace
@@ -531,7 +519,7 @@ std::optional<int> RunCommandLine(TSynthesisModel &Model, TPlotChart &Chart, QWi
         if (!CommandLine.ExportPath.isEmpty())
             ExportChart(Model, Chart, CommandLine.ExportPath);
         if (!CommandLine.SpectrumPath.isEmpty())
-            ExportSpectrum(Model, Window, CommandLine.SpectrumPath);
+            ExportSpectrumHeadless(Model, Window, CommandLine.SpectrumPath);
         return EXIT_SUCCESS;
     } catch (const std::exception &Error) {
         PrintError(QString(), QString::fromUtf8(Error.what()));

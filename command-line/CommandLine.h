@@ -20,7 +20,7 @@ struct TCommandLine
     QString Preset; // one of the preset names, lower case
     QString SetupPath;
     QString ExportPath; // its suffix names a known export type
-    QString SpectrumPath; // .csv or .png: the spectrum of the terms in the sum
+    QString SpectrumPath; // .csv, .png or .svg: the spectrum of the terms in the sum
     std::optional<int> Terms; // the sum up to x Terms, 0..7
     bool Presentation = false; // start in the presentation style
 };

@@ -68,12 +68,9 @@ public:
         , FOwnFont(Chart.testAttribute(Qt::WA_SetFont))
         , FFont(Chart.font())
     {
-        const QFontInfo Info(FFont);
-        if (QFontDatabase::isSmoothlyScalable(Info.family(), Info.styleName()))
+        const QFont Outline = OutlineFont(FFont);
+        if (Outline == FFont)
             return;
-        QFont Outline(FFont);
-        Outline.setFamilies({ QStringLiteral("DejaVu Sans"), QStringLiteral("Sans Serif") });
-        Outline.setPixelSize(Info.pixelSize());
         FChart.setFont(Outline);
         FChanged = true;
     }
@@ -197,6 +194,33 @@ void WriteChartSvg(
         return Svg.WriteSvg(
             Device, Chart.size(), VectorDpi, Title, Description, VectorPainter(Chart));
     });
+}
+
+void WritePaintedSvg(const QString &Path, const QSize &Size, const QString &Title,
+    const QString &Description, const std::function<bool(QPainter &Painter)> &Paint)
+{
+    TExportModule &Svg = Module([&Path](const QString &Why) { return CannotWrite(Path, Why); });
+    Write(Path, [&](QIODevice &Device) {
+        return Svg.WriteSvg(
+            Device, Size, VectorDpi, Title, Description, [&Paint](QPaintDevice &Document) {
+                QPainter Painter;
+                if (!Painter.begin(&Document))
+                    return false;
+                const bool Painted = Paint(Painter);
+                return Painter.end() && Painted;
+            });
+    });
+}
+
+QFont OutlineFont(const QFont &Font)
+{
+    const QFontInfo Info(Font);
+    if (QFontDatabase::isSmoothlyScalable(Info.family(), Info.styleName()))
+        return Font;
+    QFont Outline(Font);
+    Outline.setFamilies({ QStringLiteral("DejaVu Sans"), QStringLiteral("Sans Serif") });
+    Outline.setPixelSize(Info.pixelSize());
+    return Outline;
 }
 
 void WriteChartPdf(QWidget &Chart, const QString &Path, const QString &Title)

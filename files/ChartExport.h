@@ -7,8 +7,10 @@
 
 #include <functional>
 
+class QFont;
 class QImage;
 class QPainter;
+class QSize;
 class QPrinter;
 class QRectF;
 class QWidget;
@@ -45,6 +47,13 @@ void WriteChartPng(QWidget &Chart, const QString &Path);
 // Vectors: frame, grid and curve as paths, labels as text.
 void WriteChartSvg(
     QWidget &Chart, const QString &Path, const QString &Title, const QString &Description);
+// Any picture as an SVG of Size pixels, painted by Paint on a painter begun on the document;
+// Paint returns false when it could not paint. Throws EExportError as the chart's writers do.
+void WritePaintedSvg(const QString &Path, const QSize &Size, const QString &Title,
+    const QString &Description, const std::function<bool(QPainter &Painter)> &Paint);
+// Font itself where it is an outline font, else an outline font of its pixel size: a vector
+// file cannot hold the program's bitmap font.
+QFont OutlineFont(const QFont &Font);
 // One page of the chart's size (at 96 dpi), painted as the SVG is.
 void WriteChartPdf(QWidget &Chart, const QString &Path, const QString &Title);
 

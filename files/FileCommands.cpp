@@ -7,10 +7,13 @@
 #include "PlotChart.h"
 #include "ProgramInfo.h"
 #include "SafeFile.h"
+#include "SpectrumExport.h"
+#include "SpectrumWindow.h"
 #include "SynthesisModel.h"
 #include "WaveFile.h"
 #include "Wavetable.h"
 
+#include <QApplication>
 #include <QClipboard>
 #include <QCoreApplication>
 #include <QDir>
@@ -348,8 +351,42 @@ void TFileCommands::SaveSetupDialog()
     Save(WithSuffix(Chooser.selectedFiles().constFirst(), QLatin1String(SetupFile::Suffix)));
 }
 
+const TSpectrumWindow *TFileCommands::ActiveSpectrum() const
+{
+    const auto *Spectrum = qobject_cast<const TSpectrumWindow *>(QApplication::activeWindow());
+    return Spectrum && Spectrum->parentWidget() == &FWindow ? Spectrum : nullptr;
+}
+
+void TFileCommands::ExportSpectrumDialog(const TSpectrumWindow &Spectrum)
+{
+    QStringList Filters;
+    for (const TSpectrumExportFormat &Format : SpectrumExportFormats())
+        Filters.append(QStringLiteral("%1 (*.%2)")
+                           .arg(QCoreApplication::translate("TFileCommands", Format.Description),
+                               QLatin1String(Format.Suffix)));
+    QFileDialog &Chooser = Dialog(FSpectrumDialog, tr("Export Spectrum"));
+    Chooser.setAcceptMode(QFileDialog::AcceptSave);
+    Chooser.setFileMode(QFileDialog::AnyFile);
+    if (Chooser.nameFilters() != Filters) {
+        Chooser.setNameFilters(Filters);
+        Chooser.selectNameFilter(Filters.constFirst());
+    }
+    if (Chooser.exec() != QDialog::Accepted || Chooser.selectedFiles().isEmpty())
+        return;
+    QString Path = Chooser.selectedFiles().constFirst();
+    const qsizetype Chosen = Filters.indexOf(Chooser.selectedNameFilter());
+    if (Chosen >= 0)
+        Path = WithSuffix(Path, QLatin1String(SpectrumExportFormats()[std::size_t(Chosen)].Suffix));
+    ExportSpectrum(FModel, Spectrum, Path);
+    Remember(Path);
+}
+
 void TFileCommands::ExportDialog()
 {
+    if (const TSpectrumWindow *Spectrum = ActiveSpectrum()) {
+        ExportSpectrumDialog(*Spectrum);
+        return;
+    }
     const QStringList Filters = ExportFilters();
     QFileDialog &Chooser = Dialog(FExportDialog, tr("Export"));
     Chooser.setAcceptMode(QFileDialog::AcceptSave);
@@ -370,6 +407,10 @@ void TFileCommands::ExportDialog()
 
 void TFileCommands::CopyImage()
 {
+    if (const TSpectrumWindow *Spectrum = ActiveSpectrum()) {
+        CopySpectrumImage(*Spectrum);
+        return;
+    }
     CopyChartImage(FChart);
 }
 

@@ -13,6 +13,7 @@ class QMimeData;
 class QPrinter;
 class QWidget;
 class TPlotChart;
+class TSpectrumWindow;
 class TSynthesisModel;
 
 // Setups, export and printing. They read what the features share (the model: the positions and
@@ -79,7 +80,8 @@ public:
     TFileCommands(
         TSynthesisModel &Model, TPlotChart &Chart, QWidget &Window, TPresetNamer PresetName);
 
-    // The commands: each asks for what it needs in a dialog, then does it.
+    // The commands: each asks for what it needs in a dialog, then does it. Copy Image and Export
+    // act on the Spectrum window instead of the chart while that window is the active one.
     void OpenSetupDialog();
     void SaveSetupDialog();
     void CopyImage();
@@ -112,6 +114,9 @@ private:
     // built and destroyed leaves about 15 kB behind that Qt never gives back.
     QFileDialog &Dialog(QFileDialog *&Slot, const QString &Caption);
     void Remember(const QString &Path);
+    // The Spectrum window of this window when it is the active window, else nullptr.
+    const TSpectrumWindow *ActiveSpectrum() const;
+    void ExportSpectrumDialog(const TSpectrumWindow &Spectrum);
     void RememberSetup(const QString &Path);
 
     TSynthesisModel &FModel;
@@ -124,4 +129,5 @@ private:
     QFileDialog *FOpenDialog = nullptr;
     QFileDialog *FSaveDialog = nullptr;
     QFileDialog *FExportDialog = nullptr;
+    QFileDialog *FSpectrumDialog = nullptr;
 };

@@ -16,6 +16,8 @@ PACKAGES=(
 )
 # Export: Qt SVG writes the SVG; poppler renders the PDF in the export tests.
 PACKAGES+=(qt6-svg-dev poppler-utils)
+# The formula's LaTeX is compiled by pdflatex in the tests.
+PACKAGES+=(texlive-latex-base)
 
 install_missing_packages() {
     local missing=()

@@ -38,7 +38,8 @@ TFormulaCommands::TFormulaCommands(
     FLabel->setObjectName(QStringLiteral("FormulaLabel"));
     FLabel->setAccessibleName(tr("Formula"));
     FLabel->setTextFormat(Qt::PlainText);
-    FLabel->setTextInteractionFlags(Qt::TextSelectableByMouse);
+    // Not selectable: a selectable label lays its text out in a text document, which made a
+    // slider step cost twice what the chart does; Copy Formula copies it, in three forms.
     FLabel->setAutoFillBackground(true);
     FLabel->setMargin(2);
     FLabel->hide();

@@ -103,7 +103,11 @@ QString TViewCommands::HelpNotes()
               "scale that fits when it is larger than designed, centred; Full Screen does so on "
               "the whole screen (Escape leaves it); Larger, Smaller and Actual Size set a scale "
               "from 50% to 400% by hand. Presentation Style draws thicker lines, larger labels "
-              "and strong slider thumbs for a class to follow.");
+              "and strong slider thumbs for a class to follow.\n"
+
+              "Axis Units: the x axis and the readout's x in samples (1 to 512), periods "
+              "(t / 2 pi, 0 to 2) or degrees of the fundamental (0 to 720); sample 1 is t = 0. "
+              "With the Spectrum window active, Copy Image and Export act on its stems.");
 }
 
 void TViewCommands::ShowHelp()

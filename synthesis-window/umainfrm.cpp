@@ -2,6 +2,7 @@
 
 #include "AidLayer.h"
 #include "Application.h"
+#include "AxisUnitCommands.h"
 #include "CoefficientsWindow.h"
 #include "SpectrumWindow.h"
 #include "ToolWindowPlacement.h"
@@ -362,6 +363,7 @@ void TForm1::CreateTeachingAidCommands()
     FCommandList->AddSeparator();
     FTermsCommands = new TTermsCommands(*FModel, *FCommandList, FScrollBars, this);
     new TTargetCommands(*FModel, *FCommandList, this);
+    new TAxisUnitCommands(*PlotChart1, *FCommandList, this);
     FFormulaCommands = new TFormulaCommands(*FModel, *PlotChart1, *FCommandList, this);
     new TViewCommands(*FModel, *PlotChart1, *FCommandList, FScrollBars, this);
 }

@@ -366,6 +366,17 @@ void TstCommandLine::exportWritesTheSpectrum()
     const QImage Image(Png);
     QVERIFY(!Image.isNull() && Image.width() > 100 && Image.height() > 100);
 
+    // The stems as vectors, through the export module, the terms out of the sum marked.
+    const QString Svg = PathOf(QStringLiteral("spectrum.svg"));
+    Run = RunProgram({ "--preset", "saw", "--terms", "2", "--export-spectrum", Svg });
+    QVERIFY2(Run.Status == 0, Run.Err.constData());
+    QFile SvgFile(Svg);
+    QVERIFY(SvgFile.open(QIODevice::ReadOnly));
+    const QByteArray Vectors = SvgFile.readAll();
+    QVERIFY2(Vectors.contains("<svg") && Vectors.contains("x2 amplitude 0.50, phase 90 degrees;")
+            && Vectors.contains("x3 amplitude 0.33, phase 90 degrees, not in the sum"),
+        Vectors.left(1500).constData());
+
     Run = RunProgram({ "--export-spectrum", PathOf(QStringLiteral("spectrum.gif")) });
     QCOMPARE(Run.Status, 2);
     QVERIFY2(Run.Err.contains("--export-spectrum: unknown type of file"), Run.Err.constData());

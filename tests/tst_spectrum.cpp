@@ -552,8 +552,9 @@ void TstSpectrum::formulaFollowsTheSlidersAndItsForm()
     QLabel *Formula = FWindow->findChild<QLabel *>(QStringLiteral("SpectrumFormula"));
     QVERIFY(Formula);
     QCOMPARE(Formula->text(), QStringLiteral("f(t) = 0"));
+    // A change of the sliders reaches the formula within a frame.
     Load(Presets[prSquare]);
-    QCOMPARE(Formula->text(),
+    QTRY_COMPARE(Formula->text(),
         QStringLiteral("f(t) = 1.00 cos t - 0.33 cos 3t + 0.20 cos 5t - 0.16 cos 7t"));
     QCheckBox *PhaseForm = FWindow->findChild<QCheckBox *>(QStringLiteral("SpectrumPhaseForm"));
     QVERIFY(PhaseForm);
@@ -563,7 +564,7 @@ void TstSpectrum::formulaFollowsTheSlidersAndItsForm()
                        "180\u00b0)"));
     FocusStem(3);
     QTest::keyClick(FView, Qt::Key_Left);
-    QCOMPARE(Formula->text(),
+    QTRY_COMPARE(Formula->text(),
         QStringLiteral("f(t) = 1.00 cos t + 0.33 cos(3t - 175\u00b0) + 0.20 cos 5t + 0.16 cos(7t - "
                        "180\u00b0)"));
 }

@@ -171,7 +171,7 @@ void TstTeachingAids::menuListsTheAidsInOrder()
         QStringLiteral("Show Ideal Waveform I checkable"),
         QStringLiteral("Show Readout R checkable"), QStringLiteral("Show Values V checkable"),
         QStringLiteral("-"), QStringLiteral("Terms "),
-        QStringLiteral("Build Up B"), QStringLiteral("Target "),
+        QStringLiteral("Build Up B"), QStringLiteral("Target "), QStringLiteral("Axis Units "),
         QStringLiteral("Show Formula  checkable"),
         QStringLiteral("Formula as Amplitude and Phase  checkable"),
         QStringLiteral("Copy Formula Ctrl+Shift+C"), QStringLiteral("-"),

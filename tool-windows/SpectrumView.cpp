@@ -250,6 +250,8 @@ TSpectrumView::TSpectrumView(TSynthesisModel &Model, QWidget *Parent)
     setMouseTracking(true);
     connect(&Model, &TSynthesisModel::Synthesised, this,
         [this] { Guarded([this] { ModelSynthesised(); }); });
+    FPaintLater.setSingleShot(true);
+    connect(&FPaintLater, &QTimer::timeout, this, qOverload<>(&QWidget::update));
     ModelSynthesised();
 }
 
@@ -270,7 +272,7 @@ void TSpectrumView::ModelSynthesised()
         if (Pair != TCoefficientPair {})
             FRememberedPhase[std::size_t(K)] = CoefficientPhase(Pair);
     }
-    update();
+    UpdateAtFramePace();
     if (QAccessible::isActive()) {
         QAccessibleEvent Changed(this, QAccessible::DescriptionChanged);
         QAccessible::updateAccessibility(&Changed);
@@ -353,7 +355,7 @@ void TSpectrumView::SetTermsInSum(int N)
     if (FTermsInSum == Value)
         return;
     FTermsInSum = Value;
-    update();
+    UpdateAtFramePace();
     if (QAccessible::isActive()) {
         QAccessibleEvent Changed(this, QAccessible::DescriptionChanged);
         QAccessible::updateAccessibility(&Changed);
@@ -530,17 +532,36 @@ void TSpectrumView::PaintSpectrum(QPainter &Painter, const QSize &Size, bool Wit
     Painter.restore();
 }
 
+void TSpectrumView::UpdateAtFramePace()
+{
+    // Painted at every step of a slider, the view cost a step many times what the chart does;
+    // a screen shows one frame in 16 ms whatever is painted in between.
+    constexpr qint64 FrameMs = 16;
+    if (!FLastPaint.isValid() || FLastPaint.elapsed() >= FrameMs) {
+        update();
+        return;
+    }
+    if (!FPaintLater.isActive())
+        FPaintLater.start(int(FrameMs - FLastPaint.elapsed()));
+}
+
 void TSpectrumView::paintEvent(QPaintEvent *)
 {
+    FLastPaint.start();
     QPainter Painter(this);
     PaintSpectrum(Painter, size(), hasFocus());
 }
 
-QImage TSpectrumView::SpectrumImage() const
+QSize TSpectrumView::PictureSize() const
 {
     // A hidden view's size is whatever it last had, or none: a headless export takes the
     // preferred one.
-    const QSize Size = isVisible() && !size().isEmpty() ? size() : sizeHint();
+    return isVisible() && !size().isEmpty() ? size() : sizeHint();
+}
+
+QImage TSpectrumView::SpectrumImage() const
+{
+    const QSize Size = PictureSize();
     QImage Image(Size, QImage::Format_ARGB32_Premultiplied);
     Image.fill(Qt::white);
     QPainter Painter(&Image);

@@ -4,7 +4,9 @@
 #include "SliderPositions.h"
 #include "SpectrumStems.h"
 
+#include <QElapsedTimer>
 #include <QRectF>
+#include <QTimer>
 #include <QWidget>
 
 #include <array>
@@ -85,7 +87,9 @@ public:
     // Paints the two plots into Size as the view shows them, without the focus mark: for the
     // view itself and for its image or vector export.
     void PaintSpectrum(QPainter &Painter, const QSize &Size, bool WithFocus = false) const;
-    // The plots as an image at the view's size while it is shown, else at its preferred size.
+    // The size a picture of the plots takes: the view's while it is shown, else its preferred.
+    QSize PictureSize() const;
+    // The plots as an image of PictureSize.
     QImage SpectrumImage() const;
 
     QSize sizeHint() const override;
@@ -114,6 +118,9 @@ private:
     };
 
     void ModelSynthesised();
+    // A repaint for a change of the positions: at once, or at the end of the frame in which
+    // the view was last painted.
+    void UpdateAtFramePace();
     TCoefficientPair ShownPair(int K) const;
     // The positions of term K's pair after a change to New, x0 keeping its imaginary part.
     TSliderPositions WithPair(int K, const TCoefficientPair &New) const;
@@ -132,6 +139,8 @@ private:
     int FTermsInSum = Synthesis::TermCount - 1;
     int FCurrent = 0;
     std::optional<TDrag> FDrag;
+    QElapsedTimer FLastPaint;
+    QTimer FPaintLater;
     // The phase each zero term had before it became zero, for its next amplitude.
     std::array<double, Synthesis::TermCount> FRememberedPhase {};
 };

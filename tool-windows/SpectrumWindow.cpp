@@ -33,9 +33,11 @@ TSpectrumWindow::TSpectrumWindow(TSynthesisModel &Model, QWidget *Owner)
 
     connect(FDecibels, &QCheckBox::toggled, FView, &TSpectrumView::SetDecibels);
     connect(FPhaseForm, &QCheckBox::toggled, this, [this] { Guarded([this] { ShowFormula(); }); });
+    FFormulaLater.setSingleShot(true);
+    connect(&FFormulaLater, &QTimer::timeout, this, [this] { Guarded([this] { ShowFormula(); }); });
     connect(&Model, &TSynthesisModel::Synthesised, this, [this] {
         if (isVisible())
-            Guarded([this] { ShowFormula(); });
+            Guarded([this] { ShowFormulaAtFramePace(); });
     });
 
     auto *Layout = new QVBoxLayout(this);
@@ -49,6 +51,8 @@ TSpectrumWindow::TSpectrumWindow(TSynthesisModel &Model, QWidget *Owner)
     setTabOrder(FView, FDecibels);
     setTabOrder(FDecibels, FPhaseForm);
     setTabOrder(FPhaseForm, FFormula);
+    // The window opens with the stems taking the keys.
+    FView->setFocus(Qt::OtherFocusReason);
 
     ShowFormula();
 }
@@ -73,10 +77,25 @@ void TSpectrumWindow::ShowFormula()
 {
     const QString Formula = SumFormula(TermsMask::Masked(FModel.Positions(), FView->TermsInSum()),
         FPhaseForm->isChecked() ? fsAmplitudePhase : fsCosSin, fmText);
+    FFormulaLater.stop();
     if (FFormula->text() != Formula) {
+        FFormulaShown.start();
         FFormula->setText(Formula);
         FFormula->setAccessibleName(tr("Formula: %1").arg(Formula));
     }
+}
+
+void TSpectrumWindow::ShowFormulaAtFramePace()
+{
+    // A new text lays the window out again, which cost a slider step many times what the chart
+    // does; a screen shows one frame in 16 ms whatever is set in between.
+    constexpr qint64 FrameMs = 16;
+    if (FFormulaLater.isActive())
+        return;
+    if (!FFormulaShown.isValid() || FFormulaShown.elapsed() >= FrameMs)
+        ShowFormula();
+    else
+        FFormulaLater.start(int(FrameMs - FFormulaShown.elapsed()));
 }
 
 void TSpectrumWindow::showEvent(QShowEvent *Event)

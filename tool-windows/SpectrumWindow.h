@@ -1,6 +1,8 @@
 #pragma once
 
+#include <QElapsedTimer>
 #include <QImage>
+#include <QTimer>
 #include <QWidget>
 
 class QCheckBox;
@@ -39,10 +41,15 @@ protected:
 
 private:
     void ShowFormula();
+    // ShowFormula for a change of the positions: at once, or at the end of the frame in which
+    // the formula last changed.
+    void ShowFormulaAtFramePace();
 
     TSynthesisModel &FModel;
     TSpectrumView *FView = nullptr;
     QCheckBox *FDecibels = nullptr;
     QCheckBox *FPhaseForm = nullptr;
     QLabel *FFormula = nullptr;
+    QElapsedTimer FFormulaShown;
+    QTimer FFormulaLater;
 };

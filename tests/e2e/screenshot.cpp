@@ -1,7 +1,8 @@
 // Takes the README's pictures: the program's window with its frame, showing the "Square" curve;
 // with --aids also its harmonics and the ideal waveform (keys H and I); with --ratio R the
-// program runs at device-pixel ratio R (QT_SCALE_FACTOR), this client at 1.
-// Usage: e2e-screenshot PROGRAM OUTPUT.png [--aids] [--ratio R] (in an X display;
+// program runs at device-pixel ratio R (QT_SCALE_FACTOR), this client at 1; with --spectrum
+// the Spectrum window (Ctrl+M) with its frame instead, the main window's focus on x3's slider.
+// Usage: e2e-screenshot PROGRAM OUTPUT.png [--aids] [--spectrum] [--ratio R] (in an X display;
 // scripts/screenshot provides one).
 
 #include "ProgramLayout.h"
@@ -32,6 +33,7 @@ int main(int argc, char *argv[])
     QGuiApplication Application(argc, argv);
     QStringList Args = QCoreApplication::arguments();
     const bool Aids = Args.removeAll(QStringLiteral("--aids")) > 0;
+    const bool Spectrum = Args.removeAll(QStringLiteral("--spectrum")) > 0;
     double Ratio = 1.0;
     const qsizetype RatioAt = Args.indexOf(QStringLiteral("--ratio"));
     if (RatioAt >= 0) {
@@ -44,7 +46,8 @@ int main(int argc, char *argv[])
     }
     if (Args.size() != 3)
         return Fail(
-            QStringLiteral("usage: e2e-screenshot PROGRAM OUTPUT.png [--aids] [--ratio R]"));
+            QStringLiteral("usage: e2e-screenshot PROGRAM OUTPUT.png [--aids] [--spectrum] "
+                           "[--ratio R]"));
 
     TProgramSession Program;
     QString Error = Program.Start();
@@ -65,6 +68,33 @@ int main(int argc, char *argv[])
     }
     // Off the window, so no button shows its hover look.
     TXSession::PointerTo(Place.Frame.bottomRight() + QPoint(40, 40));
+    if (Spectrum) {
+        TXSession::Keys(QStringLiteral("ctrl+m"));
+        const quint64 Window = Program.Session().WaitForWindow(QStringLiteral("Spectrum"), TimeoutMs);
+        if (!Window)
+            return Fail(QStringLiteral("no Spectrum window after Ctrl+M"));
+        // Back to the main window, x3's slider focused (three Tabs from x0's): its stems are
+        // highlighted.
+        TXSession::Activate(Program.Window(), TimeoutMs);
+        TXSession::Keys(QStringLiteral("Tab"), 3);
+        TXSession::WaitUntil([] { return false; }, 500);
+        const TWindowPlace Tool = TXSession::Place(Window);
+        bool Stems = false;
+        const QImage Shot = TXSession::GrabWhen(
+            Tool.Frame,
+            [&](const QImage &Image) {
+                return TXSession::FindOtherThan(Image, Image.rect(), qRgb(0, 0, 0)).Count > 0;
+            },
+            TimeoutMs, &Stems);
+        Program.Close();
+        Program.Session().WaitForExit(TimeoutMs);
+        if (!Stems)
+            return Fail(QStringLiteral("the Spectrum window did not draw"));
+        if (!Shot.save(Args[2]))
+            return Fail(QStringLiteral("cannot write %1").arg(Args[2]));
+        std::printf("%s: %d x %d\n", qPrintable(Args[2]), Shot.width(), Shot.height());
+        return 0;
+    }
 
     bool Drawn = false;
     const QImage Shot = TXSession::GrabWhen(
