@@ -6,6 +6,7 @@
 #include "SpectrumWindow.h"
 #include "ToolWindowPlacement.h"
 #include "CommandList.h"
+#include "DrawingCommands.h"
 #include "FileCommands.h"
 #include "FormulaCommands.h"
 #include "Fourier.h"
@@ -300,6 +301,7 @@ void TForm1::CreateTeachingAidCommands()
     new TTargetCommands(*FModel, *FCommandList, this);
     FFormulaCommands = new TFormulaCommands(*FModel, *PlotChart1, *FCommandList, this);
     new TViewCommands(*FModel, *PlotChart1, *FCommandList, FScrollBars, this);
+    new TDrawingCommands(*FModel, *PlotChart1, *FCommandList, this);
 }
 
 void TForm1::ShowContextMenu(const QPoint &Pos)

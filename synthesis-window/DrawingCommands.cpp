@@ -1,0 +1,80 @@
+#include "DrawingCommands.h"
+
+#include "CommandList.h"
+#include "DrawTargetLayer.h"
+#include "FitToTarget.h"
+#include "ProgramInfo.h"
+#include "SynthesisModel.h"
+
+#include <QAction>
+#include <QLocale>
+#include <QMessageBox>
+#include <QStringList>
+
+TDrawingCommands::TDrawingCommands(
+    TSynthesisModel &Model, TPlotChart &Chart, TCommandList &Commands, QWidget *Window)
+    : QObject(Window)
+    , FModel(Model)
+    , FWindow(Window)
+    , FLayer(new TDrawTargetLayer(Model, Chart, this))
+{
+    setObjectName(QStringLiteral("DrawingCommands"));
+    QAction *Draw = Commands.Add(QStringLiteral("DrawTargetCommand"), tr("&Draw Target"),
+        { QKeySequence(Qt::Key_D) }, [this] {
+            if (FLayer->Drawing())
+                FLayer->End();
+            else
+                FLayer->Begin();
+        });
+    Draw->setCheckable(true);
+    Draw->setToolTip(tr("Draw a target over the plot area with the pointer, or move a cursor "
+                        "with the arrow keys and set points with Space; Enter ends, Escape "
+                        "cancels"));
+    connect(FLayer, &TDrawTargetLayer::ShownChanged, Draw, &QAction::setChecked);
+    QAction *Fit = Commands.Add(QStringLiteral("FitToTargetCommand"), tr("Fit Sliders to &Target"),
+        { QKeySequence(Qt::SHIFT | Qt::Key_F) }, [this] { FitToTarget(); });
+    Fit->setToolTip(tr("Set the sliders to the target's first harmonics, from a forward "
+                       "transform of its 256 samples"));
+}
+
+bool TDrawingCommands::FitToTarget()
+{
+    // The target as the ideal layer draws it: the chosen one, or the stored waveform the
+    // sliders hold.
+    TPeriod Samples;
+    if (FModel.TargetSamples() || FModel.Target() != iwNone) {
+        Samples = FModel.TargetPeriod();
+    } else {
+        const TIdealWaveform Stored = StoredWaveform(FModel.Positions());
+        if (Stored == iwNone) {
+            auto *Box = new QMessageBox(QMessageBox::Information,
+                QLatin1String(ProgramInfo::Title),
+                tr("There is no target to fit: choose one in the Target menu or draw one."),
+                QMessageBox::Ok, FWindow);
+            Box->setObjectName(QStringLiteral("FitMessage"));
+            Box->setAttribute(Qt::WA_DeleteOnClose);
+            Box->open();
+            return false;
+        }
+        for (std::size_t Sample = 0; Sample < Samples.size(); ++Sample)
+            Samples[Sample] = IdealValue(Stored, SamplePhase(double(Sample) + 1.0));
+    }
+    const TFitResult Result = ::FitToTarget(Samples);
+    //: Completes the undo command's text "Undo %1"
+    FModel.RequestPositions(Result.Positions, tr("Fit to Target"));
+    if (Result.AnyClipped()) {
+        QStringList Names;
+        for (int Index = 0; Index < Synthesis::SliderCount; ++Index)
+            if (Result.Clipped[std::size_t(Index)])
+                Names << TSynthesisModel::SliderName(Index);
+        auto *Box = new QMessageBox(QMessageBox::Information, QLatin1String(ProgramInfo::Title),
+            //: %1 lists slider names, as "x1 real part, x3 imaginary part"
+            tr("The target goes beyond the sliders' range; these were set to their limits: %1.")
+                .arg(QLocale().createSeparatedList(Names)),
+            QMessageBox::Ok, FWindow);
+        Box->setObjectName(QStringLiteral("FitMessage"));
+        Box->setAttribute(Qt::WA_DeleteOnClose);
+        Box->open();
+    }
+    return true;
+}

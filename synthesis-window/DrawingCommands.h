@@ -1,0 +1,30 @@
+#pragma once
+
+#include <QObject>
+
+class QWidget;
+class TCommandList;
+class TDrawTargetLayer;
+class TPlotChart;
+class TSynthesisModel;
+
+// "Draw Target" (D): the pointer or the keyboard draws a target over the plot area; and "Fit
+// Sliders to Target" (Shift+F): the sliders nearest to whatever the target is, one undo step.
+// Owned by the window (Qt parent), which shows its messages.
+class TDrawingCommands : public QObject
+{
+    Q_OBJECT
+
+public:
+    TDrawingCommands(
+        TSynthesisModel &Model, TPlotChart &Chart, TCommandList &Commands, QWidget *Window);
+
+    TDrawTargetLayer *Layer() const { return FLayer; }
+    // Fits the sliders to the target; false (and nothing changes) when there is none.
+    bool FitToTarget();
+
+private:
+    TSynthesisModel &FModel;
+    QWidget *FWindow;
+    TDrawTargetLayer *FLayer;
+};
