@@ -51,6 +51,14 @@ bool THarmonicLabel::TextFits(const QFont &Font) const
     return true;
 }
 
+void THarmonicLabel::SetMarkedColumn(int Column)
+{
+    if (Column == FMarkedColumn)
+        return;
+    FMarkedColumn = Column;
+    update();
+}
+
 void THarmonicLabel::paintEvent(QPaintEvent *Event)
 {
     const QStringList Names = Words();
@@ -67,5 +75,12 @@ void THarmonicLabel::paintEvent(QPaintEvent *Event)
         const QRect Place(Left, Contents.top(), Contents.right() + 1 - Left, Contents.height());
         style()->drawItemText(&Painter, Place, Qt::AlignLeft | Qt::AlignTop, palette(), isEnabled(),
             Names[Index], foregroundRole());
+        if (Index == FMarkedColumn) {
+            // A bar under the word the hint points at.
+            const qreal Width = Metrics.horizontalAdvance(Names[Index]);
+            Painter.fillRect(QRectF(Left, Contents.top() + Metrics.ascent() + Metrics.descent(),
+                                 Width, 2.0),
+                QColor(0xD0, 0x40, 0x00));
+        }
     }
 }

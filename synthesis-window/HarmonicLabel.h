@@ -20,6 +20,10 @@ public:
     void SetColumnCentres(const QList<qreal> &Centres);
     const QList<qreal> &ColumnCentres() const { return FColumnCentres; }
 
+    // Column's word (0 for x0, ...) drawn marked, as a hint points at it; -1 for none.
+    void SetMarkedColumn(int Column);
+    int MarkedColumn() const { return FMarkedColumn; }
+
     // Every word inside the label, a pixel apart from its neighbours, and the line as high as
     // the label at most.
     bool TextFits(const QFont &Font) const override;
@@ -31,4 +35,5 @@ private:
     QStringList Words() const;
 
     QList<qreal> FColumnCentres;
+    int FMarkedColumn = -1;
 };

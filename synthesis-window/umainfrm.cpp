@@ -6,14 +6,17 @@
 #include "SpectrumWindow.h"
 #include "ToolWindowPlacement.h"
 #include "CommandList.h"
+#include "ChallengeCommands.h"
 #include "DrawingCommands.h"
 #include "FileCommands.h"
 #include "FormulaCommands.h"
 #include "Fourier.h"
 #include "HarmonicLabel.h"
+#include "IdealLayer.h"
 #include "Pictures.h"
 #include "PlotChart.h"
 #include "PositionsHistory.h"
+#include "ReadoutLayer.h"
 #include "Presets.h"
 #include "ProgramInfo.h"
 #include "ScrollBar.h"
@@ -256,6 +259,14 @@ void TForm1::CreateSoundCommands()
     auto *Sound = new TSoundCommands(*FModel, *FCommandList, this);
     TSoundMarkLayer *Mark = FTeachingAids->SoundMark();
     connect(Sound, &TSoundCommands::PlayingChanged, Mark, &TAidLayer::SetShown);
+    TIdealLayer *Ideal = nullptr;
+    TReadoutLayer *Readout = nullptr;
+    for (TAidLayer *Aid : FTeachingAids->Aids()) {
+        Ideal = Ideal ? Ideal : qobject_cast<TIdealLayer *>(Aid);
+        Readout = Readout ? Readout : qobject_cast<TReadoutLayer *>(Aid);
+    }
+    FChallengeCommands = new TChallengeCommands(*FModel, *PlotChart1, *FCommandList,
+        qobject_cast<THarmonicLabel *>(Label1), Ideal, Readout, Sound, this);
 }
 
 void TForm1::CreateFileCommands()

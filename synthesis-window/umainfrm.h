@@ -16,6 +16,7 @@ class QLabel;
 class QMenu;
 class QPushButton;
 class QUndoStack;
+class TChallengeCommands;
 class TCoefficientsWindow;
 class TCommandList;
 class TFastFourier;
@@ -113,6 +114,9 @@ public:
     // Show Formula and Copy Formula.
     TFormulaCommands *FormulaCommands() const { return FFormulaCommands; }
 
+    // The Challenge submenu and its game.
+    TChallengeCommands *ChallengeCommands() const { return FChallengeCommands; }
+
     // Opens the context menu at Pos (chart coordinates), built from the command list's menu.
     void ShowContextMenu(const QPoint &Pos);
 
@@ -153,4 +157,5 @@ private:
     TTeachingAids *FTeachingAids = nullptr;
     TTermsCommands *FTermsCommands = nullptr;
     TFormulaCommands *FFormulaCommands = nullptr;
+    TChallengeCommands *FChallengeCommands = nullptr;
 };
