@@ -13,7 +13,7 @@ class TSynthesisModel;
 
 // What the command line asks of this run:
 //   fourier-synthesis [--preset reset|square|saw|halfsine|triangle] [--terms N] [SETUP.fsetup]
-//                     [--export FILE] [--export-spectrum FILE]
+//                     [--export FILE] [--export-spectrum FILE] [--challenge L [--seed S]]
 // All empty: the plain program, which reads and writes nothing.
 struct TCommandLine
 {
@@ -22,6 +22,8 @@ struct TCommandLine
     QString ExportPath; // its suffix names a known export type
     QString SpectrumPath; // .csv or .png: the spectrum of the terms in the sum
     std::optional<int> Terms; // the sum up to x Terms, 0..7
+    std::optional<int> ChallengeLevel; // a challenge to start at, 1..5
+    std::optional<quint64> ChallengeSeed; // its class seed
 };
 
 // What the checks before the application object found.

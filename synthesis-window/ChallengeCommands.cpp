@@ -1,6 +1,7 @@
 #include "ChallengeCommands.h"
 
 #include "AidLayer.h"
+#include "Application.h"
 #include "ChallengeTargets.h"
 #include "CommandList.h"
 #include "HarmonicLabel.h"
@@ -19,6 +20,7 @@
 #include <QApplication>
 #include <QFileDialog>
 #include <QInputDialog>
+#include <QKeyEvent>
 #include <QLocale>
 #include <QMenu>
 #include <QMessageBox>
@@ -131,8 +133,12 @@ TChallengeCommands::TChallengeCommands(TSynthesisModel &Model, TPlotChart &Chart
         tr("&Listen: Target and Sum by Turns"), { QKeySequence(Qt::Key_T) },
         [this] { Listen(FListen->isChecked()); });
     FListen->setCheckable(true);
+    // Escape and Enter are no shortcuts: the buttons and the other windows keep theirs, and the
+    // challenge takes them only while it is on (see eventFilter).
     FLeave = Commands.AddTo(Menu, QStringLiteral("ChallengeLeaveCommand"), tr("&Leave Challenge"),
-        { QKeySequence(Qt::Key_Escape) }, [this] { Leave(); });
+        {}, [this] { Leave(); });
+    FLeave->setToolTip(tr("Escape"));
+    FCheck->setToolTip(tr("Enter on a slider"));
     Menu->addSeparator();
     Commands.AddTo(Menu, QStringLiteral("ChallengeSeedCommand"), tr("&Seed..."), {},
         [this] { SeedDialog(); });
@@ -144,13 +150,6 @@ TChallengeCommands::TChallengeCommands(TSynthesisModel &Model, TPlotChart &Chart
                 Leave();
             else
                 Start(Challenge::FirstLevel);
-        });
-    // Enter checks only from a slider, so that the buttons keep their own Enter.
-    FCheckKey = Commands.AddHidden(QStringLiteral("ChallengeCheckKeyCommand"),
-        tr("Check the challenge (on a slider)"),
-        { QKeySequence(Qt::Key_Return), QKeySequence(Qt::Key_Enter) }, [this] {
-            if (qobject_cast<TScrollBar *>(QApplication::focusWidget()))
-                Check();
         });
     FListenTimer.setInterval(ListenMs);
     connect(&FListenTimer, &QTimer::timeout, this, &TChallengeCommands::ListenTick);
@@ -175,6 +174,31 @@ TChallengeCommands::TChallengeCommands(TSynthesisModel &Model, TPlotChart &Chart
 TChallengeCommands::~TChallengeCommands()
 {
     FListenTimer.stop();
+    if (FActive)
+        qApp->removeEventFilter(this);
+}
+
+bool TChallengeCommands::eventFilter(QObject *Watched, QEvent *Event)
+{
+    if (!FActive || Event->type() != QEvent::KeyPress)
+        return false;
+    auto *Widget = qobject_cast<QWidget *>(Watched);
+    if (!Widget || Widget->window() != FWindow || QApplication::activeModalWidget()
+        || QApplication::activePopupWidget())
+        return false;
+    const auto *Key = static_cast<QKeyEvent *>(Event);
+    if (Key->modifiers() & ~Qt::KeypadModifier)
+        return false;
+    if (Key->key() == Qt::Key_Escape) {
+        Guarded([this] { Leave(); });
+        return true;
+    }
+    if ((Key->key() == Qt::Key_Return || Key->key() == Qt::Key_Enter)
+        && qobject_cast<TScrollBar *>(Widget)) {
+        Guarded([this] { Check(); });
+        return true;
+    }
+    return false;
 }
 
 QString TChallengeCommands::Status() const
@@ -205,7 +229,7 @@ void TChallengeCommands::UpdateStatus()
 
 void TChallengeCommands::UpdateCommands()
 {
-    for (QAction *Action : { FNewTarget, FCheck, FCheckKey, FHint, FShowAnswer, FLeave, FListen })
+    for (QAction *Action : { FNewTarget, FCheck, FHint, FShowAnswer, FLeave, FListen })
         Action->setEnabled(FActive);
     FSaveResults->setEnabled(!FResults.empty());
     for (std::size_t Index = 0; Index < FLevelActions.size(); ++Index)
@@ -242,6 +266,8 @@ void TChallengeCommands::Start(int Level)
     }
     if (FActive)
         CloseTarget();
+    if (!FActive)
+        qApp->installEventFilter(this);
     FActive = true;
     FLevel = Level;
     FIndex = 0;
@@ -395,6 +421,7 @@ void TChallengeCommands::Leave()
         Listen(false);
     }
     FActive = false;
+    qApp->removeEventFilter(this);
     FHintLayer->SetShown(false);
     if (FLabel)
         FLabel->SetMarkedColumn(-1);

@@ -89,6 +89,10 @@ public:
 signals:
     void StatusChanged(const QString &Status);
 
+protected:
+    // While the challenge is on: Escape in the window leaves it, Enter on a slider checks.
+    bool eventFilter(QObject *Watched, QEvent *Event) override;
+
 private:
     void ShowTarget();
     void CloseTarget();
@@ -134,7 +138,6 @@ private:
     std::array<QAction *, 5> FLevelActions {};
     QAction *FNewTarget = nullptr;
     QAction *FCheck = nullptr;
-    QAction *FCheckKey = nullptr;
     QAction *FHint = nullptr;
     QAction *FShowAnswer = nullptr;
     QAction *FLeave = nullptr;

@@ -19,6 +19,7 @@ TDrawingCommands::TDrawingCommands(
     , FLayer(new TDrawTargetLayer(Model, Chart, this))
 {
     setObjectName(QStringLiteral("DrawingCommands"));
+    Commands.AddSeparator();
     QAction *Draw = Commands.Add(QStringLiteral("DrawTargetCommand"), tr("&Draw Target"),
         { QKeySequence(Qt::Key_D) }, [this] {
             if (FLayer->Drawing())

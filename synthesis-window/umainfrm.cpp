@@ -311,8 +311,8 @@ void TForm1::CreateTeachingAidCommands()
     FTermsCommands = new TTermsCommands(*FModel, *FCommandList, FScrollBars, this);
     new TTargetCommands(*FModel, *FCommandList, this);
     FFormulaCommands = new TFormulaCommands(*FModel, *PlotChart1, *FCommandList, this);
-    new TViewCommands(*FModel, *PlotChart1, *FCommandList, FScrollBars, this);
     new TDrawingCommands(*FModel, *PlotChart1, *FCommandList, this);
+    new TViewCommands(*FModel, *PlotChart1, *FCommandList, FScrollBars, this);
 }
 
 void TForm1::ShowContextMenu(const QPoint &Pos)

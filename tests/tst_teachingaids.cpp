@@ -174,7 +174,8 @@ void TstTeachingAids::menuListsTheAidsInOrder()
         QStringLiteral("Show Formula  checkable"),
         QStringLiteral("Formula as Amplitude and Phase  checkable"),
         QStringLiteral("Copy Formula Ctrl+Shift+C"), QStringLiteral("-"),
-        QStringLiteral("Fit Curve F"), QStringLiteral("Reset Zoom Z"), QStringLiteral("-"),
+        QStringLiteral("Draw Target D checkable"), QStringLiteral("Fit Sliders to Target Shift+F"),
+        QStringLiteral("-"), QStringLiteral("Fit Curve F"), QStringLiteral("Reset Zoom Z"), QStringLiteral("-"),
         QStringLiteral("Keyboard and Mouse Help F1"), QStringLiteral("-"),
         QStringLiteral("Coefficients... Ctrl+K"), QStringLiteral("Spectrum... Ctrl+M"),
         QStringLiteral("Undo Ctrl+Z"),
@@ -183,7 +184,7 @@ void TstTeachingAids::menuListsTheAidsInOrder()
         QStringLiteral("-"), QStringLiteral("Copy Image Ctrl+C"), QStringLiteral("Export... Ctrl+E"),
         QStringLiteral("Print... Ctrl+P"), QStringLiteral("-"),
         QStringLiteral("Play Sound P checkable"), QStringLiteral("Pitch "),
-        QStringLiteral("Loudness ") };
+        QStringLiteral("Loudness "), QStringLiteral("Challenge ") };
     QCOMPARE(Listed, Expected);
     QVERIFY(!Harmonics()->Shown() && !Ideal()->Shown() && !Readout()->Shown());
 }
