@@ -143,7 +143,8 @@ TChallengeCommands::TChallengeCommands(TSynthesisModel &Model, TPlotChart &Chart
     Commands.AddTo(Menu, QStringLiteral("ChallengeSeedCommand"), tr("&Seed..."), {},
         [this] { SeedDialog(); });
     FSaveResults = Commands.AddTo(Menu, QStringLiteral("ChallengeSaveResultsCommand"),
-        tr("Sa&ve Results..."), {}, [this] { SaveResultsDialog(); });
+        tr("Sa&ve Results..."), { QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_R) },
+        [this] { SaveResultsDialog(); });
     Commands.AddHidden(QStringLiteral("ChallengeCommand"),
         tr("Start a challenge at level 1, or leave it"), { QKeySequence(Qt::Key_G) }, [this] {
             if (FActive)
