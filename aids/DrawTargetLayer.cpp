@@ -115,12 +115,52 @@ void TDrawTargetLayer::SetPoint(double X, double Y)
         From = FLastColumn;
         FromValue = FLastValue;
     }
+    // The columns whose picture changes, with a neighbour either side for the joining lines;
+    // their values before and after bound what is repainted.
+    const int Lo = std::min(From, Column) - 1;
+    const int Hi = std::max(From, Column) + 1;
+    double Low = std::min(FromValue, Y);
+    double High = std::max(FromValue, Y);
+    const auto Widen = [&] {
+        for (int C = Lo; C <= Hi; ++C)
+            if (FDrawn.IsDrawn(C)) {
+                const double V = FDrawn.Value(C);
+                Low = std::min(Low, V);
+                High = std::max(High, V);
+            }
+    };
+    Widen();
     FDrawn.SetLine(From, FromValue, Column, Y);
-    const int Before = FLastColumn;
+    Widen();
     FLastColumn = Column;
     FLastValue = Y;
-    if (TPlotChart *Plot = Chart())
-        Plot->LayersChanged(SpanRect(std::min(Before, Column), std::max(Before, Column)));
+    RepaintColumns(Lo, Hi, Low, High);
+}
+
+void TDrawTargetLayer::RepaintColumns(int From, int To, double Low, double High)
+{
+    TPlotChart *Plot = Chart();
+    if (!Plot)
+        return;
+    const QRect Area = Plot->PlotArea();
+    const TScaleMap &X = Plot->MapX();
+    const TScaleMap &Y = Plot->MapY();
+    const double Y1 = Y.Transform(Low);
+    const double Y2 = Y.Transform(High);
+    const int Top = int(std::floor(std::min(Y1, Y2))) - 4;
+    const int Bottom = int(std::ceil(std::max(Y1, Y2))) + 4;
+    // The same columns in every period drawn, each a strip of its own: one rect round both
+    // would repaint half the plot area.
+    for (int Period = -1; Period <= Periods; ++Period) {
+        const int Offset = Period * Synthesis::TransformLength + Wrapped(From) - From;
+        const double A = X.Transform(double(From + Offset + 1));
+        const double B = X.Transform(double(To + Offset + 1));
+        const QRect Strip = QRect(QPoint(int(std::floor(std::min(A, B))) - 4, Top),
+                                QPoint(int(std::ceil(std::max(A, B))) + 4, Bottom))
+            & Area;
+        if (!Strip.isEmpty())
+            Plot->LayersChanged(Strip);
+    }
 }
 
 void TDrawTargetLayer::Press(const QPoint &Pos)
@@ -130,7 +170,6 @@ void TDrawTargetLayer::Press(const QPoint &Pos)
         return;
     FPressed = false;
     FHaveKeyPoint = false;
-    FLastColumn = int(std::lround(std::clamp(Plot->MapX().InvTransform(Pos.x()), -1e6, 1e6) - 1.0));
     SetPoint(Plot->MapX().InvTransform(Pos.x()), Plot->MapY().InvTransform(Pos.y()));
     FPressed = true;
 }
@@ -150,28 +189,6 @@ void TDrawTargetLayer::Release(const QPoint &Pos)
     Move(Pos);
     FPressed = false;
     CommitTarget();
-}
-
-QRect TDrawTargetLayer::SpanRect(int From, int To) const
-{
-    TPlotChart *Plot = Chart();
-    if (!Plot)
-        return QRect();
-    const QRect Area = Plot->PlotArea();
-    const TScaleMap &X = Plot->MapX();
-    QRect Result;
-    // The same columns in every period, a column either side for the joining lines.
-    for (int Period = -1; Period <= Periods; ++Period) {
-        const int Offset = Period * Synthesis::TransformLength;
-        const double A = X.Transform(double(Wrapped(From) + Offset));
-        const double B = X.Transform(double(Wrapped(From) + (To - From) + Offset + 2));
-        const int Lo = int(std::floor(std::min(A, B))) - 4;
-        const int Hi = int(std::ceil(std::max(A, B))) + 4;
-        if (Hi < Area.left() || Lo > Area.right())
-            continue;
-        Result |= QRect(QPoint(Lo, Area.top()), QPoint(Hi, Area.bottom()));
-    }
-    return Result & Area;
 }
 
 void TDrawTargetLayer::RepaintCursor(const QPointF &Before)
@@ -280,8 +297,15 @@ void TDrawTargetLayer::PaintLayer(
 {
     Painter.setRenderHint(QPainter::Antialiasing, Chart() && Chart()->DrawsSmooth(Painter));
     Painter.setPen(QPen(StrokeColor(), Chart() ? Chart()->LineWidthFor(1.0, 2.0) : 2.0));
-    // Runs of drawn columns in both periods, as they will repeat.
-    const TPeriod Values = FDrawn.Filled();
+    // Runs of drawn columns in both periods, as they will repeat; only the columns the clip
+    // reaches, a pointer move repainting a strip.
+    const QRect Clip
+        = Painter.hasClipping() ? Painter.clipBoundingRect().toAlignedRect() : PlotArea;
+    const double C1 = X.InvTransform(Clip.left() - 2) - 1.0;
+    const double C2 = X.InvTransform(Clip.right() + 2) - 1.0;
+    const int FirstColumn = int(std::floor(std::max(-1.0, std::min(C1, C2))));
+    const int LastColumn
+        = int(std::ceil(std::min(double(Synthesis::DrawnSamples), std::max(C1, C2))));
     for (int Period = 0; Period < Periods; ++Period) {
         FPoints.clear();
         const auto Flush = [&] {
@@ -291,13 +315,16 @@ void TDrawTargetLayer::PaintLayer(
                 Painter.drawPolyline(FPoints.data(), int(FPoints.size()));
             FPoints.clear();
         };
-        for (int Column = 0; Column < Synthesis::TransformLength; ++Column) {
+        const int Base = Period * Synthesis::TransformLength;
+        const int From = std::max(0, FirstColumn - Base);
+        const int To = std::min(Synthesis::TransformLength - 1, LastColumn - Base);
+        for (int Column = From; Column <= To; ++Column) {
             if (!FDrawn.IsDrawn(Column)) {
                 Flush();
                 continue;
             }
-            const double S = double(Column + 1 + Period * Synthesis::TransformLength);
-            FPoints.emplace_back(X.Transform(S), Y.Transform(Values[std::size_t(Column)]));
+            const double S = double(Column + 1 + Base);
+            FPoints.emplace_back(X.Transform(S), Y.Transform(FDrawn.Value(Column)));
         }
         Flush();
     }

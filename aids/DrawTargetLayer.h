@@ -59,8 +59,8 @@ private:
     void SetPoint(double X, double Y);
     void CommitTarget();
     void Stop();
-    // The pixels the drawing covers between data columns From and To (both periods drawn).
-    QRect SpanRect(int From, int To) const;
+    // Repaints columns From..To (unwrapped) between values Low and High, in every period.
+    void RepaintColumns(int From, int To, double Low, double High);
     void RepaintCursor(const QPointF &Before);
 
     TSynthesisModel &FModel;
