@@ -1,5 +1,6 @@
 #include "DrawingCommands.h"
 
+#include "AidLayer.h"
 #include "CommandList.h"
 #include "DrawTargetLayer.h"
 #include "FitToTarget.h"
@@ -11,8 +12,8 @@
 #include <QMessageBox>
 #include <QStringList>
 
-TDrawingCommands::TDrawingCommands(
-    TSynthesisModel &Model, TPlotChart &Chart, TCommandList &Commands, QWidget *Window)
+TDrawingCommands::TDrawingCommands(TSynthesisModel &Model, TPlotChart &Chart,
+    TCommandList &Commands, TAidLayer *Ideal, QWidget *Window)
     : QObject(Window)
     , FModel(Model)
     , FWindow(Window)
@@ -21,11 +22,14 @@ TDrawingCommands::TDrawingCommands(
     setObjectName(QStringLiteral("DrawingCommands"));
     Commands.AddSeparator();
     QAction *Draw = Commands.Add(QStringLiteral("DrawTargetCommand"), tr("&Draw Target"),
-        { QKeySequence(Qt::Key_D) }, [this] {
-            if (FLayer->Drawing())
+        { QKeySequence(Qt::Key_D) }, [this, Ideal] {
+            if (FLayer->Drawing()) {
                 FLayer->End();
-            else
-                FLayer->Begin();
+                return;
+            }
+            FLayer->Begin();
+            if (Ideal)
+                Ideal->SetShown(true);
         });
     Draw->setCheckable(true);
     Draw->setToolTip(tr("Draw a target over the plot area with the pointer, or move a cursor "

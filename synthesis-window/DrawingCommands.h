@@ -3,6 +3,7 @@
 #include <QObject>
 
 class QWidget;
+class TAidLayer;
 class TCommandList;
 class TDrawTargetLayer;
 class TPlotChart;
@@ -16,8 +17,9 @@ class TDrawingCommands : public QObject
     Q_OBJECT
 
 public:
-    TDrawingCommands(
-        TSynthesisModel &Model, TPlotChart &Chart, TCommandList &Commands, QWidget *Window);
+    // Ideal, when given, is shown as drawing starts: the drawn target is dashed as any other.
+    TDrawingCommands(TSynthesisModel &Model, TPlotChart &Chart, TCommandList &Commands,
+        TAidLayer *Ideal, QWidget *Window);
 
     TDrawTargetLayer *Layer() const { return FLayer; }
     // Fits the sliders to the target; false (and nothing changes) when there is none.

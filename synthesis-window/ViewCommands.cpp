@@ -90,7 +90,18 @@ QString TViewCommands::HelpNotes()
               "jump (up to half way to the next jump on each side), as a percentage of the "
               "jump's height.\n"
               "Formula: the non-zero terms in the sum with two decimals; Copy Formula puts it on "
-              "the clipboard as text, LaTeX and MathML.");
+              "the clipboard as text, LaTeX and MathML.\n"
+              "Draw Target (D): draw a wave over the plot area with the pointer, in pieces if "
+              "you like; the columns not drawn are filled round the period. Or move the cross "
+              "with the arrow keys, set points with Space and end with Enter; Escape cancels. "
+              "Against a drawn target the RMS difference is the mean over the 256 samples (the "
+              "continuous one to the target's own series). Fit Sliders to Target (Shift+F) sets "
+              "the sliders from a forward transform of the target's samples.\n"
+              "Challenge (G): match a hidden target with the sliders. Enter on a slider checks "
+              "(solved within 2 of every position, or an RMS difference below 0.01); the RMS "
+              "difference shows after the first Check. N: a new target; T (with sound): the "
+              "target and the sum by turns; Escape leaves. --challenge L --seed S gives a class "
+              "the same targets.");
 }
 
 void TViewCommands::ShowHelp()

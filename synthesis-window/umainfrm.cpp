@@ -311,7 +311,10 @@ void TForm1::CreateTeachingAidCommands()
     FTermsCommands = new TTermsCommands(*FModel, *FCommandList, FScrollBars, this);
     new TTargetCommands(*FModel, *FCommandList, this);
     FFormulaCommands = new TFormulaCommands(*FModel, *PlotChart1, *FCommandList, this);
-    new TDrawingCommands(*FModel, *PlotChart1, *FCommandList, this);
+    TIdealLayer *Ideal = nullptr;
+    for (TAidLayer *Aid : FTeachingAids->Aids())
+        Ideal = Ideal ? Ideal : qobject_cast<TIdealLayer *>(Aid);
+    new TDrawingCommands(*FModel, *PlotChart1, *FCommandList, Ideal, this);
     new TViewCommands(*FModel, *PlotChart1, *FCommandList, FScrollBars, this);
 }
 
