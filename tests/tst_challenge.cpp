@@ -5,6 +5,7 @@
 #include "ChallengeCommands.h"
 #include "ChallengeTargets.h"
 #include "Application.h"
+#include "CommandLine.h"
 #include "CommandList.h"
 #include "HarmonicLabel.h"
 #include "IdealLayer.h"
@@ -54,6 +55,9 @@ private slots:
     // The results: one C-locale row per target, whatever the language.
     void resultsFileListsEveryTarget();
     void resultsFileFailureIsSaid();
+    // --challenge L and --seed S are read, and a wrong one is a usage error (status 2).
+    void commandLineGivesLevelAndSeed_data();
+    void commandLineGivesLevelAndSeed();
 
 private:
     TChallengeCommands *Challenge() const { return FForm->ChallengeCommands(); }
@@ -248,6 +252,42 @@ void TstChallenge::resultsFileFailureIsSaid()
     // A folder where the file should go: refused with a message, nothing written.
     const QString Error = Challenge()->SaveResults(Dir.path());
     QVERIFY2(Error.contains(Dir.path()), qPrintable(Error));
+}
+
+void TstChallenge::commandLineGivesLevelAndSeed_data()
+{
+    QTest::addColumn<QStringList>("Arguments");
+    QTest::addColumn<int>("Level"); // 0: refused
+    QTest::addColumn<quint64>("Seed");
+    QTest::newRow("level and seed") << QStringList { "--challenge", "3", "--seed", "42" } << 3
+                                    << quint64(42);
+    QTest::newRow("largest seed") << QStringList { "--challenge", "5", "--seed", "18446744073709551615" }
+                                  << 5 << quint64(18446744073709551615ull);
+    QTest::newRow("level alone") << QStringList { "--challenge", "1" } << 1 << quint64(1);
+    QTest::newRow("level 0") << QStringList { "--challenge", "0" } << 0 << quint64(0);
+    QTest::newRow("level 6") << QStringList { "--challenge", "6" } << 0 << quint64(0);
+    QTest::newRow("seed alone") << QStringList { "--seed", "4" } << 0 << quint64(0);
+    QTest::newRow("negative seed") << QStringList { "--challenge", "1", "--seed", "-1" } << 0
+                                   << quint64(0);
+    QTest::newRow("seed beyond 64 bits")
+        << QStringList { "--challenge", "1", "--seed", "18446744073709551616" } << 0 << quint64(0);
+}
+
+void TstChallenge::commandLineGivesLevelAndSeed()
+{
+    QFETCH(QStringList, Arguments);
+    QFETCH(int, Level);
+    QFETCH(quint64, Seed);
+    TCommandLine Out;
+    const std::optional<int> Status
+        = ParseCommandLine(QStringList { QStringLiteral("fourier-synthesis") } + Arguments, QByteArray(), Out);
+    if (Level == 0) {
+        QCOMPARE(Status.value_or(-1), 2);
+        return;
+    }
+    QVERIFY(!Status);
+    QCOMPARE(Out.ChallengeLevel.value_or(0), Level);
+    QCOMPARE(Out.ChallengeSeed.value_or(1), Seed);
 }
 
 int main(int argc, char *argv[])
