@@ -59,8 +59,8 @@ void TDrawTargetLayer::Begin()
     FSavedWaveform = FModel.Target();
     // The cursor starts at the left of what the chart shows, on the zero line.
     const TScaleMap &X = Plot->MapX();
-    const double Left = std::clamp(
-        std::ceil(std::min(X.S1(), X.S2())), 1.0, double(Synthesis::DrawnSamples));
+    const double Left
+        = std::clamp(std::ceil(std::min(X.S1(), X.S2())), 1.0, double(Synthesis::DrawnSamples));
     FCursor = QPointF(Left, 0.0);
     // The keys belong to the drawing wherever the focus is, until it ends.
     qApp->installEventFilter(this);
@@ -252,8 +252,8 @@ bool TDrawTargetLayer::eventFilter(QObject *Watched, QEvent *Event)
         // Only the drawing's keys, in the window the chart is in; the rest stay shortcuts.
         const int K = Key->key();
         const bool Ours = K == Qt::Key_Left || K == Qt::Key_Right || K == Qt::Key_Up
-            || K == Qt::Key_Down || K == Qt::Key_Space || K == Qt::Key_Return
-            || K == Qt::Key_Enter || K == Qt::Key_Escape;
+            || K == Qt::Key_Down || K == Qt::Key_Space || K == Qt::Key_Return || K == Qt::Key_Enter
+            || K == Qt::Key_Escape;
         auto *Widget = qobject_cast<QWidget *>(Watched);
         if (!Ours || !Plot || !Widget || Widget->window() != Plot->window())
             return false;

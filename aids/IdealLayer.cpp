@@ -32,6 +32,8 @@ TIdealLayer::TIdealLayer(TSynthesisModel &Model, TPlotChart &Chart, QObject *Par
         FSamples = FModel.TargetSamples();
         if (FModel.HasPeriod())
             Synthesised(FModel.Positions());
+        else
+            UpdateCommand();
         // New samples may lie anywhere, even with the waveform still iwNone.
         if (Shown() && this->Chart() && (HadSamples || HasSamples()))
             this->Chart()->LayersChanged();
@@ -66,9 +68,9 @@ void TIdealLayer::UpdateCommand()
 
 void TIdealLayer::Synthesised(const TSliderPositions &Positions)
 {
-    SetWaveform(FModel.TargetSamples() ? iwNone
-            : FModel.Target() != iwNone  ? FModel.Target()
-                                         : StoredWaveform(Positions));
+    SetWaveform(FModel.TargetSamples()  ? iwNone
+            : FModel.Target() != iwNone ? FModel.Target()
+                                        : StoredWaveform(Positions));
 }
 
 void TIdealLayer::SetWaveform(TIdealWaveform Waveform)
@@ -125,10 +127,12 @@ void TIdealLayer::PaintLayer(
         // Samples as the curve is drawn: straight lines between x = 1 .. 513, the second period
         // repeating the first; only those reaching into the box.
         const double Lo = std::max(1.0, std::floor(X.InvTransform(Box.left())) - 1.0);
-        const double Hi = std::min(double(Synthesis::DrawnPoints), std::ceil(X.InvTransform(Box.right())) + 1.0);
+        const double Hi = std::min(
+            double(Synthesis::DrawnPoints), std::ceil(X.InvTransform(Box.right())) + 1.0);
         const double First = std::min(Lo, Hi);
         const double Last = std::max(Lo, Hi);
-        for (double S = std::max(1.0, First); S <= std::min(double(Synthesis::DrawnPoints), Last); S += 1.0)
+        for (double S = std::max(1.0, First); S <= std::min(double(Synthesis::DrawnPoints), Last);
+             S += 1.0)
             FPoints.emplace_back(X.Transform(S) + Centre,
                 Y.Transform((*FSamples)[std::size_t(int(S) - 1) % Synthesis::TransformLength])
                     + Centre);

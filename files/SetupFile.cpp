@@ -299,8 +299,8 @@ void ReadNewKeys(const QJsonObject &Root, const QString &FileName, TSetup &Setup
             Period[std::size_t(Index)] = Sample.toDouble();
         }
         if (Setup.Target != iwNone)
-            Refuse(FileName,
-                TSetupText::tr("\"target\" and \"target_samples\" exclude each other"));
+            Refuse(
+                FileName, TSetupText::tr("\"target\" and \"target_samples\" exclude each other"));
         Setup.TargetSamples = Period;
     }
     for (const char *Key : { "title", "notes" }) {
@@ -317,8 +317,8 @@ void ReadNewKeys(const QJsonObject &Root, const QString &FileName, TSetup &Setup
 
 bool HasNewKeys(const TSetup &Setup)
 {
-    return Setup.Terms != 7 || Setup.Target != iwNone || Setup.TargetSamples || !Setup.Title.isEmpty()
-        || !Setup.Notes.isEmpty();
+    return Setup.Terms != 7 || Setup.Target != iwNone || Setup.TargetSamples
+        || !Setup.Title.isEmpty() || !Setup.Notes.isEmpty();
 }
 
 // Text as a JSON string, quotes included.
@@ -388,8 +388,7 @@ TSetup ParseSetup(const QByteArray &Bytes, const QString &FileName)
     static const QStringList Keys = { QStringLiteral("format"), QStringLiteral("version"),
         QStringLiteral("real"), QStringLiteral("imaginary"), QStringLiteral("zoom") };
     static const QStringList NewKeys = { QStringLiteral("terms"), QStringLiteral("target"),
-        QStringLiteral("target_samples"),
-        QStringLiteral("title"), QStringLiteral("notes") };
+        QStringLiteral("target_samples"), QStringLiteral("title"), QStringLiteral("notes") };
     for (auto Key = Root.begin(); Key != Root.end(); ++Key) {
         if (NewKeys.contains(Key.key())) {
             if (Version.toDouble() < SetupFile::Version)

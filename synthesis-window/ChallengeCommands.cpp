@@ -57,8 +57,8 @@ public:
             FPoints.emplace_back(X.Transform(double(S)),
                 Y.Transform(FTerm[std::size_t(S - 1) % Synthesis::TransformLength]));
         Painter.setRenderHint(QPainter::Antialiasing, Chart() && Chart()->DrawsSmooth(Painter));
-        Painter.setPen(QPen(QColor(0xD0, 0x40, 0x00), Chart() ? Chart()->LineWidthFor(1.0, 2.0) : 1.0,
-            Qt::DotLine));
+        Painter.setPen(QPen(QColor(0xD0, 0x40, 0x00),
+            Chart() ? Chart()->LineWidthFor(1.0, 2.0) : 1.0, Qt::DotLine));
         Painter.drawPolyline(FPoints.data(), int(FPoints.size()));
     }
 
@@ -140,8 +140,8 @@ TChallengeCommands::TChallengeCommands(TSynthesisModel &Model, TPlotChart &Chart
     FLeave->setToolTip(tr("Escape"));
     FCheck->setToolTip(tr("Enter on a slider"));
     Menu->addSeparator();
-    Commands.AddTo(Menu, QStringLiteral("ChallengeSeedCommand"), tr("&Seed..."), {},
-        [this] { SeedDialog(); });
+    Commands.AddTo(
+        Menu, QStringLiteral("ChallengeSeedCommand"), tr("&Seed..."), {}, [this] { SeedDialog(); });
     FSaveResults = Commands.AddTo(Menu, QStringLiteral("ChallengeSaveResultsCommand"),
         tr("Sa&ve Results..."), { QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_R) },
         [this] { SaveResultsDialog(); });
@@ -248,8 +248,8 @@ void TChallengeCommands::Say(const QString &Message)
 {
     FLastMessage = Message;
     // Window-modal and not waited for, so that the student goes on from the keyboard.
-    auto *Box = new QMessageBox(
-        QMessageBox::Information, QLatin1String(ProgramInfo::Title), Message, QMessageBox::Ok, FWindow);
+    auto *Box = new QMessageBox(QMessageBox::Information, QLatin1String(ProgramInfo::Title),
+        Message, QMessageBox::Ok, FWindow);
     Box->setObjectName(QStringLiteral("ChallengeMessage"));
     Box->setAttribute(Qt::WA_DeleteOnClose);
     Box->open();
@@ -473,8 +473,7 @@ void TChallengeCommands::SeedDialog()
     Dialog->setObjectName(QStringLiteral("ChallengeSeedDialog"));
     Dialog->setAttribute(Qt::WA_DeleteOnClose);
     Dialog->setWindowTitle(tr("Challenge Seed"));
-    Dialog->setLabelText(
-        tr("The class seed: the same number gives everyone the same targets"));
+    Dialog->setLabelText(tr("The class seed: the same number gives everyone the same targets"));
     Dialog->setTextValue(QString::number(quint64(FSeed)));
     connect(Dialog, &QInputDialog::textValueSelected, this, [this](const QString &Text) {
         bool Ok = false;

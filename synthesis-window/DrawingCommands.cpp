@@ -52,8 +52,7 @@ bool TDrawingCommands::FitToTarget()
     } else {
         const TIdealWaveform Stored = StoredWaveform(FModel.Positions());
         if (Stored == iwNone) {
-            auto *Box = new QMessageBox(QMessageBox::Information,
-                QLatin1String(ProgramInfo::Title),
+            auto *Box = new QMessageBox(QMessageBox::Information, QLatin1String(ProgramInfo::Title),
                 tr("There is no target to fit: choose one in the Target menu or draw one."),
                 QMessageBox::Ok, FWindow);
             Box->setObjectName(QStringLiteral("FitMessage"));

@@ -78,8 +78,8 @@ void THarmonicLabel::paintEvent(QPaintEvent *Event)
         if (Index == FMarkedColumn) {
             // A bar under the word the hint points at.
             const qreal Width = Metrics.horizontalAdvance(Names[Index]);
-            Painter.fillRect(QRectF(Left, Contents.top() + Metrics.ascent() + Metrics.descent(),
-                                 Width, 2.0),
+            Painter.fillRect(
+                QRectF(Left, Contents.top() + Metrics.ascent() + Metrics.descent(), Width, 2.0),
                 QColor(0xD0, 0x40, 0x00));
         }
     }

@@ -2,9 +2,9 @@
 // held back until the first Check, Hint, Show Answer and New Target with their undo steps, the
 // keys, the status in the title and the chart's description, and the results file.
 
+#include "Application.h"
 #include "ChallengeCommands.h"
 #include "ChallengeTargets.h"
-#include "Application.h"
 #include "CommandLine.h"
 #include "CommandList.h"
 #include "HarmonicLabel.h"
@@ -83,7 +83,8 @@ void TstChallenge::startsWithTheSeedsFirstTarget()
     QCOMPARE(*FForm->Model()->TargetSamples(), SumPeriod(ChallengeTarget(Level, 2, 1)));
     QVERIFY(FForm->findChild<TIdealLayer *>()->Shown());
     const QString Status = QStringLiteral("Challenge level %1, target 1, solved 0").arg(Level);
-    QVERIFY2(FForm->windowTitle().endsWith(QStringLiteral(" - ") + Status), qPrintable(FForm->windowTitle()));
+    QVERIFY2(FForm->windowTitle().endsWith(QStringLiteral(" - ") + Status),
+        qPrintable(FForm->windowTitle()));
     QTRY_VERIFY(FForm->PlotChart1->accessibleDescription().contains(Status));
     FForm->CommandList()->Find(QStringLiteral("ChallengeNewTargetCommand"))->trigger();
     QCOMPARE(Challenge()->Target(), ChallengeTarget(Level, 2, 2));
@@ -110,7 +111,8 @@ void TstChallenge::checkSolvesWithinTwo()
         if (Try[I] != 0)
             Try[I] = std::int16_t(Try[I] + (Try[I] > 0 ? -Offset : Offset));
     SetAll(Try);
-    QCOMPARE(FForm->CommandList()->Find(QStringLiteral("ChallengeCheckCommand"))->isEnabled(), true);
+    QCOMPARE(
+        FForm->CommandList()->Find(QStringLiteral("ChallengeCheckCommand"))->isEnabled(), true);
     QCOMPARE(Challenge()->Check(), Solved);
     QCOMPARE(Challenge()->LastMessage().startsWith(QLatin1String("Solved")), Solved);
     QCOMPARE(Challenge()->Results().back().Solved, Solved);
@@ -148,7 +150,8 @@ void TstChallenge::hintMarksAWrongColumn()
     FForm->CommandList()->Find(QStringLiteral("ChallengeHintCommand"))->trigger();
     QCOMPARE(Challenge()->HintColumn(), Wrong);
     QCOMPARE(FForm->findChild<THarmonicLabel *>()->MarkedColumn(), Wrong);
-    QVERIFY(FForm->PlotChart1->HasLayer(FForm->findChild<TAidLayer *>(QStringLiteral("ChallengeHintLayer"))));
+    QVERIFY(FForm->PlotChart1->HasLayer(
+        FForm->findChild<TAidLayer *>(QStringLiteral("ChallengeHintLayer"))));
     QCOMPARE(Challenge()->Results().back().Hints, 1);
     // A new target takes the marks away.
     Challenge()->NewTarget();
@@ -228,7 +231,8 @@ void TstChallenge::resultsFileListsEveryTarget()
         QCOMPARE(Cells[0], QByteArray("12345678901234567890"));
         QCOMPARE(Cells[1], QByteArray("2"));
         QCOMPARE(Cells[2], QByteArray::number(Row));
-        const TSliderPositions Target = ChallengeTarget(2, 12345678901234567890ull, std::uint32_t(Row));
+        const TSliderPositions Target
+            = ChallengeTarget(2, 12345678901234567890ull, std::uint32_t(Row));
         for (int I = 0; I < 16; ++I)
             QCOMPARE(Cells[3 + I].toInt(), int(Target[std::size_t(I)]));
         bool Number = false;
@@ -259,16 +263,17 @@ void TstChallenge::commandLineGivesLevelAndSeed_data()
     QTest::addColumn<QStringList>("Arguments");
     QTest::addColumn<int>("Level"); // 0: refused
     QTest::addColumn<quint64>("Seed");
-    QTest::newRow("level and seed") << QStringList { "--challenge", "3", "--seed", "42" } << 3
-                                    << quint64(42);
-    QTest::newRow("largest seed") << QStringList { "--challenge", "5", "--seed", "18446744073709551615" }
-                                  << 5 << quint64(18446744073709551615ull);
+    QTest::newRow("level and seed")
+        << QStringList { "--challenge", "3", "--seed", "42" } << 3 << quint64(42);
+    QTest::newRow("largest seed") << QStringList { "--challenge", "5", "--seed",
+        "18446744073709551615" } << 5
+                                  << quint64(18446744073709551615ull);
     QTest::newRow("level alone") << QStringList { "--challenge", "1" } << 1 << quint64(1);
     QTest::newRow("level 0") << QStringList { "--challenge", "0" } << 0 << quint64(0);
     QTest::newRow("level 6") << QStringList { "--challenge", "6" } << 0 << quint64(0);
     QTest::newRow("seed alone") << QStringList { "--seed", "4" } << 0 << quint64(0);
-    QTest::newRow("negative seed") << QStringList { "--challenge", "1", "--seed", "-1" } << 0
-                                   << quint64(0);
+    QTest::newRow("negative seed")
+        << QStringList { "--challenge", "1", "--seed", "-1" } << 0 << quint64(0);
     QTest::newRow("seed beyond 64 bits")
         << QStringList { "--challenge", "1", "--seed", "18446744073709551616" } << 0 << quint64(0);
 }
@@ -279,8 +284,8 @@ void TstChallenge::commandLineGivesLevelAndSeed()
     QFETCH(int, Level);
     QFETCH(quint64, Seed);
     TCommandLine Out;
-    const std::optional<int> Status
-        = ParseCommandLine(QStringList { QStringLiteral("fourier-synthesis") } + Arguments, QByteArray(), Out);
+    const std::optional<int> Status = ParseCommandLine(
+        QStringList { QStringLiteral("fourier-synthesis") } + Arguments, QByteArray(), Out);
     if (Level == 0) {
         QCOMPARE(Status.value_or(-1), 2);
         return;

@@ -1,7 +1,9 @@
 // A drawn target in the setup file and the curve's CSV: its samples read back as the very
 // doubles, bad sample lists refused with a clear message, and the window's save and open.
 
+#include "AidLayer.h"
 #include "Application.h"
+#include "CommandList.h"
 #include "FileCommands.h"
 #include "PlotChart.h"
 #include "ProgramInfo.h"
@@ -9,7 +11,9 @@
 #include "SynthesisModel.h"
 #include "WindowFixture.h"
 
+#include <QAction>
 #include <QFile>
+#include <QImage>
 #include <QRandomGenerator>
 #include <QTemporaryDir>
 #include <QTest>
@@ -69,6 +73,8 @@ private slots:
     void windowSavesAndOpensTheDrawnTarget();
     // The curve's CSV has the target beside it while a drawn target is set, and not otherwise.
     void csvHasTheTargetColumn();
+    // The picture exports draw the drawn target's dashed line through its layer.
+    void pngHasTheDashedTarget();
 };
 
 void TstDrawnSetup::samplesReadBackBitIdentical_data()
@@ -94,24 +100,26 @@ void TstDrawnSetup::badSamplesAreRefused_data()
 {
     QTest::addColumn<QByteArray>("Bytes");
     QTest::addColumn<QString>("Message");
-    QTest::newRow("too few") << Setup(List(255))
-                             << "t.fsetup: \"target_samples\" must be a list of 256 numbers, not 255";
-    QTest::newRow("too many") << Setup(List(257))
-                              << "t.fsetup: \"target_samples\" must be a list of 256 numbers, not 257";
-    QTest::newRow("not a list") << Setup("0.5")
-                                << "t.fsetup: \"target_samples\" must be a list of 256 numbers, not a single value";
+    QTest::newRow("too few") << Setup(
+        List(255)) << "t.fsetup: \"target_samples\" must be a list of 256 numbers, not 255";
+    QTest::newRow("too many") << Setup(
+        List(257)) << "t.fsetup: \"target_samples\" must be a list of 256 numbers, not 257";
+    QTest::newRow("not a list") << Setup(
+        "0.5") << "t.fsetup: \"target_samples\" must be a list of 256 numbers, not a single value";
     // JSON has no infinity: a number beyond a double's range is no number to the parser.
-    QTest::newRow("beyond a double") << Setup(List(255).replace("[", "[1e999, "))
-                                     << "t.fsetup: not valid JSON at line 1, column 150: illegal number";
+    QTest::newRow("beyond a double")
+        << Setup(List(255).replace("[", "[1e999, "))
+        << "t.fsetup: not valid JSON at line 1, column 150: illegal number";
     QTest::newRow("a string") << Setup(List(255).replace("]", ", \"nan\"]"))
                               << "t.fsetup: \"target_samples\" has no finite number at place 256";
     QTest::newRow("null") << Setup(List(255).replace("]", ", null]"))
                           << "t.fsetup: \"target_samples\" has no finite number at place 256";
-    QTest::newRow("with a stored target") << Setup(List(256), 2, ", \"target\": \"square\"")
-                                          << "t.fsetup: \"target\" and \"target_samples\" exclude each other";
-    QTest::newRow("in a version 1 file")
-        << Setup(List(256), 1)
-        << "t.fsetup: the key \"target_samples\" needs setup version 2, but the file says version 1";
+    QTest::newRow("with a stored target")
+        << Setup(List(256), 2, ", \"target\": \"square\"")
+        << "t.fsetup: \"target\" and \"target_samples\" exclude each other";
+    QTest::newRow("in a version 1 file") << Setup(List(256), 1)
+                                         << "t.fsetup: the key \"target_samples\" needs setup "
+                                            "version 2, but the file says version 1";
 }
 
 void TstDrawnSetup::badSamplesAreRefused()
@@ -158,9 +166,40 @@ void TstDrawnSetup::csvHasTheTargetColumn()
     FForm->Model()->SetTargetSamples(Samples, QStringLiteral("drawn"));
     ExportChart(*FForm->Model(), *FForm->PlotChart1, Path);
     const QByteArray Csv = Read();
-    QVERIFY(Csv.contains("\n# target: drawn samples, third column\nx,y,target\n1,0,0\n2,0,0.125\n"));
+    QVERIFY(
+        Csv.contains("\n# target: drawn samples, third column\nx,y,target\n1,0,0\n2,0,0.125\n"));
     // The second period repeats the first.
     QVERIFY(Csv.contains("\n258,0,0.125\n"));
+}
+
+void TstDrawnSetup::pngHasTheDashedTarget()
+{
+    QTemporaryDir Dir;
+    QVERIFY(Dir.isValid());
+    const QString Path = Dir.filePath(QStringLiteral("chart.png"));
+    const auto DarkGrey = [&] {
+        const QImage Image = QImage(Path).convertToFormat(QImage::Format_RGB32);
+        int Count = 0;
+        for (int Y = 0; Y < Image.height(); ++Y)
+            for (int X = 0; X < Image.width(); ++X) {
+                // The export may be smooth: any dark neutral grey, text's included.
+                const QColor C = QColor::fromRgb(Image.pixel(X, Y));
+                Count += C.red() == C.green() && C.green() == C.blue() && C.red() > 0x20
+                    && C.red() < 0x80;
+            }
+        return Count;
+    };
+    TPeriod Samples {};
+    Samples.fill(2.0);
+    FForm->Model()->SetTargetSamples(Samples, QStringLiteral("drawn"));
+    ExportChart(*FForm->Model(), *FForm->PlotChart1, Path);
+    const int Hidden = DarkGrey(); // the axes' text
+    FForm->CommandList()->Find(QStringLiteral("ShowIdealCommand"))->trigger();
+    QVERIFY(FForm->findChild<TAidLayer *>(QStringLiteral("IdealLayer"))->Shown());
+    ExportChart(*FForm->Model(), *FForm->PlotChart1, Path);
+    // A dashed line across the plot area: about half of its 371 columns, or more.
+    QVERIFY2(DarkGrey() - Hidden > 150,
+        qPrintable(QStringLiteral("%1 against %2").arg(DarkGrey()).arg(Hidden)));
 }
 
 int main(int argc, char *argv[])

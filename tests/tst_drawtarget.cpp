@@ -79,10 +79,11 @@ private:
         return FForm->CommandList()->Find(QLatin1String(Name));
     }
     TDrawTargetLayer *Layer() const { return FForm->findChild<TDrawTargetLayer *>(); }
-    void Send(QEvent::Type Type, const QPoint &Pos, Qt::MouseButton Button, Qt::MouseButtons Buttons)
+    void Send(
+        QEvent::Type Type, const QPoint &Pos, Qt::MouseButton Button, Qt::MouseButtons Buttons)
     {
-        QMouseEvent Event(Type, QPointF(Pos), FForm->PlotChart1->mapToGlobal(QPointF(Pos)),
-            Button, Buttons, Qt::NoModifier);
+        QMouseEvent Event(Type, QPointF(Pos), FForm->PlotChart1->mapToGlobal(QPointF(Pos)), Button,
+            Buttons, Qt::NoModifier);
         QApplication::sendEvent(FForm->PlotChart1, &Event);
     }
     // The pixel of data point (X, Y) under the chart's current ranges.
@@ -97,7 +98,8 @@ void TstDrawTarget::fitSetsTheTargetsCoefficients_data()
 {
     QTest::addColumn<int>("Target");
     QTest::addColumn<TSliderPositions>("Expected");
-    QTest::newRow("square") << int(iwSquare) << Real({ { 1, 100 }, { 3, -33 }, { 5, 20 }, { 7, -14 } });
+    QTest::newRow("square") << int(iwSquare)
+                            << Real({ { 1, 100 }, { 3, -33 }, { 5, 20 }, { 7, -14 } });
     // The saw's sines: (pi - t) / 2 = sum sin kt / k.
     QTest::newRow("saw") << int(iwSaw)
                          << Real({ { 9, 100 }, { 10, 50 }, { 11, 33 }, { 12, 25 }, { 13, 20 },
@@ -223,7 +225,8 @@ void TstDrawTarget::keyboardDrawsTheTarget()
     QVERIFY(ShowActive());
     QTest::keyClick(FForm->ScrollBar1, Qt::Key_D);
     QVERIFY(Layer()->Drawing());
-    const double Step = std::abs(FForm->PlotChart1->MapY().S2() - FForm->PlotChart1->MapY().S1()) / 50;
+    const double Step
+        = std::abs(FForm->PlotChart1->MapY().S2() - FForm->PlotChart1->MapY().S1()) / 50;
     for (int I = 0; I < 5; ++I)
         QTest::keyClick(FForm->ScrollBar1, Qt::Key_Up);
     QTest::keyClick(FForm->ScrollBar1, Qt::Key_Space);
@@ -253,9 +256,13 @@ void TstDrawTarget::readoutMeasuresAgainstSamples()
     auto *Readout = FForm->findChild<TReadoutLayer *>();
     const QStringList Lines = Readout->Lines();
     // 0.5 cos t against 0.3: the root of 0.5^2 / 2 + 0.3^2.
-    QVERIFY2(Lines.filter(QStringLiteral("to ideal 0.464")).size() == 1, qPrintable(Lines.join(QLatin1Char('|'))));
-    QVERIFY2(Lines.filter(QStringLiteral("overshoot")).isEmpty(), qPrintable(Lines.join(QLatin1Char('|'))));
-    QTRY_VERIFY2(FForm->PlotChart1->accessibleDescription().contains(QLatin1String("Target: drawn")), qPrintable(FForm->PlotChart1->accessibleDescription()));
+    QVERIFY2(Lines.filter(QStringLiteral("to ideal 0.464")).size() == 1,
+        qPrintable(Lines.join(QLatin1Char('|'))));
+    QVERIFY2(Lines.filter(QStringLiteral("overshoot")).isEmpty(),
+        qPrintable(Lines.join(QLatin1Char('|'))));
+    QTRY_VERIFY2(
+        FForm->PlotChart1->accessibleDescription().contains(QLatin1String("Target: drawn")),
+        qPrintable(FForm->PlotChart1->accessibleDescription()));
 }
 
 int main(int argc, char *argv[])

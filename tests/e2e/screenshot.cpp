@@ -3,8 +3,8 @@
 // program runs at device-pixel ratio R (QT_SCALE_FACTOR), this client at 1; with --challenge a
 // level 1 challenge (key G) half tried instead; with --draw a target drawn over the Square's
 // curve (key D and a stroke of the pointer).
-// Usage: e2e-screenshot PROGRAM OUTPUT.png [--aids] [--ratio R] [--challenge] [--draw] (in an X display;
-// scripts/screenshot provides one).
+// Usage: e2e-screenshot PROGRAM OUTPUT.png [--aids] [--ratio R] [--challenge] [--draw] (in an X
+// display; scripts/screenshot provides one).
 
 #include "ProgramLayout.h"
 #include "ProgramSession.h"

@@ -31,8 +31,8 @@ void TypePath(const QString &Path)
 {
     QTest::qWait(500);
     TXSession::Keys(QStringLiteral("ctrl+a"));
-    TXSession::Run(QStringLiteral("xdotool"), { QStringLiteral("type"), QStringLiteral("--delay"),
-                                                 QStringLiteral("10"), Path });
+    TXSession::Run(QStringLiteral("xdotool"),
+        { QStringLiteral("type"), QStringLiteral("--delay"), QStringLiteral("10"), Path });
     TXSession::Keys(QStringLiteral("Return"));
 }
 
@@ -102,8 +102,8 @@ void TstEndToEndChallenge::cleanup()
 
 void TstEndToEndChallenge::levelOneIsSolvedFromTheKeyboard()
 {
-    QVERIFY(LaunchWith({ QStringLiteral("--challenge"), QStringLiteral("1"), QStringLiteral("--seed"),
-                    QString::number(Seed) },
+    QVERIFY(LaunchWith({ QStringLiteral("--challenge"), QStringLiteral("1"),
+                           QStringLiteral("--seed"), QString::number(Seed) },
         Title + QStringLiteral(" - Challenge level 1, target 1, solved 0")));
     QVERIFY2(TitleEndsWith(QStringLiteral(" - Challenge level 1, target 1, solved 0")),
         qPrintable(TXSession::Title(FProgram.Window())));
@@ -117,7 +117,8 @@ void TstEndToEndChallenge::levelOneIsSolvedFromTheKeyboard()
     const int Position = Target[std::size_t(Column)];
     // The focus starts on x0's real part; the real parts come first in the tab order.
     TXSession::Keys(QStringLiteral("Tab"), Column);
-    TXSession::Keys(Position > 0 ? QStringLiteral("Down") : QStringLiteral("Up"), std::abs(Position));
+    TXSession::Keys(
+        Position > 0 ? QStringLiteral("Down") : QStringLiteral("Up"), std::abs(Position));
     TXSession::Keys(QStringLiteral("Return"));
     QVERIFY2(TitleEndsWith(QStringLiteral(" - Challenge level 1, target 1, solved 1")),
         qPrintable(TXSession::Title(FProgram.Window())));
@@ -145,11 +146,11 @@ void TstEndToEndChallenge::drawnSquareFitsTheSquaresSeries()
     QVERIFY(LaunchWith({}));
     TXSession::Keys(QStringLiteral("d"));
     QTest::qWait(200);
-    const auto Square = [](double X) {
-        return std::cos(2 * Pi * (X - 1) / 256) > 0 ? Pi / 4 : -Pi / 4;
-    };
+    const auto Square
+        = [](double X) { return std::cos(2 * Pi * (X - 1) / 256) > 0 ? Pi / 4 : -Pi / 4; };
     const auto At = [&](int Column) {
-        const double X = RangeLoX + (Column - PlotLeft) * (RangeHiX - RangeLoX) / (PlotRight - PlotLeft);
+        const double X
+            = RangeLoX + (Column - PlotLeft) * (RangeHiX - RangeLoX) / (PlotRight - PlotLeft);
         return FProgram.OnScreen(QPoint(Column, int(std::lround(PixelRow(Square(X))))));
     };
     TXSession::PointerTo(At(PlotLeft + 2));
