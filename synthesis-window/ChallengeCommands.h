@@ -71,6 +71,8 @@ public:
     const QString &LastMessage() const { return FLastMessage; }
     // " - Challenge level 1, target 2, solved 1" while on; empty otherwise.
     QString Status() const;
+    // While T plays by turns: true during the target's second, false during the sum's.
+    bool PlayingTarget() const { return FListenTimer.isActive() && FPlayingTarget; }
     // The column (0..7) the last hint marked, or -1.
     int HintColumn() const { return FHintColumn; }
 
