@@ -477,8 +477,9 @@ void TChallengeCommands::SeedDialog()
     Dialog->setTextValue(QString::number(quint64(FSeed)));
     connect(Dialog, &QInputDialog::textValueSelected, this, [this](const QString &Text) {
         bool Ok = false;
-        const quint64 Seed = Text.trimmed().toULongLong(&Ok);
-        if (!Ok) {
+        const QString Trimmed = Text.trimmed();
+        const quint64 Seed = Trimmed.toULongLong(&Ok);
+        if (!Ok || Trimmed.startsWith(QLatin1Char('-')) || Trimmed.startsWith(QLatin1Char('+'))) {
             Say(tr("\"%1\" is not a seed: give a whole number from 0 to 18446744073709551615.")
                     .arg(Text));
             return;

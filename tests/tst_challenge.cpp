@@ -18,6 +18,7 @@
 
 #include <QAction>
 #include <QFile>
+#include <QInputDialog>
 #include <QLocale>
 #include <QMessageBox>
 #include <QTemporaryDir>
@@ -55,6 +56,10 @@ private slots:
     // The results: one C-locale row per target, whatever the language.
     void resultsFileListsEveryTarget();
     void resultsFileFailureIsSaid();
+    // Seed... restarts the level at the seed's first target; a seed that is no number is said
+    // and changes nothing.
+    void seedDialogSetsTheSeed_data();
+    void seedDialogSetsTheSeed();
     // --challenge L and --seed S are read, and a wrong one is a usage error (status 2).
     void commandLineGivesLevelAndSeed_data();
     void commandLineGivesLevelAndSeed();
@@ -256,6 +261,41 @@ void TstChallenge::resultsFileFailureIsSaid()
     // A folder where the file should go: refused with a message, nothing written.
     const QString Error = Challenge()->SaveResults(Dir.path());
     QVERIFY2(Error.contains(Dir.path()), qPrintable(Error));
+}
+
+void TstChallenge::seedDialogSetsTheSeed_data()
+{
+    QTest::addColumn<QString>("Typed");
+    QTest::addColumn<quint64>("Seed"); // 0: refused
+    QTest::newRow("a number") << "77" << quint64(77);
+    QTest::newRow("with spaces") << " 123 " << quint64(123);
+    QTest::newRow("not a number") << "seven" << quint64(0);
+    QTest::newRow("negative") << "-3" << quint64(0);
+}
+
+void TstChallenge::seedDialogSetsTheSeed()
+{
+    QFETCH(QString, Typed);
+    QFETCH(quint64, Seed);
+    Challenge()->SetSeed(5);
+    Challenge()->Start(3);
+    Challenge()->NewTarget();
+    FForm->CommandList()->Find(QStringLiteral("ChallengeSeedCommand"))->trigger();
+    auto *Dialog = FForm->findChild<QInputDialog *>(QStringLiteral("ChallengeSeedDialog"));
+    QVERIFY(Dialog);
+    QCOMPARE(Dialog->textValue(), QStringLiteral("5"));
+    Dialog->setTextValue(Typed);
+    Dialog->accept();
+    if (Seed == 0) {
+        QCOMPARE(Challenge()->Seed(), quint64(5));
+        QCOMPARE(Challenge()->Index(), 2u);
+        QVERIFY(Challenge()->LastMessage().contains(Typed));
+        return;
+    }
+    QCOMPARE(Challenge()->Seed(), Seed);
+    QCOMPARE(Challenge()->Index(), 1u);
+    QCOMPARE(Challenge()->Level(), 3);
+    QCOMPARE(Challenge()->Target(), ChallengeTarget(3, Seed, 1));
 }
 
 void TstChallenge::commandLineGivesLevelAndSeed_data()
