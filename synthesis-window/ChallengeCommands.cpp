@@ -480,6 +480,7 @@ void TChallengeCommands::SeedDialog()
         const QString Trimmed = Text.trimmed();
         const quint64 Seed = Trimmed.toULongLong(&Ok);
         if (!Ok || Trimmed.startsWith(QLatin1Char('-')) || Trimmed.startsWith(QLatin1Char('+'))) {
+            //: %1 is what the user typed
             Say(tr("\"%1\" is not a seed: give a whole number from 0 to 18446744073709551615.")
                     .arg(Text));
             return;
