@@ -309,8 +309,10 @@ void TChallengeCommands::NewTarget()
     FClockStopped = false;
     FHintColumn = -1;
     FHintLayer->SetShown(false);
-    if (FLabel)
+    if (FLabel) {
         FLabel->SetMarkedColumn(-1);
+        FLabel->setAccessibleDescription(QString());
+    }
     // The student tries by eye first: the RMS difference waits for the first Check.
     if (FReadout)
         FReadout->SetDifferenceHidden(true);
@@ -390,8 +392,11 @@ void TChallengeCommands::Hint()
             = FTarget[std::size_t(Column + Synthesis::TermCount)];
     FHintLayer->SetTerm(SumPeriod(Term));
     FHintLayer->SetShown(true);
-    if (FLabel)
+    if (FLabel) {
         FLabel->SetMarkedColumn(Column);
+        //: What a screen reader gives for the column names while a hint marks one
+        FLabel->setAccessibleDescription(tr("Hint: x%1").arg(Column));
+    }
     //: %1 names a column, as x3; the dotted line is the target's own term there
     Say(tr("Look at x%1: the dotted line is the target's term there.").arg(Column));
 }
@@ -424,8 +429,10 @@ void TChallengeCommands::Leave()
     FActive = false;
     qApp->removeEventFilter(this);
     FHintLayer->SetShown(false);
-    if (FLabel)
+    if (FLabel) {
         FLabel->SetMarkedColumn(-1);
+        FLabel->setAccessibleDescription(QString());
+    }
     if (FReadout)
         FReadout->SetDifferenceHidden(false);
     if (FSavedSamples)
