@@ -149,8 +149,7 @@ void TDrawTargetLayer::RepaintColumns(int From, int To, double Low, double High)
     const double Y2 = Y.Transform(High);
     const int Top = int(std::floor(std::min(Y1, Y2))) - 4;
     const int Bottom = int(std::ceil(std::max(Y1, Y2))) + 4;
-    // The same columns in every period drawn, each a strip of its own: one rect round both
-    // would repaint half the plot area.
+    // The same columns in every period drawn.
     for (int Period = -1; Period <= Periods; ++Period) {
         const int Offset = Period * Synthesis::TransformLength + Wrapped(From) - From;
         const double A = X.Transform(double(From + Offset + 1));
@@ -189,6 +188,8 @@ void TDrawTargetLayer::Release(const QPoint &Pos)
     Move(Pos);
     FPressed = false;
     CommitTarget();
+    if (TPlotChart *Plot = Chart())
+        Plot->LayersChanged();
 }
 
 void TDrawTargetLayer::RepaintCursor(const QPointF &Before)

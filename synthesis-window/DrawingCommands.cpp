@@ -22,15 +22,18 @@ TDrawingCommands::TDrawingCommands(TSynthesisModel &Model, TPlotChart &Chart,
     setObjectName(QStringLiteral("DrawingCommands"));
     Commands.AddSeparator();
     QAction *Draw = Commands.Add(QStringLiteral("DrawTargetCommand"), tr("&Draw Target"),
-        { QKeySequence(Qt::Key_D) }, [this, Ideal] {
+        { QKeySequence(Qt::Key_D) }, [this] {
             if (FLayer->Drawing()) {
                 FLayer->End();
                 return;
             }
             FLayer->Begin();
-            if (Ideal)
-                Ideal->SetShown(true);
         });
+    // The kept target is drawn dashed as any other; while the stroke is drawn it shows itself.
+    connect(FLayer, &TDrawTargetLayer::Finished, this, [this, Ideal] {
+        if (Ideal && FModel.TargetSamples())
+            Ideal->SetShown(true);
+    });
     Draw->setCheckable(true);
     Draw->setToolTip(tr("Draw a target over the plot area with the pointer, or move a cursor "
                         "with the arrow keys and set points with Space; Enter ends, Escape "

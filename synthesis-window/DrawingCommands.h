@@ -17,7 +17,7 @@ class TDrawingCommands : public QObject
     Q_OBJECT
 
 public:
-    // Ideal, when given, is shown as drawing starts: the drawn target is dashed as any other.
+    // Ideal, when given, is shown as drawing ends with a target: dashed as any other.
     TDrawingCommands(TSynthesisModel &Model, TPlotChart &Chart, TCommandList &Commands,
         TAidLayer *Ideal, QWidget *Window);
 

@@ -2,7 +2,7 @@
 // with --aids also its harmonics and the ideal waveform (keys H and I); with --ratio R the
 // program runs at device-pixel ratio R (QT_SCALE_FACTOR), this client at 1; with --challenge a
 // level 1 challenge (key G) half tried instead; with --draw a target drawn over the Square's
-// curve (key D and a stroke of the pointer).
+// curve (key D, a stroke of the pointer, Enter).
 // Usage: e2e-screenshot PROGRAM OUTPUT.png [--aids] [--ratio R] [--challenge] [--draw] (in an X
 // display; scripts/screenshot provides one).
 
@@ -87,6 +87,8 @@ int main(int argc, char *argv[])
             TXSession::PointerTo(OnScreen(QPoint(Column, Row(Y))));
         }
         TXSession::ButtonUp();
+        // Kept: the target dashed over the curve.
+        TXSession::Keys(QStringLiteral("Return"));
     }
     if (Aids) {
         TXSession::Keys(QStringLiteral("h"));
