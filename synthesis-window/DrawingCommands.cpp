@@ -11,11 +11,62 @@
 #include <QLocale>
 #include <QMessageBox>
 #include <QStringList>
+#include <QUndoCommand>
+#include <QUndoStack>
+
+namespace {
+
+// The model's target, as a step restores it.
+struct TTargetState
+{
+    int Waveform = 0;
+    std::optional<TPeriod> Samples;
+    QString Name;
+
+    void Apply(TSynthesisModel &Model) const
+    {
+        if (Samples)
+            Model.SetTargetSamples(*Samples, Name);
+        else
+            Model.SetTarget(TIdealWaveform(Waveform));
+    }
+};
+
+// A kept drawing: undo brings back the target from before it, redo the drawn one.
+class TTargetStep : public QUndoCommand
+{
+public:
+    TTargetStep(TSynthesisModel &Model, TTargetState Before, TTargetState After)
+        : QUndoCommand(TDrawingCommands::tr("Draw Target"))
+        , FModel(Model)
+        , FBefore(std::move(Before))
+        , FAfter(std::move(After))
+    { }
+
+    void undo() override { FBefore.Apply(FModel); }
+    void redo() override
+    {
+        // Pushed after the drawing has set it.
+        if (FPushed)
+            FAfter.Apply(FModel);
+        FPushed = true;
+    }
+
+private:
+    TSynthesisModel &FModel;
+    TTargetState FBefore;
+    TTargetState FAfter;
+    bool FPushed = false;
+};
+
+} // namespace
 
 TDrawingCommands::TDrawingCommands(TSynthesisModel &Model, TPlotChart &Chart,
-    TCommandList &Commands, TAidLayer *Ideal, QWidget *Window)
+    TCommandList &Commands, TAidLayer *Ideal, std::function<QUndoStack *()> UndoStack,
+    QWidget *Window)
     : QObject(Window)
     , FModel(Model)
+    , FUndoStack(std::move(UndoStack))
     , FWindow(Window)
     , FLayer(new TDrawTargetLayer(Model, Chart, this))
 {
@@ -27,12 +78,22 @@ TDrawingCommands::TDrawingCommands(TSynthesisModel &Model, TPlotChart &Chart,
                 FLayer->End();
                 return;
             }
+            FBeforeWaveform = FModel.Target();
+            FBeforeSamples = FModel.TargetSamples();
+            FBeforeName = FModel.TargetSamplesName();
             FLayer->Begin();
         });
     // The kept target is drawn dashed as any other; while the stroke is drawn it shows itself.
     connect(FLayer, &TDrawTargetLayer::Finished, this, [this, Ideal] {
         if (Ideal && FModel.TargetSamples())
             Ideal->SetShown(true);
+        const bool Changed = FModel.TargetSamples() != FBeforeSamples
+            || FModel.Target() != FBeforeWaveform || FModel.TargetSamplesName() != FBeforeName;
+        if (QUndoStack *Stack = FUndoStack ? FUndoStack() : nullptr; Stack && Changed)
+            Stack->push(new TTargetStep(FModel,
+                TTargetState { FBeforeWaveform, FBeforeSamples, FBeforeName },
+                TTargetState {
+                    FModel.Target(), FModel.TargetSamples(), FModel.TargetSamplesName() }));
     });
     Draw->setCheckable(true);
     Draw->setToolTip(tr("Draw a target over the plot area with the pointer, or move a cursor "

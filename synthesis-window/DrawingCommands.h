@@ -1,7 +1,14 @@
 #pragma once
 
 #include <QObject>
+#include <QString>
 
+#include <functional>
+#include <optional>
+
+#include "SliderPositions.h"
+
+class QUndoStack;
 class QWidget;
 class TAidLayer;
 class TCommandList;
@@ -18,8 +25,10 @@ class TDrawingCommands : public QObject
 
 public:
     // Ideal, when given, is shown as drawing ends with a target: dashed as any other.
+    // UndoStack gives the window's undo history (made after the commands): a kept drawing is
+    // one step there, "Undo Draw Target".
     TDrawingCommands(TSynthesisModel &Model, TPlotChart &Chart, TCommandList &Commands,
-        TAidLayer *Ideal, QWidget *Window);
+        TAidLayer *Ideal, std::function<QUndoStack *()> UndoStack, QWidget *Window);
 
     TDrawTargetLayer *Layer() const { return FLayer; }
     // Fits the sliders to the target; false (and nothing changes) when there is none.
@@ -27,6 +36,11 @@ public:
 
 private:
     TSynthesisModel &FModel;
+    std::function<QUndoStack *()> FUndoStack;
+    // The target as drawing began, for its undo step.
+    int FBeforeWaveform = 0;
+    std::optional<TPeriod> FBeforeSamples;
+    QString FBeforeName;
     QWidget *FWindow;
     TDrawTargetLayer *FLayer;
 };

@@ -314,7 +314,8 @@ void TForm1::CreateTeachingAidCommands()
     TIdealLayer *Ideal = nullptr;
     for (TAidLayer *Aid : FTeachingAids->Aids())
         Ideal = Ideal ? Ideal : qobject_cast<TIdealLayer *>(Aid);
-    new TDrawingCommands(*FModel, *PlotChart1, *FCommandList, Ideal, this);
+    new TDrawingCommands(
+        *FModel, *PlotChart1, *FCommandList, Ideal, [this] { return UndoStack(); }, this);
     new TViewCommands(*FModel, *PlotChart1, *FCommandList, FScrollBars, this);
 }
 

@@ -66,9 +66,9 @@ private slots:
     void pointerDrawsTheTarget();
     // A stroke is drawn under the chart's zoom: the shown columns, the rest filled round.
     void drawingHonoursTheZoom();
-    // Escape while drawing brings back the target from before.
+    // Escape while drawing brings back the target from before, and leaves no undo step.
     void escapeCancelsTheDrawing();
-    // From the keyboard: the cursor moves with the arrows, Space sets, Enter ends.
+    // From the keyboard: the cursor moves with the arrows, Space sets, Enter ends; one undo step.
     void keyboardDrawsTheTarget();
     // Against a target of samples the readout gives the sampled RMS difference and no overshoot.
     void readoutMeasuresAgainstSamples();
@@ -218,6 +218,7 @@ void TstDrawTarget::escapeCancelsTheDrawing()
     QCOMPARE(FForm->Model()->Target(), iwTriangle);
     // The slider did not take the keys meant for the drawing, nor the undo history a step.
     QCOMPARE(FForm->ScrollBar1->value(), 0);
+    QCOMPARE(FForm->UndoStack()->count(), 0);
 }
 
 void TstDrawTarget::keyboardDrawsTheTarget()
@@ -239,7 +240,13 @@ void TstDrawTarget::keyboardDrawsTheTarget()
     const TPeriod Target = *FForm->Model()->TargetSamples();
     QVERIFY(std::abs(Target[200] - 5 * Step) < 1e-9);
     QCOMPARE(FForm->ScrollBar1->value(), 0);
-    QCOMPARE(FForm->UndoStack()->count(), 0);
+    // The drawing kept is one undo step of its own, the sliders untouched.
+    QCOMPARE(FForm->UndoStack()->count(), 1);
+    QCOMPARE(FForm->UndoStack()->undoText(), QStringLiteral("Draw Target"));
+    FForm->UndoStack()->undo();
+    QVERIFY(!FForm->Model()->TargetSamples());
+    FForm->UndoStack()->redo();
+    QCOMPARE(*FForm->Model()->TargetSamples(), Target);
 }
 
 void TstDrawTarget::readoutMeasuresAgainstSamples()
