@@ -1,9 +1,9 @@
 #include "DrawingCommands.h"
 
-#include "AidLayer.h"
 #include "CommandList.h"
 #include "DrawTargetLayer.h"
 #include "FitToTarget.h"
+#include "IdealLayer.h"
 #include "ProgramInfo.h"
 #include "SynthesisModel.h"
 
@@ -62,7 +62,7 @@ private:
 } // namespace
 
 TDrawingCommands::TDrawingCommands(TSynthesisModel &Model, TPlotChart &Chart,
-    TCommandList &Commands, TAidLayer *Ideal, std::function<QUndoStack *()> UndoStack,
+    TCommandList &Commands, TIdealLayer *Ideal, std::function<QUndoStack *()> UndoStack,
     QWidget *Window)
     : QObject(Window)
     , FModel(Model)

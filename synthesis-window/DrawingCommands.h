@@ -10,7 +10,7 @@
 
 class QUndoStack;
 class QWidget;
-class TAidLayer;
+class TIdealLayer;
 class TCommandList;
 class TDrawTargetLayer;
 class TPlotChart;
@@ -28,7 +28,7 @@ public:
     // UndoStack gives the window's undo history (made after the commands): a kept drawing is
     // one step there, "Undo Draw Target".
     TDrawingCommands(TSynthesisModel &Model, TPlotChart &Chart, TCommandList &Commands,
-        TAidLayer *Ideal, std::function<QUndoStack *()> UndoStack, QWidget *Window);
+        TIdealLayer *Ideal, std::function<QUndoStack *()> UndoStack, QWidget *Window);
 
     TDrawTargetLayer *Layer() const { return FLayer; }
     // Fits the sliders to the target; false (and nothing changes) when there is none.

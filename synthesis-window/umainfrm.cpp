@@ -12,11 +12,9 @@
 #include "FormulaCommands.h"
 #include "Fourier.h"
 #include "HarmonicLabel.h"
-#include "IdealLayer.h"
 #include "Pictures.h"
 #include "PlotChart.h"
 #include "PositionsHistory.h"
-#include "ReadoutLayer.h"
 #include "Presets.h"
 #include "ProgramInfo.h"
 #include "ScrollBar.h"
@@ -259,14 +257,9 @@ void TForm1::CreateSoundCommands()
     auto *Sound = new TSoundCommands(*FModel, *FCommandList, this);
     TSoundMarkLayer *Mark = FTeachingAids->SoundMark();
     connect(Sound, &TSoundCommands::PlayingChanged, Mark, &TAidLayer::SetShown);
-    TIdealLayer *Ideal = nullptr;
-    TReadoutLayer *Readout = nullptr;
-    for (TAidLayer *Aid : FTeachingAids->Aids()) {
-        Ideal = Ideal ? Ideal : qobject_cast<TIdealLayer *>(Aid);
-        Readout = Readout ? Readout : qobject_cast<TReadoutLayer *>(Aid);
-    }
     FChallengeCommands = new TChallengeCommands(*FModel, *PlotChart1, *FCommandList,
-        qobject_cast<THarmonicLabel *>(Label1), Ideal, Readout, Sound, this);
+        qobject_cast<THarmonicLabel *>(Label1), FTeachingAids->Ideal(), FTeachingAids->Readout(),
+        Sound, this);
 }
 
 void TForm1::CreateFileCommands()
@@ -311,11 +304,8 @@ void TForm1::CreateTeachingAidCommands()
     FTermsCommands = new TTermsCommands(*FModel, *FCommandList, FScrollBars, this);
     new TTargetCommands(*FModel, *FCommandList, this);
     FFormulaCommands = new TFormulaCommands(*FModel, *PlotChart1, *FCommandList, this);
-    TIdealLayer *Ideal = nullptr;
-    for (TAidLayer *Aid : FTeachingAids->Aids())
-        Ideal = Ideal ? Ideal : qobject_cast<TIdealLayer *>(Aid);
-    new TDrawingCommands(
-        *FModel, *PlotChart1, *FCommandList, Ideal, [this] { return UndoStack(); }, this);
+    new TDrawingCommands(*FModel, *PlotChart1, *FCommandList, FTeachingAids->Ideal(),
+        [this] { return UndoStack(); }, this);
     new TViewCommands(*FModel, *PlotChart1, *FCommandList, FScrollBars, this);
 }
 
