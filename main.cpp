@@ -1,4 +1,5 @@
 #include "Application.h"
+#include "ChallengeCommands.h"
 #include "CommandLine.h"
 #include "ProgramInfo.h"
 #include "Settings.h"
@@ -39,6 +40,11 @@ int main(int argc, char *argv[])
         Form1->Settings()->Remember();
     if (const std::optional<int> Status = RunCommandLine(*Form1->Model(), *Form1->PlotChart1, Form1.get(), CommandLine))
         return *Status;
+    if (CommandLine.ChallengeLevel) {
+        if (CommandLine.ChallengeSeed)
+            Form1->ChallengeCommands()->SetSeed(*CommandLine.ChallengeSeed);
+        Form1->ChallengeCommands()->Start(*CommandLine.ChallengeLevel);
+    }
     Form1->show();
     return Application.exec();
 }

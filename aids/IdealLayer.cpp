@@ -28,8 +28,15 @@ TIdealLayer::TIdealLayer(TSynthesisModel &Model, TPlotChart &Chart, QObject *Par
     connect(&Model, &TSynthesisModel::Synthesised, this,
         [this](const TSliderPositions &, const TPeriod &) { Synthesised(FModel.Positions()); });
     connect(&Model, &TSynthesisModel::TargetChanged, this, [this] {
+        const bool HadSamples = HasSamples();
+        FSamples = FModel.TargetSamples();
         if (FModel.HasPeriod())
             Synthesised(FModel.Positions());
+        else
+            UpdateCommand();
+        // New samples may lie anywhere, even with the waveform still iwNone.
+        if (Shown() && this->Chart() && (HadSamples || HasSamples()))
+            this->Chart()->LayersChanged();
     });
 }
 
@@ -47,7 +54,7 @@ void TIdealLayer::OnToggleSet()
 void TIdealLayer::UpdateCommand()
 {
     QAction *Command = Toggle();
-    const bool Available = FWaveform != iwNone;
+    const bool Available = HasTarget();
     // Most cycles keep the availability: the action and its tooltip stay as they are.
     if (!Command || (FCommandSet && Available == Command->isEnabled()))
         return;
@@ -61,7 +68,9 @@ void TIdealLayer::UpdateCommand()
 
 void TIdealLayer::Synthesised(const TSliderPositions &Positions)
 {
-    SetWaveform(FModel.Target() != iwNone ? FModel.Target() : StoredWaveform(Positions));
+    SetWaveform(FModel.TargetSamples()  ? iwNone
+            : FModel.Target() != iwNone ? FModel.Target()
+                                        : StoredWaveform(Positions));
 }
 
 void TIdealLayer::SetWaveform(TIdealWaveform Waveform)
@@ -77,6 +86,12 @@ void TIdealLayer::SetWaveform(TIdealWaveform Waveform)
 
 bool TIdealLayer::ExtentY(double &Min, double &Max) const
 {
+    if (FSamples) {
+        const auto [Low, High] = std::minmax_element(FSamples->begin(), FSamples->end());
+        Min = *Low;
+        Max = *High;
+        return true;
+    }
     if (FWaveform == iwNone)
         return false;
     Min = Max = IdealValue(FWaveform, SamplePhase(1.0));
@@ -91,7 +106,7 @@ bool TIdealLayer::ExtentY(double &Min, double &Max) const
 void TIdealLayer::PaintLayer(
     QPainter &Painter, const TScaleMap &X, const TScaleMap &Y, const QRect &PlotArea)
 {
-    if (FWaveform == iwNone)
+    if (!HasTarget())
         return;
     // In the chart's smooth look anti-aliased through the pixel centres, as wide as its scale
     // and style make a line.
@@ -108,9 +123,24 @@ void TIdealLayer::PaintLayer(
     const double From = std::max(std::min(P1, P2), Box.left());
     const double To = std::min(std::max(P1, P2), Box.right());
     FPoints.clear();
-    for (double P = std::ceil(From); P <= To; P += 1.0)
-        FPoints.emplace_back(P + Centre,
-            Y.Transform(IdealValue(FWaveform, SamplePhase(X.InvTransform(P)))) + Centre);
+    if (FSamples) {
+        // Samples as the curve is drawn: straight lines between x = 1 .. 513, the second period
+        // repeating the first; only those reaching into the box.
+        const double Lo = std::max(1.0, std::floor(X.InvTransform(Box.left())) - 1.0);
+        const double Hi = std::min(
+            double(Synthesis::DrawnPoints), std::ceil(X.InvTransform(Box.right())) + 1.0);
+        const double First = std::min(Lo, Hi);
+        const double Last = std::max(Lo, Hi);
+        for (double S = std::max(1.0, First); S <= std::min(double(Synthesis::DrawnPoints), Last);
+             S += 1.0)
+            FPoints.emplace_back(X.Transform(S) + Centre,
+                Y.Transform((*FSamples)[std::size_t(int(S) - 1) % Synthesis::TransformLength])
+                    + Centre);
+    } else {
+        for (double P = std::ceil(From); P <= To; P += 1.0)
+            FPoints.emplace_back(P + Centre,
+                Y.Transform(IdealValue(FWaveform, SamplePhase(X.InvTransform(P)))) + Centre);
+    }
     if (Smooth)
         Painter.setPen(QPen(Color(), Width, Qt::DashLine, Qt::FlatCap, Qt::MiterJoin));
     else

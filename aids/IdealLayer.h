@@ -7,6 +7,7 @@
 #include <QColor>
 #include <QPointF>
 
+#include <optional>
 #include <vector>
 
 class TSynthesisModel;
@@ -28,6 +29,10 @@ public:
     // The target drawn: the model's, or with none the stored waveform of the last drawn curve;
     // iwNone before the first.
     TIdealWaveform Waveform() const { return FWaveform; }
+    // A target of samples (drawn, or a challenge's) is drawn instead of any waveform.
+    bool HasSamples() const { return FSamples.has_value(); }
+    // There is a target to draw and measure against: a waveform or samples.
+    bool HasTarget() const { return FWaveform != iwNone || FSamples; }
     static QColor Color();
 
     void PaintLayer(
@@ -44,6 +49,7 @@ private:
 
     TSynthesisModel &FModel;
     TIdealWaveform FWaveform = iwNone;
+    std::optional<TPeriod> FSamples;
     bool FCommandSet = false; // the command's state has been set once
     // Reused by every paint, so that painting does not allocate.
     std::vector<QPointF> FPoints;

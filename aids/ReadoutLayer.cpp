@@ -81,7 +81,16 @@ TReadoutLayer::TReadoutLayer(
 
 bool TReadoutLayer::DifferenceShown() const
 {
-    return FModel.HasPeriod() && FIdeal.Shown() && FIdeal.Waveform() != iwNone;
+    return FModel.HasPeriod() && FIdeal.Shown() && FIdeal.HasTarget() && !FDifferenceHidden;
+}
+
+void TReadoutLayer::SetDifferenceHidden(bool Hidden)
+{
+    if (Hidden == FDifferenceHidden)
+        return;
+    FDifferenceHidden = Hidden;
+    if (Shown())
+        Refresh();
 }
 
 void TReadoutLayer::OnToggleSet()
@@ -90,7 +99,7 @@ void TReadoutLayer::OnToggleSet()
     if (QAction *Command = Toggle())
         Command->setToolTip(
             tr("RMS difference: the root of the mean of (sum - target)^2 over one continuous "
-               "period. Overshoot: the curve's largest excursion past the target's level next "
+               "period (for a drawn or challenge target, over its 256 samples). Overshoot: the curve's largest excursion past the target's level next "
                "to a jump, over the 256 samples of a period, as a percentage of the jump"));
 }
 
@@ -155,10 +164,15 @@ void TReadoutLayer::UpdateLines()
         // Worked out only while the target is shown beside it: over the continuous period, of
         // the terms in the sum.
         const bool Against = DifferenceShown();
-        FDifference = Against
-            ? ContinuousRmsDifference(FModel.MaskedPositions(), FIdeal.Waveform())
-            : 0.0;
-        FOvershoot = Against ? GibbsOvershoot(Period, FIdeal.Waveform()) : std::nullopt;
+        if (Against && FIdeal.HasSamples())
+            FDifference = SampledRmsDifference(Period, FModel.TargetPeriod());
+        else
+            FDifference = Against
+                ? ContinuousRmsDifference(FModel.MaskedPositions(), FIdeal.Waveform())
+                : 0.0;
+        // Samples have no jump of their own to measure an overshoot at.
+        FOvershoot = Against && !FIdeal.HasSamples() ? GibbsOvershoot(Period, FIdeal.Waveform())
+                                                      : std::nullopt;
     }
     if (FPointerInside) {
         const double X = Plot->MapX().InvTransform(FPointer.x());
@@ -195,7 +209,10 @@ void TReadoutLayer::UpdateDescription()
                       .arg(ReadoutNumber(FModel.Period()[std::size_t(
                           (FSample - 1) % Synthesis::TransformLength)]));
         if (DifferenceShown()) {
-            Detail += QLatin1Char(' ') + tr("Target: %1.").arg(TargetCaption(FIdeal.Waveform()));
+            Detail += QLatin1Char(' ')
+                + tr("Target: %1.")
+                      .arg(FIdeal.HasSamples() ? FModel.TargetSamplesName()
+                                               : TargetCaption(FIdeal.Waveform()));
             Detail += QLatin1Char(' ') + DifferenceLine(FDifference) + QLatin1Char('.');
             if (FOvershoot)
                 Detail += QLatin1Char(' ') + OvershootLine(*FOvershoot) + QLatin1Char('.');

@@ -38,6 +38,10 @@ public:
     QString CommandText() const override { return tr("Show &Readout"); }
     QList<QKeySequence> CommandKeys() const override { return { QKeySequence(Qt::Key_R) }; }
 
+    // While set, the box and the description leave the RMS difference out (a challenge keeps
+    // it back until the first Check).
+    void SetDifferenceHidden(bool Hidden);
+
     // The box's lines as painted (empty while the readout is off).
     QStringList Lines() const { return FLines; }
 
@@ -73,6 +77,7 @@ private:
     QStringList FLines;
     TCurveStatistics FStatistics;
     double FDifference = 0.0;
+    bool FDifferenceHidden = false;
     std::optional<double> FOvershoot;
     int FSample = 0; // under the pointer, 1..512, while it is inside
 };

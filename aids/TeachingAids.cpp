@@ -11,7 +11,7 @@ TTeachingAids::TTeachingAids(TSynthesisModel &Model, TPlotChart &Chart,
 {
     setObjectName(QStringLiteral("TeachingAids"));
     Add(new THarmonicsLayer(Model, Chart, Sliders, this));
-    const TIdealLayer *Ideal = Add(new TIdealLayer(Model, Chart, this));
-    Add(new TReadoutLayer(Model, Chart, *Ideal, this));
+    FIdeal = Add(new TIdealLayer(Model, Chart, this));
+    FReadout = Add(new TReadoutLayer(Model, Chart, *FIdeal, this));
     FSoundMark = Add(new TSoundMarkLayer(Chart, this));
 }

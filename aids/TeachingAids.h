@@ -8,6 +8,8 @@
 #include <vector>
 
 class TAidLayer;
+class TIdealLayer;
+class TReadoutLayer;
 class TPlotChart;
 class TScrollBar;
 class TSoundMarkLayer;
@@ -30,6 +32,9 @@ public:
     const std::vector<TAidLayer *> &Aids() const { return FAids; }
     // Shown while the sound plays; not connected here.
     TSoundMarkLayer *SoundMark() const { return FSoundMark; }
+    // The target's dashed line and the readout, for the features that show or hold them back.
+    TIdealLayer *Ideal() const { return FIdeal; }
+    TReadoutLayer *Readout() const { return FReadout; }
 
 private:
     template <typename T> T *Add(T *Aid)
@@ -40,4 +45,6 @@ private:
 
     std::vector<TAidLayer *> FAids;
     TSoundMarkLayer *FSoundMark = nullptr;
+    TIdealLayer *FIdeal = nullptr;
+    TReadoutLayer *FReadout = nullptr;
 };

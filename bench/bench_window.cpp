@@ -152,6 +152,57 @@ void BM_SliderStepToScreen(benchmark::State &State)
 }
 BENCHMARK(BM_SliderStepToScreen)->Unit(benchmark::kMicrosecond);
 
+// A pointer move while drawing a target: a column or two set, the stroke repainted where it
+// changed. Its counter "vs slider step" is the ratio to a plain slider step on the same window,
+// timed the same way just before, which should stay at 2 or below.
+void BM_DrawTargetPointerMove(benchmark::State &State)
+{
+    TForm1 Form;
+    Form.show();
+    Settle();
+    Form.BButSquare->click();
+    QApplication::processEvents();
+    constexpr int Steps = 2000;
+    QElapsedTimer Timer;
+    Timer.start();
+    for (int Step = 1; Step <= Steps; ++Step) {
+        Form.ScrollBar1->setValue(Step % 2);
+        QApplication::processEvents();
+    }
+    const double SliderNs = double(Timer.nsecsElapsed()) / Steps;
+    TPlotChart *Chart = Form.PlotChart1;
+    const QRect Area = Chart->PlotArea();
+    const auto Send = [Chart](QEvent::Type Type, QPoint Pos, Qt::MouseButton Button,
+                          Qt::MouseButtons Buttons) {
+        QMouseEvent Event(
+            Type, QPointF(Pos), Chart->mapToGlobal(QPointF(Pos)), Button, Buttons, Qt::NoModifier);
+        QApplication::sendEvent(Chart, &Event);
+    };
+    Form.CommandList()->Find(QStringLiteral("DrawTargetCommand"))->trigger();
+    QPoint Pos(Area.left() + 2, Area.center().y());
+    Send(QEvent::MouseButtonPress, Pos, Qt::LeftButton, Qt::LeftButton);
+    QApplication::processEvents();
+    int Move = 0;
+    Timer.restart();
+    for (auto _ : State) {
+        // Across the plot area and back, a pixel a move, up and down three pixels a move as a
+        // hand drawing a wave does.
+        ++Move;
+        const int Span = Area.width() - 4;
+        const int Along = Move % (2 * Span);
+        const int Rise = Area.height() - 20;
+        const int Height = (3 * Move) % (2 * Rise);
+        Pos = QPoint(Area.left() + 2 + (Along < Span ? Along : 2 * Span - Along),
+            Area.top() + 10 + (Height < Rise ? Height : 2 * Rise - Height));
+        Send(QEvent::MouseMove, Pos, Qt::NoButton, Qt::LeftButton);
+        QApplication::processEvents();
+    }
+    const double MoveNs = double(Timer.nsecsElapsed()) / double(State.iterations());
+    Send(QEvent::MouseButtonRelease, Pos, Qt::LeftButton, Qt::NoButton);
+    State.counters["vs slider step"] = MoveNs / SliderNs;
+}
+BENCHMARK(BM_DrawTargetPointerMove)->Unit(benchmark::kMicrosecond);
+
 // A preset press: sixteen positions, one drawing.
 void BM_PresetToScreen(benchmark::State &State)
 {

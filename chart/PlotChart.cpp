@@ -261,6 +261,12 @@ void TPlotChart::SetDescriptionDetail(const QString &Detail)
         DescriptionChanged();
 }
 
+void TPlotChart::SetDescriptionStatus(const QString &Status)
+{
+    if (Assign(FDescriptionStatus, Status))
+        DescriptionChanged();
+}
+
 void TPlotChart::DescriptionChanged()
 {
     if (FDescriptionTimer.isActive())
@@ -312,6 +318,8 @@ void TPlotChart::UpdateDescription()
                   NumberLabel(Lowest->Y, DecimalsY + 1), NumberLabel(XValue(Lowest->X), DecimalsX));
     if (!FDescriptionDetail.isEmpty())
         Description += QLatin1Char(' ') + FDescriptionDetail;
+    if (!FDescriptionStatus.isEmpty())
+        Description += QLatin1Char(' ') + FDescriptionStatus;
     if (accessibleName() != Name)
         setAccessibleName(Name);
     if (accessibleDescription() != Description)

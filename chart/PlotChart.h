@@ -150,6 +150,9 @@ public:
     QStringList AxisLabels(Qt::Orientation Axis) const;
     // Appended to the accessible description, after what the chart says of its drawing.
     void SetDescriptionDetail(const QString &Detail);
+    // Appended after the detail: the state of a mode the window is in (a challenge's progress).
+    void SetDescriptionStatus(const QString &Status);
+    const QString &DescriptionStatus() const { return FDescriptionStatus; }
     // The plot area in widget coordinates; its frame runs along its outermost pixels.
     QRect PlotArea() const;
     // Data to pixels under the current ranges and size.
@@ -519,6 +522,7 @@ private:
     QRect FPendingUpdate; // joined by UpdateJoined since the last paint
 
     QString FDescriptionDetail;
+    QString FDescriptionStatus;
     QBasicTimer FDescriptionTimer;
     QElapsedTimer FDescribed; // since the last description
 };

@@ -386,6 +386,14 @@ std::optional<int> ParseCommandLine(
         QStringLiteral("Start in the presentation style: thicker lines, larger labels and strong "
                        "slider thumbs, for a class to follow."));
     Parser.addOption(Presentation);
+    const QCommandLineOption ChallengeLevel(QStringLiteral("challenge"),
+        QStringLiteral("Start a challenge at level <level>, 1 to 5."), QStringLiteral("level"));
+    Parser.addOption(ChallengeLevel);
+    const QCommandLineOption ChallengeSeed(QStringLiteral("seed"),
+        QStringLiteral("The challenge's class seed, a whole number from 0 to "
+                       "18446744073709551615: the same seed gives the same targets everywhere."),
+        QStringLiteral("seed"));
+    Parser.addOption(ChallengeSeed);
     Parser.addPositionalArgument(QStringLiteral("setup"),
         QStringLiteral("A setup file (.%1) to start from.").arg(QLatin1String(SetupFile::Suffix)),
         QStringLiteral("[SETUP.%1]").arg(QLatin1String(SetupFile::Suffix)));
@@ -410,7 +418,8 @@ std::optional<int> ParseCommandLine(
     }
 
     TCommandLine CommandLine;
-    for (const QCommandLineOption *Option : { &Preset, &Export, &Terms, &SpectrumExport })
+    for (const QCommandLineOption *Option :
+        { &Preset, &Export, &Terms, &SpectrumExport, &ChallengeLevel, &ChallengeSeed })
         if (Parser.values(*Option).size() > 1)
             return UsageError(
                 QStringLiteral("--%1 given more than once").arg(Option->names().constFirst()));
@@ -430,6 +439,26 @@ std::optional<int> ParseCommandLine(
                 QStringLiteral("--terms: '%1' is no whole number from 0 to 7 (7: every term)")
                     .arg(Parser.value(Terms)));
         CommandLine.Terms = UpTo;
+    }
+    if (Parser.isSet(ChallengeLevel)) {
+        bool Number = false;
+        const int Level = Parser.value(ChallengeLevel).trimmed().toInt(&Number);
+        if (!Number || Level < 1 || Level > 5)
+            return UsageError(QStringLiteral("--challenge: '%1' is no level from 1 to 5")
+                                  .arg(Parser.value(ChallengeLevel)));
+        CommandLine.ChallengeLevel = Level;
+    }
+    if (Parser.isSet(ChallengeSeed)) {
+        bool Number = false;
+        const QString Text = Parser.value(ChallengeSeed).trimmed();
+        const quint64 Seed = Text.toULongLong(&Number);
+        if (!Number || Text.startsWith(QLatin1Char('-')) || Text.startsWith(QLatin1Char('+')))
+            return UsageError(QStringLiteral("--seed: '%1' is no whole number from 0 to "
+                                             "18446744073709551615")
+                                  .arg(Parser.value(ChallengeSeed)));
+        if (!CommandLine.ChallengeLevel)
+            return UsageError(QStringLiteral("--seed is the seed of a challenge: give --challenge too"));
+        CommandLine.ChallengeSeed = Seed;
     }
     const QStringList Files = Parser.positionalArguments();
     if (Files.size() > 1)

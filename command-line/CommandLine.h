@@ -14,6 +14,7 @@ class TSynthesisModel;
 // What the command line asks of this run:
 //   fourier-synthesis [--preset reset|square|saw|halfsine|triangle] [--terms N] [SETUP.fsetup]
 //                     [--export FILE] [--export-spectrum FILE] [--presentation]
+//                     [--challenge L [--seed S]]
 // All empty: the plain program, which reads and writes nothing.
 struct TCommandLine
 {
@@ -23,6 +24,8 @@ struct TCommandLine
     QString SpectrumPath; // .csv, .png or .svg: the spectrum of the terms in the sum
     std::optional<int> Terms; // the sum up to x Terms, 0..7
     bool Presentation = false; // start in the presentation style
+    std::optional<int> ChallengeLevel; // a challenge to start at, 1..5
+    std::optional<quint64> ChallengeSeed; // its class seed
 };
 
 // What the checks before the application object found.

@@ -69,7 +69,12 @@ void WritePdf(const TSynthesisModel &, TPlotChart &Chart, const QString &Path)
 
 void WriteCsv(const TSynthesisModel &Model, TPlotChart &, const QString &Path)
 {
-    Throw(WriteFileSafely(Path, CurveCsv(Model.Positions(), DrawnCurve(Model))));
+    std::vector<double> Target;
+    if (const std::optional<TPeriod> &Samples = Model.TargetSamples())
+        for (std::size_t Index = 0; Index < Synthesis::DrawnSamples; ++Index)
+            Target.push_back((*Samples)[Index % Samples->size()]);
+    Throw(WriteFileSafely(
+        Path, CurveCsv(Model.Positions(), DrawnCurve(Model), Target.empty() ? nullptr : &Target)));
 }
 
 // Two seconds of the tone at the default pitch, from the period the chart was given: the same
@@ -157,6 +162,7 @@ TSetup CurrentSetup(const TSynthesisModel &Model, const TPlotChart &Chart)
         Setup.Zoom = Chart.Ranges();
     Setup.Terms = Model.Terms();
     Setup.Target = Model.Target();
+    Setup.TargetSamples = Model.TargetSamples();
     Setup.Title = Model.SetupTitle();
     Setup.Notes = Model.SetupNotes();
     return Setup;
@@ -171,7 +177,11 @@ void OpenSetup(TSynthesisModel &Model, TPlotChart &Chart, const QString &Path,
     if (Setup.Zoom)
         Zoom = TZoomRanges { Setup.Zoom->LoX, Setup.Zoom->HiX, Setup.Zoom->LoY, Setup.Zoom->HiY };
     Model.SetSetupText(Setup.Title, Setup.Notes);
-    Model.SetTarget(Setup.Target);
+    if (Setup.TargetSamples)
+        //: The name of a target drawn by hand, as the readout gives it
+        Model.SetTargetSamples(*Setup.TargetSamples, TFileCommands::tr("drawn"));
+    else
+        Model.SetTarget(Setup.Target);
     Model.RequestSetup(
         Setup.Positions, Zoom, TFileCommands::tr("Open %1").arg(QFileInfo(Path).fileName()));
     // The terms are a step of their own, right after the positions': a step restores either.

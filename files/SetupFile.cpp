@@ -15,6 +15,7 @@
 #include <QSet>
 #include <QStringList>
 
+#include <algorithm>
 #include <cmath>
 #include <vector>
 
@@ -279,6 +280,29 @@ void ReadNewKeys(const QJsonObject &Root, const QString &FileName, TSetup &Setup
                 TSetupText::tr("\"target\" is %1; it must be %2")
                     .arg(Quoted(Name.left(40)), TargetNameList()));
     }
+    if (Root.contains(QStringLiteral("target_samples"))) {
+        const QJsonValue Value = Root.value(QStringLiteral("target_samples"));
+        const QJsonArray Samples = Value.toArray();
+        if (!Value.isArray() || Samples.size() != Synthesis::TransformLength)
+            Refuse(FileName,
+                TSetupText::tr("\"target_samples\" must be a list of %1 numbers, not %2")
+                    .arg(Synthesis::TransformLength)
+                    .arg(Value.isArray() ? QString::number(Samples.size())
+                                         : TSetupText::tr("a single value")));
+        TPeriod Period {};
+        for (qsizetype Index = 0; Index < Samples.size(); ++Index) {
+            const QJsonValue Sample = Samples.at(Index);
+            if (!Sample.isDouble() || !std::isfinite(Sample.toDouble()))
+                Refuse(FileName,
+                    TSetupText::tr("\"target_samples\" has no finite number at place %1")
+                        .arg(Index + 1));
+            Period[std::size_t(Index)] = Sample.toDouble();
+        }
+        if (Setup.Target != iwNone)
+            Refuse(
+                FileName, TSetupText::tr("\"target\" and \"target_samples\" exclude each other"));
+        Setup.TargetSamples = Period;
+    }
     for (const char *Key : { "title", "notes" }) {
         const QJsonValue Value = Root.value(QLatin1String(Key));
         if (!Value.isUndefined() && !Value.isString())
@@ -293,8 +317,8 @@ void ReadNewKeys(const QJsonObject &Root, const QString &FileName, TSetup &Setup
 
 bool HasNewKeys(const TSetup &Setup)
 {
-    return Setup.Terms != 7 || Setup.Target != iwNone || !Setup.Title.isEmpty()
-        || !Setup.Notes.isEmpty();
+    return Setup.Terms != 7 || Setup.Target != iwNone || Setup.TargetSamples
+        || !Setup.Title.isEmpty() || !Setup.Notes.isEmpty();
 }
 
 // Text as a JSON string, quotes included.
@@ -364,7 +388,7 @@ TSetup ParseSetup(const QByteArray &Bytes, const QString &FileName)
     static const QStringList Keys = { QStringLiteral("format"), QStringLiteral("version"),
         QStringLiteral("real"), QStringLiteral("imaginary"), QStringLiteral("zoom") };
     static const QStringList NewKeys = { QStringLiteral("terms"), QStringLiteral("target"),
-        QStringLiteral("title"), QStringLiteral("notes") };
+        QStringLiteral("target_samples"), QStringLiteral("title"), QStringLiteral("notes") };
     for (auto Key = Root.begin(); Key != Root.end(); ++Key) {
         if (NewKeys.contains(Key.key())) {
             if (Version.toDouble() < SetupFile::Version)
@@ -421,6 +445,15 @@ QByteArray SetupToJson(const TSetup &Setup)
         Text += ",\n    \"terms\": " + QByteArray::number(Setup.Terms);
     if (Setup.Target != iwNone)
         Text += ",\n    \"target\": \"" + QByteArray(TargetName(Setup.Target)) + '"';
+    if (Setup.TargetSamples) {
+        Text += ",\n    \"target_samples\": [";
+        for (std::size_t Index = 0; Index < Setup.TargetSamples->size(); ++Index) {
+            // Eight to a line.
+            Text += Index == 0 ? "\n        " : Index % 8 == 0 ? ",\n        " : ", ";
+            Text += NumberText((*Setup.TargetSamples)[Index]).toLatin1();
+        }
+        Text += "\n    ]";
+    }
     if (!Setup.Title.isEmpty())
         Text += ",\n    \"title\": " + StringText(Setup.Title);
     if (!Setup.Notes.isEmpty())
@@ -443,6 +476,12 @@ void WriteSetupFile(const QString &Path, const TSetup &Setup)
         Refuse(FileName,
             TSetupText::tr("cannot be written (the zoom is not a range the chart can show); a "
                            "file already there is left as it was"));
+    if (Setup.TargetSamples
+        && !std::all_of(Setup.TargetSamples->begin(), Setup.TargetSamples->end(),
+            [](double Sample) { return std::isfinite(Sample); }))
+        Refuse(FileName,
+            TSetupText::tr("cannot be written (a sample of the drawn target is not a finite "
+                           "number); a file already there is left as it was"));
     if (Setup.Terms < 0 || Setup.Terms > 7)
         Refuse(FileName,
             TSetupText::tr("cannot be written (the terms are outside 0..7); a file already there "

@@ -24,7 +24,9 @@
 // has a waveform: "square", "saw", "halfsine", "triangle"), "title" (one line, at most 200
 // characters) and "notes" (at most 2,000 characters). They are written only when they differ
 // from the defaults, and a file is version 2 only when one of them is written, so that a plain
-// setup stays what older programs read.
+// setup stays what older programs read. Version 2 also has "target_samples": a target drawn by
+// hand, its 256 samples (sample 0 at t = 0) as finite numbers, written shortest-exact so that
+// they read back as the same doubles; it and a "target" other than "none" exclude each other.
 struct TSetup
 {
     TSliderPositions Positions {};
@@ -32,6 +34,7 @@ struct TSetup
     // Terms up to x Terms; 7: every term.
     int Terms = 7;
     TIdealWaveform Target = iwNone;
+    std::optional<TPeriod> TargetSamples;
     QString Title;
     QString Notes;
 };

@@ -59,6 +59,14 @@ bool THarmonicLabel::TextFits(const QFont &Font) const
     return true;
 }
 
+void THarmonicLabel::SetMarkedColumn(int Column)
+{
+    if (Column == FMarkedColumn)
+        return;
+    FMarkedColumn = Column;
+    update();
+}
+
 void THarmonicLabel::paintEvent(QPaintEvent *Event)
 {
     const QStringList Names = Words();
@@ -78,5 +86,12 @@ void THarmonicLabel::paintEvent(QPaintEvent *Event)
             Colors.setColor(foregroundRole(), FWordColors[Index]);
         style()->drawItemText(&Painter, Place, Qt::AlignLeft | Qt::AlignTop, Colors, isEnabled(),
             Names[Index], foregroundRole());
+        if (Index == FMarkedColumn) {
+            // A bar under the word the hint points at.
+            const qreal Width = Metrics.horizontalAdvance(Names[Index]);
+            Painter.fillRect(
+                QRectF(Left, Contents.top() + Metrics.ascent() + Metrics.descent(), Width, 2.0),
+                QColor(0xD0, 0x40, 0x00));
+        }
     }
 }

@@ -25,6 +25,10 @@ public:
     void SetWordColors(const QList<QColor> &Colors);
     const QList<QColor> &WordColors() const { return FWordColors; }
 
+    // Column's word (0 for x0, ...) drawn marked, as a hint points at it; -1 for none.
+    void SetMarkedColumn(int Column);
+    int MarkedColumn() const { return FMarkedColumn; }
+
     // Every word inside the label, a pixel apart from its neighbours, and the line as high as
     // the label at most.
     bool TextFits(const QFont &Font) const override;
@@ -37,4 +41,5 @@ private:
 
     QList<qreal> FColumnCentres;
     QList<QColor> FWordColors;
+    int FMarkedColumn = -1;
 };

@@ -89,7 +89,7 @@ void TSoundCommands::PlaySoundToggled()
             FOutput->SetLoudness(FLoudness);
     }
     if (FOutput)
-        Error = FOutput->Start(FModel.Period(), FPitch);
+        Error = FOutput->Start(FPlayedPeriod ? *FPlayedPeriod : FModel.Period(), FPitch);
     if (!Error.isEmpty()) {
         FPlaySound->setChecked(false);
         ShowMessage(Error);
@@ -122,8 +122,15 @@ void TSoundCommands::SetPlaying(bool Playing)
 
 void TSoundCommands::FormSynthesised()
 {
-    if (FOutput && FPlaySound->isChecked())
+    if (FOutput && FPlaySound->isChecked() && !FPlayedPeriod)
         FOutput->SetTable(FModel.Period());
+}
+
+void TSoundCommands::SetPlayedPeriod(const std::optional<TPeriod> &Period)
+{
+    FPlayedPeriod = Period;
+    if (FOutput && FPlaySound->isChecked())
+        FOutput->SetTable(FPlayedPeriod ? *FPlayedPeriod : FModel.Period());
 }
 
 void TSoundCommands::OutputFailed(const QString &Message)

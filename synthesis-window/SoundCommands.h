@@ -1,10 +1,12 @@
 #pragma once
 
+#include "SliderPositions.h"
 #include "Wavetable.h"
 
 #include <QObject>
 
 #include <memory>
+#include <optional>
 
 class QAction;
 class QMenu;
@@ -32,6 +34,10 @@ public:
     // True from a start that succeeded until P again, a failure or the window's closing.
     bool Playing() const { return FPlaying; }
 
+    // While set, the tone plays Period instead of the window's last cycle (a challenge's target,
+    // to compare by ear); none goes back to the cycle.
+    void SetPlayedPeriod(const std::optional<TPeriod> &Period);
+
 signals:
     // Playing() changed.
     void PlayingChanged(bool Playing);
@@ -58,4 +64,5 @@ private:
     TLoudness FLoudness = ldFollowsCurve;
     bool FPlaying = false;
     std::unique_ptr<TSoundOutput> FOutput;
+    std::optional<TPeriod> FPlayedPeriod;
 };

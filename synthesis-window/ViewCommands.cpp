@@ -104,10 +104,21 @@ QString TViewCommands::HelpNotes()
               "the whole screen (Escape leaves it); Larger, Smaller and Actual Size set a scale "
               "from 50% to 400% by hand. Presentation Style draws thicker lines, larger labels "
               "and strong slider thumbs for a class to follow.\n"
-
               "Axis Units: the x axis and the readout's x in samples (1 to 512), periods "
               "(t / 2 pi, 0 to 2) or degrees of the fundamental (0 to 720); sample 1 is t = 0. "
-              "With the Spectrum window active, Copy Image and Export act on its stems.");
+              "With the Spectrum window active, Copy Image and Export act on its stems.\n"
+
+              "Draw Target (D): draw a wave over the plot area with the pointer, in pieces if "
+              "you like; the columns not drawn are filled round the period. Or move the cross "
+              "with the arrow keys, set points with Space and end with Enter; Escape cancels. "
+              "Against a drawn target the RMS difference is the mean over the 256 samples (the "
+              "continuous one to the target's own series). Fit Sliders to Target (Shift+F) sets "
+              "the sliders from a forward transform of the target's samples.\n"
+              "Challenge (G): match a hidden target with the sliders. Enter on a slider checks "
+              "(solved within 2 of every position, or an RMS difference below 0.01); the RMS "
+              "difference shows after the first Check. N: a new target; T (with sound): the "
+              "target and the sum by turns; Escape leaves. --challenge L --seed S gives a class "
+              "the same targets.");
 }
 
 void TViewCommands::ShowHelp()

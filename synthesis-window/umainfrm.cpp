@@ -7,6 +7,8 @@
 #include "SpectrumWindow.h"
 #include "ToolWindowPlacement.h"
 #include "CommandList.h"
+#include "ChallengeCommands.h"
+#include "DrawingCommands.h"
 #include "FileCommands.h"
 #include "FormulaCommands.h"
 #include "Fourier.h"
@@ -309,6 +311,9 @@ void TForm1::CreateSoundCommands()
     auto *Sound = new TSoundCommands(*FModel, *FCommandList, this);
     TSoundMarkLayer *Mark = FTeachingAids->SoundMark();
     connect(Sound, &TSoundCommands::PlayingChanged, Mark, &TAidLayer::SetShown);
+    FChallengeCommands = new TChallengeCommands(*FModel, *PlotChart1, *FCommandList,
+        qobject_cast<THarmonicLabel *>(Label1), FTeachingAids->Ideal(), FTeachingAids->Readout(),
+        Sound, this);
 }
 
 void TForm1::CreateFileCommands()
@@ -365,6 +370,8 @@ void TForm1::CreateTeachingAidCommands()
     new TTargetCommands(*FModel, *FCommandList, this);
     new TAxisUnitCommands(*PlotChart1, *FCommandList, this);
     FFormulaCommands = new TFormulaCommands(*FModel, *PlotChart1, *FCommandList, this);
+    new TDrawingCommands(*FModel, *PlotChart1, *FCommandList, FTeachingAids->Ideal(),
+        [this] { return UndoStack(); }, this);
     new TViewCommands(*FModel, *PlotChart1, *FCommandList, FScrollBars, this);
 }
 

@@ -16,6 +16,7 @@ class QLabel;
 class QMenu;
 class QPushButton;
 class QUndoStack;
+class TChallengeCommands;
 class TCoefficientsWindow;
 class TCommandList;
 class TFastFourier;
@@ -126,6 +127,8 @@ public:
     TWindowScale *WindowScale() const { return FWindowScale; }
     // The presentation style's command and state.
     TPresentationStyle *PresentationStyle() const { return FPresentationStyle; }
+    // The Challenge submenu and its game.
+    TChallengeCommands *ChallengeCommands() const { return FChallengeCommands; }
 
     // Opens the context menu at Pos (chart coordinates), built from the command list's menu.
     void ShowContextMenu(const QPoint &Pos);
@@ -178,4 +181,5 @@ private:
     TMenuBarCommands *FMenuBarCommands = nullptr;
     TWindowScale *FWindowScale = nullptr;
     TPresentationStyle *FPresentationStyle = nullptr;
+    TChallengeCommands *FChallengeCommands = nullptr;
 };

@@ -48,6 +48,11 @@ bool TDrawnTarget::IsDrawn(int Column) const
     return FDrawn[Wrapped(Column)];
 }
 
+double TDrawnTarget::Value(int Column) const
+{
+    return FDrawn[Wrapped(Column)] ? FValues[Wrapped(Column)] : 0.0;
+}
+
 int TDrawnTarget::DrawnCount() const
 {
     int Count = 0;

@@ -19,7 +19,10 @@ public:
     void SetLine(int From, double FromValue, int To, double ToValue);
     void Clear();
 
+    // Column is taken modulo 256, as by Set.
     bool IsDrawn(int Column) const;
+    // The value drawn at Column (modulo 256); 0 where none is.
+    double Value(int Column) const;
     // Columns drawn so far, 0..256.
     int DrawnCount() const;
 

@@ -50,10 +50,31 @@ void TSynthesisModel::RequestTerms(int UpTo, bool Record)
 
 void TSynthesisModel::SetTarget(TIdealWaveform Target)
 {
-    if (Target == FTarget)
+    if (Target == FTarget && !FTargetSamples)
         return;
     FTarget = Target;
+    FTargetSamples.reset();
+    FTargetSamplesName.clear();
     emit TargetChanged(FTarget);
+}
+
+void TSynthesisModel::SetTargetSamples(const TPeriod &Samples, const QString &Name)
+{
+    FTarget = iwNone;
+    FTargetSamples = Samples;
+    FTargetSamplesName = Name;
+    emit TargetChanged(FTarget);
+}
+
+TPeriod TSynthesisModel::TargetPeriod() const
+{
+    if (FTargetSamples)
+        return *FTargetSamples;
+    TPeriod Period {};
+    if (FTarget != iwNone)
+        for (std::size_t Sample = 0; Sample < Period.size(); ++Sample)
+            Period[Sample] = IdealValue(FTarget, SamplePhase(double(Sample) + 1.0));
+    return Period;
 }
 
 void TSynthesisModel::SetSetupText(const QString &Title, const QString &Notes)

@@ -53,8 +53,17 @@ public:
 
     // The waveform the sum is measured against; iwNone at start.
     TIdealWaveform Target() const { return FTarget; }
-    // Emits TargetChanged when Target differs.
+    // Emits TargetChanged when Target differs, or when a target of samples gives way to it.
     void SetTarget(TIdealWaveform Target);
+    // A target given as one period of samples (sample 0 at t = 0), drawn by hand or a
+    // challenge's hidden sum; while one is set, Target() is iwNone. Name is what the readout
+    // calls it. Emits TargetChanged.
+    void SetTargetSamples(const TPeriod &Samples, const QString &Name);
+    // The target's samples, or none while the target is a stored waveform (or none at all).
+    const std::optional<TPeriod> &TargetSamples() const { return FTargetSamples; }
+    const QString &TargetSamplesName() const { return FTargetSamplesName; }
+    // Whatever the target is, its 256 samples (sample s at t = 2 pi s / 256); zeros for none.
+    TPeriod TargetPeriod() const;
 
     // The title and notes of the setup last opened or saved, as its author wrote them; empty
     // when it has none or no setup is open.
@@ -101,6 +110,8 @@ private:
     TPeriod FPeriod {};
     int FTerms = Synthesis::TermCount - 1;
     TIdealWaveform FTarget = iwNone;
+    std::optional<TPeriod> FTargetSamples;
+    QString FTargetSamplesName;
     QString FSetupTitle;
     QString FSetupNotes;
     bool FHasPeriod = false;

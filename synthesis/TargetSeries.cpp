@@ -121,3 +121,13 @@ TPeriod SumPeriod(const TSliderPositions &Positions)
             Sum[std::size_t(S)] += Harmonics::Term(Positions, K, S);
     return Sum;
 }
+
+double SampledRmsDifference(const TPeriod &Curve, const TPeriod &Target)
+{
+    double Sum = 0.0;
+    for (std::size_t Sample = 0; Sample < Curve.size(); ++Sample) {
+        const double D = Curve[Sample] - Target[Sample];
+        Sum += D * D;
+    }
+    return std::sqrt(Sum / double(Curve.size()));
+}

@@ -37,6 +37,11 @@ TSeriesTerm SumTerm(const TSliderPositions &Positions, int K);
 // series above x7 (its mean square less the first eight harmonics'). Against iwNone it is the
 // RMS of f itself. Apply the terms mask to Positions first where one is in force.
 double ContinuousRmsDifference(const TSliderPositions &Positions, TIdealWaveform Target);
+// The root of the mean of (Curve - Target)^2 over the 256 samples of a period: for a target given
+// only as samples, this is the continuous RMS difference to the target's own series (its 128
+// harmonics, Parseval over the samples' forward transform), since the squared difference of two
+// series below the 128th harmonic averages over 256 samples as over the continuous period.
+double SampledRmsDifference(const TPeriod &Curve, const TPeriod &Target);
 
 // A jump of the target: at phase Phase (in [0, 2 pi)) the level goes from Before (the limit from
 // the left) to After (the limit from the right).

@@ -28,20 +28,22 @@ QString TProgramSession::Start(const QStringList &ExtraTools)
     return FSession.StartWindowManager(StartTimeoutMs);
 }
 
-QString TProgramSession::Launch(const QString &Program, const QStringList &Arguments)
+QString TProgramSession::Launch(
+    const QString &Program, const QStringList &Arguments, const QString &Title)
 {
     FWindow = 0;
     FPlace = {};
     const QString Error = FSession.LaunchProgram(Program, StartTimeoutMs, Arguments);
     if (!Error.isEmpty())
         return Error;
-    FWindow = FSession.WaitForWindow(ProgramLayout::Title, StartTimeoutMs);
+    const QString Expected = Title.isEmpty() ? ProgramLayout::Title : Title;
+    FWindow = FSession.WaitForWindow(Expected, StartTimeoutMs);
     if (FWindow != 0)
         return {};
     const auto Windows = TXSession::Run(QStringLiteral("wmctrl"), { QStringLiteral("-lp") });
     return QStringLiteral("no window titled \"%1\" from pid %2 (%3) within %4 ms; "
                           "windows (id, desktop, pid, host, title): %5; program output: %6")
-        .arg(ProgramLayout::Title)
+        .arg(Expected)
         .arg(FSession.ProgramPid())
         .arg(FSession.ProgramRunning() ? QStringLiteral("running") : QStringLiteral("ended"))
         .arg(StartTimeoutMs)

@@ -31,7 +31,9 @@ public:
     QString Start(const QStringList &ExtraTools = {});
 
     // Launches Program with Arguments (ending an earlier one) and waits for its main window.
-    QString Launch(const QString &Program, const QStringList &Arguments = {});
+    // Title: the window's title when the arguments change it (empty: the program's own).
+    QString Launch(const QString &Program, const QStringList &Arguments = {},
+        const QString &Title = QString());
     // Waits until the window's frame and client area hold still and takes that place. The program
     // may still move or resize its window after mapping it, even after the first paint: given
     // Painted, it also waits for Painted to hold on the client area and takes the place again

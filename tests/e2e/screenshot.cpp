@@ -1,14 +1,17 @@
 // Takes the README's pictures: the program's window with its frame, showing the "Square" curve;
 // with --aids also its harmonics and the ideal waveform (keys H and I); with --ratio R the
 // program runs at device-pixel ratio R (QT_SCALE_FACTOR), this client at 1; with --spectrum
-// the Spectrum window (Ctrl+M) with its frame instead, the main window's focus on x3's slider.
-// Usage: e2e-screenshot PROGRAM OUTPUT.png [--aids] [--spectrum] [--ratio R] (in an X display;
-// scripts/screenshot provides one).
+// the Spectrum window (Ctrl+M) with its frame instead, the main window's focus on x3's slider;
+// with --challenge a level 1 challenge (key G) half tried; with --draw a target drawn over the
+// Square's curve (key D, a stroke of the pointer, Enter).
+// Usage: e2e-screenshot PROGRAM OUTPUT.png [--aids] [--spectrum] [--ratio R] [--challenge]
+// [--draw] (in an X display; scripts/screenshot provides one).
 
 #include "ProgramLayout.h"
 #include "ProgramSession.h"
 
 #include <QGuiApplication>
+#include <QTest>
 
 #include <cstdio>
 
@@ -34,6 +37,8 @@ int main(int argc, char *argv[])
     QStringList Args = QCoreApplication::arguments();
     const bool Aids = Args.removeAll(QStringLiteral("--aids")) > 0;
     const bool Spectrum = Args.removeAll(QStringLiteral("--spectrum")) > 0;
+    const bool Challenge = Args.removeAll(QStringLiteral("--challenge")) > 0;
+    const bool Draw = Args.removeAll(QStringLiteral("--draw")) > 0;
     double Ratio = 1.0;
     const qsizetype RatioAt = Args.indexOf(QStringLiteral("--ratio"));
     if (RatioAt >= 0) {
@@ -61,7 +66,33 @@ int main(int argc, char *argv[])
     // Client pixels at the ratio.
     const auto OnScreen
         = [&](const QPoint &Client) { return Origin + (QPointF(Client) * Ratio).toPoint(); };
-    TXSession::Click(OnScreen(ProgramLayout::Square.center()));
+    if (Challenge) {
+        // Level 1, x1 tried at 50, and the readout on.
+        TXSession::Keys(QStringLiteral("g"));
+        TXSession::Keys(QStringLiteral("r"));
+        TXSession::Keys(QStringLiteral("Tab"));
+        TXSession::Keys(QStringLiteral("Down"), 50);
+    } else {
+        TXSession::Click(OnScreen(ProgramLayout::Square.center()));
+    }
+    if (Draw) {
+        // A triangle over the first period, drawn while the mode is on.
+        TXSession::Keys(QStringLiteral("d"));
+        QTest::qWait(200);
+        const int Left = ProgramLayout::PlotLeft + 4;
+        const int Mid = int(ProgramLayout::PixelColumn(256.0));
+        const auto Row = [](double Y) { return int(ProgramLayout::PixelRow(Y)); };
+        TXSession::PointerTo(OnScreen(QPoint(Left, Row(-1.0))));
+        TXSession::ButtonDown();
+        for (int Column = Left; Column <= Mid; Column += 2) {
+            const double Along = double(Column - Left) / (Mid - Left);
+            const double Y = Along < 0.5 ? -1.0 + 4.0 * Along : 3.0 - 4.0 * Along;
+            TXSession::PointerTo(OnScreen(QPoint(Column, Row(Y))));
+        }
+        TXSession::ButtonUp();
+        // Kept: the target dashed over the curve.
+        TXSession::Keys(QStringLiteral("Return"));
+    }
     if (Aids) {
         TXSession::Keys(QStringLiteral("h"));
         TXSession::Keys(QStringLiteral("i"));
@@ -105,8 +136,9 @@ int main(int argc, char *argv[])
                                     .translated(-Place.Frame.topLeft());
             const bool Curve = TXSession::FindColor(Image, Chart, ProgramLayout::Navy).Count > 0;
             // The ideal waveform's dark grey shows that the keys have been handled.
-            return Curve
-                && (!Aids || TXSession::FindColor(Image, Chart, qRgb(0x40, 0x40, 0x40)).Count > 0);
+            return (Curve || Challenge)
+                && (!(Aids || Challenge || Draw)
+                    || TXSession::FindColor(Image, Chart, qRgb(0x40, 0x40, 0x40)).Count > 0);
         },
         TimeoutMs, &Drawn);
     Program.Close();
