@@ -1,5 +1,6 @@
 #include "Application.h"
 #include "CommandLine.h"
+#include "Language.h"
 #include "ProgramInfo.h"
 #include "umainfrm.h"
 
@@ -18,6 +19,9 @@ int main(int argc, char *argv[])
     TApplication Application(argc, argv, QLatin1String(ProgramInfo::Title));
     Environment.HeldDisplay.reset();
     SetProgramIdentity();
+    // Before the command line is read, so that --help and its errors speak the language too.
+    if (!SetLanguage(StartLanguage(LanguageArgument(Application.arguments()))))
+        SetLanguage(StartLanguage(QString()));
     TCommandLine CommandLine;
     if (const std::optional<int> Status
         = ParseCommandLine(Application.arguments(), Environment.MissingDisplay, CommandLine))
@@ -32,7 +36,8 @@ int main(int argc, char *argv[])
     Guarded([&] { Form1 = std::make_unique<TForm1>(); });
     if (!Form1)
         return EXIT_FAILURE;
-    if (const std::optional<int> Status = RunCommandLine(*Form1->Model(), *Form1->PlotChart1, Form1.get(), CommandLine))
+    if (const std::optional<int> Status
+        = RunCommandLine(*Form1->Model(), *Form1->PlotChart1, Form1.get(), CommandLine))
         return *Status;
     Form1->show();
     return Application.exec();

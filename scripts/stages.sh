@@ -16,6 +16,9 @@ PACKAGES=(
 )
 # Export: Qt SVG writes the SVG; poppler renders the PDF in the export tests.
 PACKAGES+=(qt6-svg-dev poppler-utils)
+# Translations: lupdate/lrelease build the catalogues, and Qt's own catalogues translate its
+# standard dialogs and buttons.
+PACKAGES+=(qt6-tools-dev qt6-l10n-tools qt6-translations-l10n)
 
 install_missing_packages() {
     local missing=()

@@ -10,6 +10,7 @@
 #include "FormulaCommands.h"
 #include "Fourier.h"
 #include "HarmonicLabel.h"
+#include "LanguageCommands.h"
 #include "Pictures.h"
 #include "PlotChart.h"
 #include "PositionsHistory.h"
@@ -248,6 +249,8 @@ void TForm1::CreateCommands()
     CreateCoefficientCommands();
     CreateFileCommands();
     CreateSoundCommands();
+    FCommandList->AddSeparator();
+    new TLanguageCommands(*FCommandList, this);
 }
 
 void TForm1::CreateSoundCommands()

@@ -1,0 +1,254 @@
+#include "Language.h"
+
+#include <QAbstractButton>
+#include <QAction>
+#include <QApplication>
+#include <QGroupBox>
+#include <QHash>
+#include <QLabel>
+#include <QLibraryInfo>
+#include <QMenu>
+#include <QMutex>
+#include <QSettings>
+#include <QTranslator>
+#include <QWidget>
+
+#include <memory>
+
+QList<TLanguageRow> Languages()
+{
+    return {
+        { "de", "Deutsch" },
+        { "es", "Español" },
+        { "fr", "Français" },
+    };
+}
+
+namespace {
+
+// The title is kept once (ProgramInfo::Title); these are the contexts that ask for it.
+constexpr const char *TitleSource
+    = QT_TRANSLATE_NOOP("ProgramInfo", "Fourier Synthesis by Inverse FFT");
+[[maybe_unused]] constexpr const char *TitleInWindow
+    = QT_TRANSLATE_NOOP("TForm1", "Fourier Synthesis by Inverse FFT");
+[[maybe_unused]] constexpr const char *TitleInCommandLine
+    = QT_TRANSLATE_NOOP("CommandLine", "Fourier Synthesis by Inverse FFT");
+
+// Where a text came from, so it can be asked for again in another language.
+struct TSource
+{
+    QByteArray Context;
+    QByteArray Text;
+    QByteArray Disambiguation;
+    int Count = -1;
+};
+
+// The program's translator: asks this program's catalogue, then Qt's, and remembers for every
+// text it hands out (or leaves as its source) where it came from. A caption set once in a
+// constructor can then be translated again when the language changes, with no retranslation
+// code beside every call site.
+class TRecordingTranslator : public QTranslator
+{
+public:
+    QString translate(const char *Context, const char *SourceText, const char *Disambiguation,
+        int Count) const override
+    {
+        if (!SourceText || !*SourceText)
+            return QString();
+        QString Result;
+        for (const auto &Catalogue : { FProgram.get(), FBase.get() })
+            if (Catalogue && Result.isEmpty())
+                Result = Catalogue->translate(Context, SourceText, Disambiguation, Count);
+        const QString Shown = Result.isEmpty() ? QString::fromUtf8(SourceText) : Result;
+        // A count makes the text vary with the number: such texts are re-rendered, not looked up.
+        if (Count < 0) {
+            QMutexLocker Lock(&FMutex);
+            TSource &Source = FSources[Shown];
+            if (Source.Text.isEmpty())
+                Source = { QByteArray(Context), QByteArray(SourceText), QByteArray(Disambiguation),
+                    Count };
+        }
+        return Result;
+    }
+    bool isEmpty() const override { return false; }
+
+    // Replaces the catalogues; either may be null.
+    void SetCatalogues(std::unique_ptr<QTranslator> Program, std::unique_ptr<QTranslator> Base)
+    {
+        FProgram = std::move(Program);
+        FBase = std::move(Base);
+    }
+
+    // Text translated again into the language now in force, or Text itself when it did not
+    // come from a catalogue.
+    QString Again(const QString &Text) const
+    {
+        TSource Source;
+        {
+            QMutexLocker Lock(&FMutex);
+            const auto Found = FSources.constFind(Text);
+            if (Found == FSources.constEnd())
+                return Text;
+            Source = *Found;
+        }
+        return QCoreApplication::translate(Source.Context.constData(), Source.Text.constData(),
+            Source.Disambiguation.isEmpty() ? nullptr : Source.Disambiguation.constData(),
+            Source.Count);
+    }
+
+private:
+    std::unique_ptr<QTranslator> FProgram;
+    std::unique_ptr<QTranslator> FBase;
+    mutable QMutex FMutex;
+    mutable QHash<QString, TSource> FSources;
+};
+
+TRecordingTranslator *Translator()
+{
+    static TRecordingTranslator *Instance = nullptr;
+    if (!Instance)
+        Instance = new TRecordingTranslator; // lives as long as the program: texts keep asking
+    return Instance;
+}
+
+QString &Current()
+{
+    static QString Code;
+    return Code;
+}
+
+// Whether Locale's language is this program's own, which needs no catalogue.
+bool IsEnglish(const QLocale &Locale)
+{
+    return Locale.language() == QLocale::English || Locale.language() == QLocale::C;
+}
+
+void RetranslateAction(const TRecordingTranslator &Recorder, QAction *Action)
+{
+    if (Action->isSeparator())
+        return;
+    Action->setText(Recorder.Again(Action->text()));
+    Action->setToolTip(Recorder.Again(Action->toolTip()));
+    Action->setStatusTip(Recorder.Again(Action->statusTip()));
+    Action->setWhatsThis(Recorder.Again(Action->whatsThis()));
+    Action->setIconText(Recorder.Again(Action->iconText()));
+}
+
+void RetranslateWidget(const TRecordingTranslator &Recorder, QWidget *Widget)
+{
+    if (!Widget->windowTitle().isEmpty())
+        Widget->setWindowTitle(Recorder.Again(Widget->windowTitle()));
+    if (!Widget->toolTip().isEmpty())
+        Widget->setToolTip(Recorder.Again(Widget->toolTip()));
+    if (!Widget->accessibleName().isEmpty())
+        Widget->setAccessibleName(Recorder.Again(Widget->accessibleName()));
+    if (!Widget->accessibleDescription().isEmpty())
+        Widget->setAccessibleDescription(Recorder.Again(Widget->accessibleDescription()));
+    if (auto *Button = qobject_cast<QAbstractButton *>(Widget)) {
+        if (!Button->text().isEmpty())
+            Button->setText(Recorder.Again(Button->text()));
+    } else if (auto *Label = qobject_cast<QLabel *>(Widget)) {
+        if (!Label->text().isEmpty())
+            Label->setText(Recorder.Again(Label->text()));
+    } else if (auto *Box = qobject_cast<QGroupBox *>(Widget)) {
+        Box->setTitle(Recorder.Again(Box->title()));
+    } else if (auto *Menu = qobject_cast<QMenu *>(Widget)) {
+        Menu->setTitle(Recorder.Again(Menu->title()));
+    }
+    for (QAction *Action : Widget->actions())
+        RetranslateAction(Recorder, Action);
+}
+
+} // namespace
+
+QLocale LanguageLocale(const QString &Code)
+{
+    // The system's language is the desktop's first choice (LANGUAGE, then LC_MESSAGES, LANG),
+    // and its numbers follow it, so the words and the numbers shown agree.
+    QString Name = Code;
+    if (Name.isEmpty()) {
+        const QStringList Preferred = QLocale::system().uiLanguages();
+        Name = Preferred.isEmpty() ? QStringLiteral("C") : Preferred.constFirst();
+    }
+    QLocale Locale(Name);
+    Locale.setNumberOptions(Locale.numberOptions() | QLocale::OmitGroupSeparator);
+    return Locale;
+}
+
+bool SetLanguage(const QString &Code)
+{
+    if (!Code.isEmpty() && !IsLanguage(Code))
+        return false;
+    const QLocale Locale = LanguageLocale(Code);
+    std::unique_ptr<QTranslator> Program;
+    std::unique_ptr<QTranslator> Base;
+    if (!IsEnglish(Locale)) {
+        Program = std::make_unique<QTranslator>();
+        if (!Program->load(Locale, QStringLiteral("fourier-synthesis"), QStringLiteral("_"),
+                QStringLiteral(":/i18n")))
+            Program.reset();
+        Base = std::make_unique<QTranslator>();
+        if (!Base->load(Locale, QStringLiteral("qtbase"), QStringLiteral("_"),
+                QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
+            Base.reset();
+    }
+    QLocale::setDefault(Locale);
+    Current() = Code;
+
+    TRecordingTranslator *Recorder = Translator();
+    // Every text shown now was recorded under the old language; removing the translator makes
+    // the texts ask in none, so the catalogues can be swapped before any is asked again.
+    QCoreApplication::removeTranslator(Recorder);
+    Recorder->SetCatalogues(std::move(Program), std::move(Base));
+    // Installing sends QEvent::LanguageChange to every widget (QApplication forwards it).
+    QCoreApplication::installTranslator(Recorder);
+    if (qobject_cast<QApplication *>(QCoreApplication::instance()))
+        for (QWidget *Widget : QApplication::allWidgets())
+            RetranslateWidget(*Recorder, Widget);
+    return true;
+}
+
+bool IsLanguage(const QString &Code)
+{
+    return Code == QLatin1String("C") || QLocale(Code).language() != QLocale::C;
+}
+
+QString LanguageCodeList()
+{
+    QStringList Codes;
+    for (const TLanguageRow &Row : Languages())
+        Codes << QLatin1String(Row.Code);
+    return Codes.join(QStringLiteral(", "));
+}
+
+QString ProgramTitle()
+{
+    return QCoreApplication::translate("ProgramInfo", TitleSource);
+}
+
+QString CurrentLanguage()
+{
+    return Current();
+}
+
+QString LanguageArgument(const QStringList &Arguments)
+{
+    const QString Option = QStringLiteral("--language");
+    for (int Index = 1; Index < Arguments.size(); ++Index) {
+        const QString &Argument = Arguments.at(Index);
+        if (Argument == QLatin1String("--"))
+            break;
+        if (Argument == Option && Index + 1 < Arguments.size())
+            return Arguments.at(Index + 1);
+        if (Argument.startsWith(Option + QLatin1Char('=')))
+            return Argument.mid(Option.size() + 1);
+    }
+    return QString();
+}
+
+QString StartLanguage(const QString &Argument)
+{
+    if (!Argument.isEmpty())
+        return Argument;
+    return QSettings().value(QLatin1String(LanguageKey)).toString();
+}
