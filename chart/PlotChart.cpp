@@ -9,6 +9,7 @@
 #include <QMouseEvent>
 #include <QPaintEngine>
 #include <QPaintEvent>
+#include <QLocale>
 #include <QPainter>
 #include <QRubberBand>
 
@@ -91,9 +92,10 @@ template <typename T> bool Assign(T &Field, const T &Value)
     return true;
 }
 
+// Shown, so in the reader's locale (a decimal comma in German); the same width in characters.
 QString NumberLabel(double Value, int Decimals)
 {
-    return QString::number(Value, 'f', Decimals);
+    return QLocale().toString(Value, 'f', Decimals);
 }
 
 // Screen readers announce the chart as a chart, not as a filler, with its name and description.
@@ -1440,7 +1442,7 @@ bool TPlotChart::LabelsFit(TAxis Axis, double Lo, double Hi) const
     if (Labels.size() < 2)
         return false;
     for (std::size_t I = 1; I < Labels.size(); ++I)
-        if (!(Labels[I].Text.toDouble() > Labels[I - 1].Text.toDouble()))
+        if (!(QLocale().toDouble(Labels[I].Text) > QLocale().toDouble(Labels[I - 1].Text)))
             return false;
     return true;
 }

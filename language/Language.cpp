@@ -202,9 +202,14 @@ bool SetLanguage(const QString &Code)
     Recorder->SetCatalogues(std::move(Program), std::move(Base));
     // Installing sends QEvent::LanguageChange to every widget (QApplication forwards it).
     QCoreApplication::installTranslator(Recorder);
-    if (qobject_cast<QApplication *>(QCoreApplication::instance()))
+    if (qobject_cast<QApplication *>(QCoreApplication::instance())) {
+        // Widgets took the default locale when built; their children follow them.
+        for (QWidget *Widget : QApplication::topLevelWidgets())
+            if (!Widget->testAttribute(Qt::WA_SetLocale))
+                Widget->unsetLocale();
         for (QWidget *Widget : QApplication::allWidgets())
             RetranslateWidget(*Recorder, Widget);
+    }
     return true;
 }
 

@@ -9,6 +9,7 @@
 #include <QAccessibleWidget>
 #include <QKeyEvent>
 #include <QMouseEvent>
+#include <QLocale>
 #include <QPainter>
 #include <QPointer>
 #include <QWindow>
@@ -44,7 +45,7 @@ QColor HarmonicColor(int K)
 
 QString Decimals(double Value, int Count)
 {
-    return QString::number(Value, 'f', Count);
+    return QLocale().toString(Value, 'f', Count);
 }
 
 // One stem to a screen reader: its name and value; it takes the focus within the view.

@@ -144,6 +144,28 @@ Qt&apos;s standard options (-platform, -style, -reverse, ...) work as well.</sou
     </message>
 </context>
 <context>
+    <name>CurveStatistics</name>
+    <message>
+        <source>max %1   min %2</source>
+        <extracomment>The readout&apos;s first line: the curve&apos;s maximum and minimum.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>mean %1   RMS %2</source>
+        <extracomment>The readout&apos;s second line: the mean and the root mean square.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Curve over one period: maximum %1, minimum %2, mean %3, RMS %4.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>RMS difference to ideal %1</source>
+        <extracomment>%1 is the root mean square difference between the sum and the ideal waveform.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>FileText</name>
     <message>
         <source>%1: cannot be written (%2); a file already there is left as it was</source>
@@ -382,6 +404,17 @@ Qt&apos;s standard options (-platform, -style, -reverse, ...) work as well.</sou
     </message>
     <message>
         <source>cannot be written (%1); a file already there is left as it was</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>TApplication</name>
+    <message>
+        <source>Not enough memory.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Unknown exception</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
