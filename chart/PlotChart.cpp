@@ -2,14 +2,15 @@
 
 #include "PlotLayer.h"
 #include "PlotRaster.h"
+#include "ShownLocale.h"
 
 #include <QAccessibleWidget>
 #include <QFontDatabase>
 #include <QFontInfo>
+#include <QLocale>
 #include <QMouseEvent>
 #include <QPaintEngine>
 #include <QPaintEvent>
-#include <QLocale>
 #include <QPainter>
 #include <QRubberBand>
 
@@ -95,7 +96,7 @@ template <typename T> bool Assign(T &Field, const T &Value)
 // Shown, so in the reader's locale (a decimal comma in German); the same width in characters.
 QString NumberLabel(double Value, int Decimals)
 {
-    return QLocale().toString(Value, 'f', Decimals);
+    return ShownLocale().toString(Value, 'f', Decimals);
 }
 
 // Screen readers announce the chart as a chart, not as a filler, with its name and description.
@@ -1442,7 +1443,7 @@ bool TPlotChart::LabelsFit(TAxis Axis, double Lo, double Hi) const
     if (Labels.size() < 2)
         return false;
     for (std::size_t I = 1; I < Labels.size(); ++I)
-        if (!(QLocale().toDouble(Labels[I].Text) > QLocale().toDouble(Labels[I - 1].Text)))
+        if (!(ShownLocale().toDouble(Labels[I].Text) > ShownLocale().toDouble(Labels[I - 1].Text)))
             return false;
     return true;
 }

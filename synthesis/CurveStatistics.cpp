@@ -1,4 +1,5 @@
 #include "CurveStatistics.h"
+#include "ShownLocale.h"
 
 #include <QCoreApplication>
 #include <QLocale>
@@ -56,7 +57,7 @@ void FitRange(double Min, double Max, double &Lo, double &Hi)
 QString ReadoutNumber(double Value)
 {
     // Shown, so in the reader's locale; a value that rounds to zero shows no minus sign.
-    const QLocale Locale;
+    const QLocale Locale = ShownLocale();
     QString Text = Locale.toString(Value, 'f', 3);
     if (Text == Locale.toString(-0.0001, 'f', 3))
         Text = Locale.toString(0.0, 'f', 3);

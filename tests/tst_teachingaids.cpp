@@ -183,7 +183,7 @@ void TstTeachingAids::menuListsTheAidsInOrder()
         QStringLiteral("-"), QStringLiteral("Copy Image Ctrl+C"), QStringLiteral("Export... Ctrl+E"),
         QStringLiteral("Print... Ctrl+P"), QStringLiteral("-"),
         QStringLiteral("Play Sound P checkable"), QStringLiteral("Pitch "),
-        QStringLiteral("Loudness ") };
+        QStringLiteral("Loudness "), QStringLiteral("-"), QStringLiteral("Language ") };
     QCOMPARE(Listed, Expected);
     QVERIFY(!Harmonics()->Shown() && !Ideal()->Shown() && !Readout()->Shown());
 }
