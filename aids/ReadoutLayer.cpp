@@ -4,6 +4,7 @@
 #include "IdealLayer.h"
 #include "PlotChart.h"
 #include "Presets.h"
+#include "ShownLocale.h"
 #include "SynthesisModel.h"
 #include "TargetSeries.h"
 
@@ -32,7 +33,7 @@ QString TargetCaption(TIdealWaveform Target)
 
 QString OvershootLine(double Percent)
 {
-    return TReadoutLayer::tr("overshoot %1% of the jump").arg(Percent, 0, 'f', 1);
+    return TReadoutLayer::tr("overshoot %1% of the jump").arg(ShownLocale().toString(Percent, 'f', 1));
 }
 
 } // namespace
@@ -48,6 +49,10 @@ TReadoutLayer::TReadoutLayer(
     FRefreshTimer.setInterval(RefreshMs);
     connect(&FRefreshTimer, &QTimer::timeout, this, &TReadoutLayer::RefreshTimeout);
     connect(&Model, &TSynthesisModel::Synthesised, this, &TReadoutLayer::Synthesised);
+    connect(&Chart, &TPlotChart::LanguageChanged, this, [this] {
+        if (Shown())
+            Refresh();
+    });
     // The difference line comes and goes with the ideal waveform.
     connect(&Ideal, &TAidLayer::ShownChanged, this, [this] {
         if (Shown())

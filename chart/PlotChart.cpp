@@ -1346,6 +1346,14 @@ void TPlotChart::changeEvent(QEvent *Event)
         FBackgroundValid = false;
         update();
         break;
+    case QEvent::LanguageChange:
+    case QEvent::LocaleChange:
+        // The axis labels and the description carry numbers in the shown locale.
+        FBackgroundValid = false;
+        UpdateDescription();
+        update();
+        emit LanguageChanged();
+        break;
     default:
         break;
     }

@@ -299,6 +299,9 @@ public:
 signals:
     // The user zoomed in or restored the ranges.
     void Zoomed();
+    // Another language or locale is in force: layers that write words or numbers write them
+    // again.
+    void LanguageChanged();
 
 protected:
     void paintEvent(QPaintEvent *Event) override;

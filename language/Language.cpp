@@ -9,11 +9,14 @@
 #include <QLibraryInfo>
 #include <QMenu>
 #include <QMutex>
+#include <QRegularExpression>
 #include <QSettings>
 #include <QTranslator>
 #include <QWidget>
 
+#include <algorithm>
 #include <memory>
+#include <optional>
 
 QList<TLanguageRow> Languages()
 {
@@ -80,27 +83,125 @@ public:
     }
 
     // Text translated again into the language now in force, or Text itself when it did not
-    // come from a catalogue.
+    // come from a catalogue. A text filled in from a template ("Up to x%1" -> "Up to x3") is
+    // found by its template, which is translated again and filled with the same pieces, each
+    // of them translated again in turn (a caption in "Target: %1.").
     QString Again(const QString &Text) const
     {
-        TSource Source;
+        if (Text.isEmpty())
+            return Text;
+        std::optional<TSource> Exact;
+        QList<TTemplate> Templates;
         {
             QMutexLocker Lock(&FMutex);
             const auto Found = FSources.constFind(Text);
-            if (Found == FSources.constEnd())
-                return Text;
-            Source = *Found;
+            if (Found != FSources.constEnd())
+                Exact = *Found;
+            else
+                Templates = FTemplates.values();
         }
+        if (Exact)
+            return Translate(*Exact);
+        // The template with the most fixed text first: "x%1 amplitude" before "%1 %2".
+        std::sort(Templates.begin(), Templates.end(),
+            [](const TTemplate &A, const TTemplate &B) { return A.Fixed > B.Fixed; });
+        for (const TTemplate &Template : Templates) {
+            const QRegularExpressionMatch Match = Template.Pattern.match(Text);
+            if (!Match.hasMatch())
+                continue;
+            QHash<int, QString> Pieces;
+            bool AnyKnown = false;
+            for (int Index = 0; Index < Template.Numbers.size(); ++Index) {
+                const QString Piece = Match.captured(Index + 1);
+                const QString Translated = Again(Piece);
+                AnyKnown = AnyKnown || Translated != Piece || IsKnown(Piece);
+                Pieces.insert(Template.Numbers.at(Index), Translated);
+            }
+            // A template of punctuation alone ("%1 - %2") would match nearly anything: it is
+            // taken only where one of its pieces is itself a known text.
+            if (!Template.HasWords && !AnyKnown)
+                continue;
+            return Fill(Translate(Template.Source), Pieces);
+        }
+        return Text;
+    }
+
+private:
+    struct TTemplate
+    {
+        QRegularExpression Pattern;
+        QList<int> Numbers; // the placeholder of each capture, in order
+        int Fixed = 0; // characters outside the placeholders
+        bool HasWords = false;
+        TSource Source;
+    };
+
+    static const QRegularExpression &Placeholder()
+    {
+        static const QRegularExpression Pattern(QStringLiteral("%(\\d{1,2})"));
+        return Pattern;
+    }
+
+    static TTemplate MakeTemplate(const QString &Shown, const TSource &Source)
+    {
+        TTemplate Result;
+        Result.Source = Source;
+        QString Pattern = QStringLiteral("^");
+        int At = 0;
+        QRegularExpressionMatchIterator Each = Placeholder().globalMatch(Shown);
+        while (Each.hasNext()) {
+            const QRegularExpressionMatch Match = Each.next();
+            const QString Fixed = Shown.mid(At, Match.capturedStart() - At);
+            Pattern += QRegularExpression::escape(Fixed) + QStringLiteral("(.*?)");
+            Result.Fixed += Fixed.size();
+            Result.HasWords = Result.HasWords
+                || std::any_of(Fixed.begin(), Fixed.end(), [](QChar C) { return C.isLetter(); });
+            Result.Numbers << Match.captured(1).toInt();
+            At = Match.capturedEnd();
+        }
+        const QString Tail = Shown.mid(At);
+        Pattern += QRegularExpression::escape(Tail) + QStringLiteral("$");
+        Result.Fixed += Tail.size();
+        Result.HasWords = Result.HasWords
+            || std::any_of(Tail.begin(), Tail.end(), [](QChar C) { return C.isLetter(); });
+        Result.Pattern
+            = QRegularExpression(Pattern, QRegularExpression::DotMatchesEverythingOption);
+        return Result;
+    }
+
+    // Template with each %N replaced by its piece, in one pass (a piece may hold a '%').
+    static QString Fill(const QString &Template, const QHash<int, QString> &Pieces)
+    {
+        QString Result;
+        int At = 0;
+        QRegularExpressionMatchIterator Each = Placeholder().globalMatch(Template);
+        while (Each.hasNext()) {
+            const QRegularExpressionMatch Match = Each.next();
+            Result += Template.mid(At, Match.capturedStart() - At);
+            Result += Pieces.value(Match.captured(1).toInt(), Match.captured(0));
+            At = Match.capturedEnd();
+        }
+        return Result + Template.mid(At);
+    }
+
+    static QString Translate(const TSource &Source)
+    {
         return QCoreApplication::translate(Source.Context.constData(), Source.Text.constData(),
             Source.Disambiguation.isEmpty() ? nullptr : Source.Disambiguation.constData(),
             Source.Count);
     }
 
-private:
+    bool IsKnown(const QString &Text) const
+    {
+        QMutexLocker Lock(&FMutex);
+        return FSources.contains(Text);
+    }
+
     std::unique_ptr<QTranslator> FProgram;
     std::unique_ptr<QTranslator> FBase;
     mutable QMutex FMutex;
     mutable QHash<QString, TSource> FSources;
+    mutable QHash<QString, TTemplate> FTemplates;
 };
 
 TRecordingTranslator *Translator()

@@ -8,6 +8,7 @@
 #include "SynthesisModel.h"
 
 #include <QAction>
+#include <QEvent>
 #include <QWidget>
 
 #include <utility>
@@ -93,14 +94,28 @@ QString TViewCommands::HelpNotes()
               "the clipboard as text, LaTeX and MathML.");
 }
 
-void TViewCommands::ShowHelp()
+void TViewCommands::FillHelp()
 {
-    if (!FHelp)
-        FHelp = new TKeyboardHelp(FWindow);
     FHelp->SetCommands(FCommands.All());
     // An open worksheet's notes come first: they are what its author wants read.
     const QString &Setup = FModel.SetupNotes();
     FHelp->SetNotes(Setup.isEmpty() ? HelpNotes() : Setup + QStringLiteral("\n\n") + HelpNotes());
+}
+
+bool TViewCommands::eventFilter(QObject *Watched, QEvent *Event)
+{
+    if (Watched == FHelp && Event->type() == QEvent::LanguageChange)
+        FillHelp();
+    return QObject::eventFilter(Watched, Event);
+}
+
+void TViewCommands::ShowHelp()
+{
+    if (!FHelp) {
+        FHelp = new TKeyboardHelp(FWindow);
+        FHelp->installEventFilter(this);
+    }
+    FillHelp();
     FHelp->show();
     FHelp->raise();
     FHelp->activateWindow();

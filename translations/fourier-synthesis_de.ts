@@ -557,7 +557,7 @@ Qts Standardoptionen (-platform, -style, -reverse, ...) wirken ebenfalls.</trans
     </message>
     <message>
         <source>Half Sine</source>
-        <translation>Einweggleichgerichteter Sinus</translation>
+        <translation>Einweg-Sinus</translation>
     </message>
     <message>
         <source>x0    x1    x2   x3   x4    x5   x6    x7</source>

@@ -557,7 +557,7 @@ También funcionan las opciones estándar de Qt (-platform, -style, -reverse, ..
     </message>
     <message>
         <source>Half Sine</source>
-        <translation>Seno rectificado de media onda</translation>
+        <translation>Media onda</translation>
     </message>
     <message>
         <source>x0    x1    x2   x3   x4    x5   x6    x7</source>

@@ -557,7 +557,7 @@ Les options standard de Qt (-platform, -style, -reverse, ...) fonctionnent aussi
     </message>
     <message>
         <source>Half Sine</source>
-        <translation>Sinus redressé mono-alternance</translation>
+        <translation>Demi-sinus</translation>
     </message>
     <message>
         <source>x0    x1    x2   x3   x4    x5   x6    x7</source>
