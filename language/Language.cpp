@@ -66,10 +66,13 @@ public:
         // A count makes the text vary with the number: such texts are re-rendered, not looked up.
         if (Count < 0) {
             QMutexLocker Lock(&FMutex);
-            TSource &Source = FSources[Shown];
-            if (Source.Text.isEmpty())
-                Source = { QByteArray(Context), QByteArray(SourceText), QByteArray(Disambiguation),
-                    Count };
+            const TSource Source { QByteArray(Context), QByteArray(SourceText),
+                QByteArray(Disambiguation), Count };
+            TSource &Known = FSources[Shown];
+            if (Known.Text.isEmpty())
+                Known = Source;
+            if (Shown.contains(Placeholder()) && !FTemplates.contains(Shown))
+                FTemplates.insert(Shown, MakeTemplate(Shown, Source));
         }
         return Result;
     }
@@ -111,15 +114,19 @@ public:
                 continue;
             QHash<int, QString> Pieces;
             bool AnyKnown = false;
+            bool AllFit = true;
             for (int Index = 0; Index < Template.Numbers.size(); ++Index) {
                 const QString Piece = Match.captured(Index + 1);
-                const QString Translated = Again(Piece);
-                AnyKnown = AnyKnown || Translated != Piece || IsKnown(Piece);
-                Pieces.insert(Template.Numbers.at(Index), Translated);
+                const bool Known = IsKnown(Piece);
+                AnyKnown = AnyKnown || Known;
+                // With little fixed text ("x%1") a template would swallow any text that starts
+                // alike: its pieces must then be numbers or known texts.
+                AllFit = AllFit && (Known || IsNumber(Piece) || Template.Letters >= 4);
+                Pieces.insert(Template.Numbers.at(Index), Again(Piece));
             }
             // A template of punctuation alone ("%1 - %2") would match nearly anything: it is
             // taken only where one of its pieces is itself a known text.
-            if (!Template.HasWords && !AnyKnown)
+            if (!AllFit || (!Template.HasWords && !AnyKnown))
                 continue;
             return Fill(Translate(Template.Source), Pieces);
         }
@@ -132,6 +139,7 @@ private:
         QRegularExpression Pattern;
         QList<int> Numbers; // the placeholder of each capture, in order
         int Fixed = 0; // characters outside the placeholders
+        int Letters = 0; // letters among them
         bool HasWords = false;
         TSource Source;
     };
@@ -154,16 +162,17 @@ private:
             const QString Fixed = Shown.mid(At, Match.capturedStart() - At);
             Pattern += QRegularExpression::escape(Fixed) + QStringLiteral("(.*?)");
             Result.Fixed += Fixed.size();
-            Result.HasWords = Result.HasWords
-                || std::any_of(Fixed.begin(), Fixed.end(), [](QChar C) { return C.isLetter(); });
+            Result.Letters += int(
+                std::count_if(Fixed.begin(), Fixed.end(), [](QChar C) { return C.isLetter(); }));
             Result.Numbers << Match.captured(1).toInt();
             At = Match.capturedEnd();
         }
         const QString Tail = Shown.mid(At);
         Pattern += QRegularExpression::escape(Tail) + QStringLiteral("$");
         Result.Fixed += Tail.size();
-        Result.HasWords = Result.HasWords
-            || std::any_of(Tail.begin(), Tail.end(), [](QChar C) { return C.isLetter(); });
+        Result.Letters
+            += int(std::count_if(Tail.begin(), Tail.end(), [](QChar C) { return C.isLetter(); }));
+        Result.HasWords = Result.Letters > 0;
         Result.Pattern
             = QRegularExpression(Pattern, QRegularExpression::DotMatchesEverythingOption);
         return Result;
@@ -189,6 +198,12 @@ private:
         return QCoreApplication::translate(Source.Context.constData(), Source.Text.constData(),
             Source.Disambiguation.isEmpty() ? nullptr : Source.Disambiguation.constData(),
             Source.Count);
+    }
+
+    static bool IsNumber(const QString &Text)
+    {
+        static const QRegularExpression Number(QStringLiteral("^[-+]?\\d+([.,]\\d+)?$"));
+        return Number.match(Text).hasMatch();
     }
 
     bool IsKnown(const QString &Text) const
@@ -228,11 +243,17 @@ void RetranslateAction(const TRecordingTranslator &Recorder, QAction *Action)
 {
     if (Action->isSeparator())
         return;
-    Action->setText(Recorder.Again(Action->text()));
-    Action->setToolTip(Recorder.Again(Action->toolTip()));
-    Action->setStatusTip(Recorder.Again(Action->statusTip()));
-    Action->setWhatsThis(Recorder.Again(Action->whatsThis()));
-    Action->setIconText(Recorder.Again(Action->iconText()));
+    // Each text is set only when it changes: a tool tip or icon text that the action makes
+    // from its text stays made from it.
+    const auto Update = [&Recorder](const QString &Text, auto Set) {
+        const QString Translated = Recorder.Again(Text);
+        if (Translated != Text)
+            Set(Translated);
+    };
+    Update(Action->text(), [Action](const QString &T) { Action->setText(T); });
+    Update(Action->toolTip(), [Action](const QString &T) { Action->setToolTip(T); });
+    Update(Action->statusTip(), [Action](const QString &T) { Action->setStatusTip(T); });
+    Update(Action->whatsThis(), [Action](const QString &T) { Action->setWhatsThis(T); });
 }
 
 void RetranslateWidget(const TRecordingTranslator &Recorder, QWidget *Widget)

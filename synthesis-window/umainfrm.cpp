@@ -215,10 +215,7 @@ void TForm1::ConfigureControls()
 
     BButExit->setIcon(ExitGlyph());
 
-    for (std::size_t Index = 0; Index < FScrollBars.size(); ++Index) {
-        FScrollBars[Index]->SetPositionHint(ScrollBarHintPrefix(Index));
-        FScrollBars[Index]->setAccessibleDescription(ScrollBarDescription(Index));
-    }
+    NameScrollBars();
     // Last: the choice of font measures the captions and the icon.
     SetFormFont(QStringLiteral("MS Sans Serif"), 13, clWindowText);
 }
@@ -233,6 +230,21 @@ void TForm1::ConnectEvents()
     ConnectEvent(BButExit, &QPushButton::clicked, this, &TForm1::BButExitClick);
     ConnectEvent(BButHalfSine, &QPushButton::clicked, this, &TForm1::BButHalfSineClick);
     ConnectEvent(BButTriangle, &QPushButton::clicked, this, &TForm1::BButTriangleClick);
+}
+
+void TForm1::NameScrollBars()
+{
+    for (std::size_t Index = 0; Index < FScrollBars.size(); ++Index) {
+        FScrollBars[Index]->SetPositionHint(ScrollBarHintPrefix(Index));
+        FScrollBars[Index]->setAccessibleDescription(ScrollBarDescription(Index));
+    }
+}
+
+void TForm1::changeEvent(QEvent *Event)
+{
+    if (Event->type() == QEvent::LanguageChange)
+        NameScrollBars();
+    TForm::changeEvent(Event);
 }
 
 void TForm1::CreateCommands()

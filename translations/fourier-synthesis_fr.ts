@@ -560,10 +560,6 @@ Les options standard de Qt (-platform, -style, -reverse, ...) fonctionnent aussi
         <translation>Demi-sinus</translation>
     </message>
     <message>
-        <source>x0    x1    x2   x3   x4    x5   x6    x7</source>
-        <translation>x0    x1    x2   x3   x4    x5   x6    x7</translation>
-    </message>
-    <message>
         <source>Triangle</source>
         <translation>Triangle</translation>
     </message>
