@@ -67,8 +67,8 @@ struct TRun
 TRun RunProgram(const QStringList &Arguments, const QStringList &Environment)
 {
     QProcessEnvironment Variables = QProcessEnvironment::systemEnvironment();
-    for (const char *Name : { "DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM", "LANGUAGE",
-             "LC_ALL", "LC_MESSAGES", "LC_NUMERIC" })
+    for (const char *Name : { "DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM", "LANGUAGE", "LC_ALL",
+             "LC_MESSAGES", "LC_NUMERIC" })
         Variables.remove(QLatin1String(Name));
     Variables.insert(QStringLiteral("LANG"), QStringLiteral("C"));
     for (const QString &Variable : Environment)
@@ -98,8 +98,8 @@ QList<QPair<QWidget *, QString>> Captions(QWidget *Window)
         QString Text;
         if (auto *Button = qobject_cast<QAbstractButton *>(Widget))
             Text = Button->text();
-        else if (auto *Label = qobject_cast<QLabel *>(Widget); Label && !Label->wordWrap()
-                 && Label->textFormat() != Qt::RichText)
+        else if (auto *Label = qobject_cast<QLabel *>(Widget);
+                 Label && !Label->wordWrap() && Label->textFormat() != Qt::RichText)
             Text = Label->text();
         Text.remove(QRegularExpression(QStringLiteral("&(?!&)")));
         if (!Text.isEmpty())
@@ -153,18 +153,24 @@ void TstLanguage::windowSpeaksTheLanguage_data()
     QTest::addColumn<QString>("Name");
     QTest::addColumn<QString>("Expected");
     // Captions from the stored layout, commands from the list, names filled in from a template.
-    QTest::newRow("de button") << "de" << "BButSquare" << QString::fromUtf8("Rechteck");
-    QTest::newRow("de saw") << "de" << "BButSaw" << QString::fromUtf8("Sägezahn");
-    QTest::newRow("fr button") << "fr" << "BButTriangle" << QString::fromUtf8("Triangle");
-    QTest::newRow("es saw") << "es" << "BButSaw" << QString::fromUtf8("Diente de sierra");
-    QTest::newRow("de command") << "de" << "CoefficientsCommand"
-                                << QString::fromUtf8("&Koeffizienten...");
-    QTest::newRow("fr submenu") << "fr" << "LanguageCommand" << QString::fromUtf8("Langue");
-    QTest::newRow("es templated command")
-        << "es" << "TermsUpTo3Command" << QString::fromUtf8("Hasta x3");
-    QTest::newRow("de slider name") << "de" << "ScrollBar2" << QString::fromUtf8("x1 Realteil");
-    QTest::newRow("fr slider name")
-        << "fr" << "ScrollBar10" << QString::fromUtf8("x1 partie imaginaire");
+    QTest::newRow("de button") << "de"
+                               << "BButSquare" << QString::fromUtf8("Rechteck");
+    QTest::newRow("de saw") << "de"
+                            << "BButSaw" << QString::fromUtf8("Sägezahn");
+    QTest::newRow("fr button") << "fr"
+                               << "BButTriangle" << QString::fromUtf8("Triangle");
+    QTest::newRow("es saw") << "es"
+                            << "BButSaw" << QString::fromUtf8("Diente de sierra");
+    QTest::newRow("de command") << "de"
+                                << "CoefficientsCommand" << QString::fromUtf8("&Koeffizienten...");
+    QTest::newRow("fr submenu") << "fr"
+                                << "LanguageCommand" << QString::fromUtf8("Langue");
+    QTest::newRow("es templated command") << "es"
+                                          << "TermsUpTo3Command" << QString::fromUtf8("Hasta x3");
+    QTest::newRow("de slider name") << "de"
+                                    << "ScrollBar2" << QString::fromUtf8("x1 Realteil");
+    QTest::newRow("fr slider name") << "fr"
+                                    << "ScrollBar10" << QString::fromUtf8("x1 partie imaginaire");
 }
 
 // A text set once in a constructor stays English after a change of language.
@@ -294,11 +300,16 @@ void TstLanguage::writtenFilesAreTheSameInEveryLanguage_data()
 {
     QTest::addColumn<QString>("Option");
     QTest::addColumn<QString>("FileName");
-    QTest::newRow("curve csv") << "--export" << "curve.csv";
-    QTest::newRow("formula text") << "--export" << "formula.txt";
-    QTest::newRow("latex") << "--export" << "formula.tex";
-    QTest::newRow("mathml") << "--export" << "formula.mml";
-    QTest::newRow("spectrum csv") << "--export-spectrum" << "spectrum.csv";
+    QTest::newRow("curve csv") << "--export"
+                               << "curve.csv";
+    QTest::newRow("formula text") << "--export"
+                                  << "formula.txt";
+    QTest::newRow("latex") << "--export"
+                           << "formula.tex";
+    QTest::newRow("mathml") << "--export"
+                            << "formula.mml";
+    QTest::newRow("spectrum csv") << "--export-spectrum"
+                                  << "spectrum.csv";
 }
 
 // The real program under a German locale writes the very bytes it writes under C.
@@ -313,9 +324,9 @@ void TstLanguage::writtenFilesAreTheSameInEveryLanguage()
             QStringLiteral("LC_ALL=de_DE.UTF-8") } };
     for (int Run = 0; Run < 2; ++Run) {
         const QString Path = FFolder.filePath(QString::number(Run) + FileName);
-        const TRun Result = RunProgram(
-            { QStringLiteral("--preset"), QStringLiteral("halfsine"), Option, Path },
-            Environments[Run]);
+        const TRun Result
+            = RunProgram({ QStringLiteral("--preset"), QStringLiteral("halfsine"), Option, Path },
+                Environments[Run]);
         QVERIFY2(Result.Status == 0, Result.Err.constData());
         QFile File(Path);
         QVERIFY(File.open(QIODevice::ReadOnly));
@@ -340,9 +351,8 @@ void TstLanguage::commandLineSpeaksTheLanguage_data()
     QTest::newRow("option wins over the desktop")
         << QStringList { "--language=es", "--help" } << QStringList { "LANGUAGE=de" }
         << QString::fromUtf8("Empezar con una onda guardada") << 0;
-    QTest::newRow("english under C")
-        << QStringList { "--help" } << QStringList()
-        << QString::fromUtf8("Start from a stored waveform") << 0;
+    QTest::newRow("english under C") << QStringList { "--help" } << QStringList()
+                                     << QString::fromUtf8("Start from a stored waveform") << 0;
     QTest::newRow("error in spanish")
         << QStringList { "--language", "es", "--terms", "9" } << QStringList()
         << QString::fromUtf8("no es un número entero de 0 a 7") << 2;

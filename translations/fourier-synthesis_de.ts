@@ -709,7 +709,7 @@ Qts Standardoptionen (-platform, -style, -reverse, ...) wirken ebenfalls.</trans
     </message>
     <message>
         <source>Focus to the next or previous control: the upper sliders x0 to x7 (real parts), the lower sliders x0 to x7 (imaginary parts), then Reset, Square, Saw Tooth, Exit, Half Sine, Triangle</source>
-        <translation>Fokus zum nächsten oder vorigen Bedienelement: die oberen Schieberegler x0 bis x7 (Realteile), die unteren Schieberegler x0 bis x7 (Imaginärteile), dann Zurücksetzen, Rechteck, Sägezahn, Beenden, Einweggleichgerichteter Sinus, Dreieck</translation>
+        <translation>Fokus zum nächsten oder vorigen Bedienelement: die oberen Schieberegler x0 bis x7 (Realteile), die unteren Schieberegler x0 bis x7 (Imaginärteile), dann Zurücksetzen, Rechteck, Sägezahn, Beenden, Einweg-Sinus (einweggleichgerichteter Sinus), Dreieck</translation>
     </message>
     <message>
         <source>Up, Page Up</source>

@@ -709,7 +709,7 @@ También funcionan las opciones estándar de Qt (-platform, -style, -reverse, ..
     </message>
     <message>
         <source>Focus to the next or previous control: the upper sliders x0 to x7 (real parts), the lower sliders x0 to x7 (imaginary parts), then Reset, Square, Saw Tooth, Exit, Half Sine, Triangle</source>
-        <translation>Foco al control siguiente o anterior: los deslizadores superiores x0 a x7 (partes reales), los inferiores x0 a x7 (partes imaginarias), luego Restablecer, Cuadrada, Diente de sierra, Salir, Seno rectificado de media onda, Triangular</translation>
+        <translation>Foco al control siguiente o anterior: los deslizadores superiores x0 a x7 (partes reales), los inferiores x0 a x7 (partes imaginarias), luego Restablecer, Cuadrada, Diente de sierra, Salir, Media onda (seno rectificado de media onda), Triangular</translation>
     </message>
     <message>
         <source>Up, Page Up</source>

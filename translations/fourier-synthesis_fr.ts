@@ -709,7 +709,7 @@ Les options standard de Qt (-platform, -style, -reverse, ...) fonctionnent aussi
     </message>
     <message>
         <source>Focus to the next or previous control: the upper sliders x0 to x7 (real parts), the lower sliders x0 to x7 (imaginary parts), then Reset, Square, Saw Tooth, Exit, Half Sine, Triangle</source>
-        <translation>Focus sur la commande suivante ou précédente : les curseurs du haut x0 à x7 (parties réelles), les curseurs du bas x0 à x7 (parties imaginaires), puis Réinitialiser, Carré, Dents de scie, Quitter, Sinus redressé mono-alternance, Triangle</translation>
+        <translation>Focus sur la commande suivante ou précédente : les curseurs du haut x0 à x7 (parties réelles), les curseurs du bas x0 à x7 (parties imaginaires), puis Réinitialiser, Carré, Dents de scie, Quitter, Demi-sinus (sinus redressé mono-alternance), Triangle</translation>
     </message>
     <message>
         <source>Up, Page Up</source>
