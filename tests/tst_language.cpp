@@ -262,9 +262,16 @@ void TstLanguage::shownNumbersFollowTheLanguage()
         qPrintable(FForm->PlotChart1->accessibleName()));
     QVERIFY2(!FForm->PlotChart1->accessibleName().contains(Point),
         qPrintable(FForm->PlotChart1->accessibleName()));
+    // The formula over the chart: "f(t) = 1,27 cos t - 0,42 cos 3t ..." in German.
+    auto *Formula = FForm->findChild<QLabel *>(QStringLiteral("FormulaLabel"));
+    QVERIFY(Formula);
+    QVERIFY2(Formula->text().contains(Comma) && !Formula->text().contains(Point),
+        qPrintable(Formula->text()));
     QVERIFY(SetLanguage(QStringLiteral("en")));
     QCoreApplication::sendPostedEvents();
     QTRY_COMPARE(FForm->PlotChart1->accessibleName(), English);
+    QVERIFY2(Formula->text().contains(Point) && !Formula->text().contains(Comma),
+        qPrintable(Formula->text()));
 }
 
 // A German reader types 0,5 into the Coefficients window, and it is read as a half.

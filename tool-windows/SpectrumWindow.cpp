@@ -71,12 +71,19 @@ QImage TSpectrumWindow::SpectrumImage() const
 
 void TSpectrumWindow::ShowFormula()
 {
-    const QString Formula = SumFormula(TermsMask::Masked(FModel.Positions(), FView->TermsInSum()),
-        FPhaseForm->isChecked() ? fsAmplitudePhase : fsCosSin, fmText);
+    const QString Formula = ShownFormula(TermsMask::Masked(FModel.Positions(), FView->TermsInSum()),
+        FPhaseForm->isChecked() ? fsAmplitudePhase : fsCosSin);
     if (FFormula->text() != Formula) {
         FFormula->setText(Formula);
         FFormula->setAccessibleName(tr("Formula: %1").arg(Formula));
     }
+}
+
+void TSpectrumWindow::changeEvent(QEvent *Event)
+{
+    if (Event->type() == QEvent::LanguageChange)
+        ShowFormula();
+    QWidget::changeEvent(Event);
 }
 
 void TSpectrumWindow::showEvent(QShowEvent *Event)
