@@ -61,5 +61,7 @@ void TApplication::ShowException(const QString &Message)
         FExceptionReporter(FTitle, Message);
         return;
     }
-    QMessageBox::critical(activeWindow(), FTitle, Message);
+    // The title in the language in force, where a catalogue has it.
+    QMessageBox::critical(activeWindow(),
+        QCoreApplication::translate("ProgramInfo", FTitle.toUtf8().constData()), Message);
 }
