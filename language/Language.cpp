@@ -66,13 +66,13 @@ public:
         // A count makes the text vary with the number: such texts are re-rendered, not looked up.
         if (Count < 0) {
             QMutexLocker Lock(&FMutex);
-            const TSource Source { QByteArray(Context), QByteArray(SourceText),
-                QByteArray(Disambiguation), Count };
             TSource &Known = FSources[Shown];
             if (Known.Text.isEmpty())
-                Known = Source;
-            if (Shown.contains(Placeholder()) && !FTemplates.contains(Shown))
-                FTemplates.insert(Shown, MakeTemplate(Shown, Source));
+                Known = { QByteArray(Context), QByteArray(SourceText), QByteArray(Disambiguation),
+                    Count };
+            if (Shown.contains(QLatin1Char('%')) && !FTemplates.contains(Shown)
+                && Shown.contains(Placeholder()))
+                FTemplates.insert(Shown, MakeTemplate(Shown, Known));
         }
         return Result;
     }
