@@ -24,33 +24,6 @@
 
 namespace {
 
-// A stand-in catalogue for every text at once: each letter accented and the text padded to 40%
-// more characters, its placeholders, mnemonics and line breaks kept. It lives in the tests only.
-class TPseudoTranslator : public QTranslator
-{
-public:
-    QString translate(const char *, const char *SourceText, const char *, int) const override
-    {
-        if (!SourceText || !*SourceText)
-            return QString();
-        const QString Source = QString::fromUtf8(SourceText);
-        static const QString Plain = QStringLiteral("aceinouyACEINOUY");
-        static const QString Accented = QStringLiteral("àçéîñöûÿÀÇÉÎÑÖÛŸ");
-        QString Result;
-        for (int Index = 0; Index < Source.size(); ++Index) {
-            const QChar C = Source.at(Index);
-            const int At = Plain.indexOf(C);
-            Result += At < 0 ? C : Accented.at(At);
-        }
-        // Padded within the line, so a one-line caption stays one line.
-        const int Extra = (Source.size() * 2 + 4) / 5;
-        const int LineEnd = Result.indexOf(QLatin1Char('\n'));
-        Result.insert(LineEnd < 0 ? Result.size() : LineEnd, QString(Extra, QChar(0x00E9)));
-        return Result;
-    }
-    bool isEmpty() const override { return false; }
-};
-
 QString ProgramPath()
 {
     return QStringLiteral(FS_EXECUTABLE);
@@ -115,6 +88,7 @@ class TstLanguage : public QObject, protected TWindowFixture
     Q_OBJECT
 
 private slots:
+    void initTestCase();
     void init();
     void cleanup();
 
@@ -129,11 +103,19 @@ private slots:
     void writtenFilesAreTheSameInEveryLanguage();
     void commandLineSpeaksTheLanguage_data();
     void commandLineSpeaksTheLanguage();
+    void longerTextsStillFit_data();
     void longerTextsStillFit();
 
 private:
     QTemporaryDir FFolder;
 };
+
+void TstLanguage::initTestCase()
+{
+    // As on a machine without MS Sans Serif: the window falls back to a font that fits.
+    if (!qEnvironmentVariableIsEmpty("FS_TEST_HIDE_FONT"))
+        TForm::SetShippedFontFile(QString());
+}
 
 void TstLanguage::init()
 {
@@ -381,19 +363,35 @@ void TstLanguage::commandLineSpeaksTheLanguage()
     QVERIFY2(Said.contains(Expected), qPrintable(Said));
 }
 
+void TstLanguage::longerTextsStillFit_data()
+{
+    QTest::addColumn<QString>("Code");
+    QTest::newRow("pseudo") << QString();
+    QTest::newRow("de") << "de";
+    QTest::newRow("fr") << "fr";
+    QTest::newRow("es") << "es";
+}
+
 // Captions 40% longer than the English, with accents, are cut nowhere: in the window (fixed
-// geometry) nor in the tool windows and the help window (laid out).
+// geometry) nor in the tool windows and the help window (laid out); nor are the real
+// translations'.
 void TstLanguage::longerTextsStillFit()
 {
-    TPseudoTranslator Pseudo;
-    QCoreApplication::installTranslator(&Pseudo);
-    QVERIFY(SetLanguage(QStringLiteral("en"))); // every open text asks again
+    QFETCH(QString, Code);
+    // Built with the tests from the German catalogue (pseudo-translate).
+    QTranslator Pseudo;
+    if (Code.isEmpty()) {
+        QVERIFY(Pseudo.load(QStringLiteral(FS_PSEUDO_CATALOGUE)));
+        QCoreApplication::installTranslator(&Pseudo);
+    }
+    QVERIFY(SetLanguage(Code.isEmpty() ? QStringLiteral("en") : Code)); // every text asks again
     QCoreApplication::sendPostedEvents();
     FForm->show();
     QVERIFY(QTest::qWaitForWindowExposed(FForm));
-    QVERIFY(FForm->findChild<QAbstractButton *>(QStringLiteral("BButSquare"))
-                ->text()
-                .contains(QChar(0x00E9)));
+    if (Code.isEmpty())
+        QVERIFY(FForm->findChild<QAbstractButton *>(QStringLiteral("BButSquare"))
+                    ->text()
+                    .contains(QChar(0x00E9)));
     for (const char *Command : { "CoefficientsCommand", "SpectrumCommand", "HelpCommand" })
         if (QAction *Action = FForm->findChild<QAction *>(QLatin1String(Command)))
             Action->trigger();
@@ -403,11 +401,20 @@ void TstLanguage::longerTextsStillFit()
         if (!Window->isVisible())
             continue;
         for (const auto &[Widget, Text] : Captions(Window)) {
+            // The names under the sliders are placed one by one, by their own rule.
+            if (const auto *Fit = dynamic_cast<const TTextFit *>(Widget)) {
+                if (!Fit->TextFits(Widget->font()))
+                    Cut << QStringLiteral("%1 \"%2\" does not fit").arg(Widget->objectName(), Text);
+                continue;
+            }
             const QFontMetrics Metrics(Widget->font());
             const int Width = Metrics.horizontalAdvance(Text);
             int Room = Widget->contentsRect().width();
-            if (qobject_cast<QAbstractButton *>(Widget))
+            if (auto *Button = qobject_cast<QAbstractButton *>(Widget)) {
                 Room -= 8; // the button's frame and bevel
+                if (!Button->icon().isNull())
+                    Room -= Button->iconSize().width() + 4;
+            }
             if (Widget->layout() == nullptr && Widget->parentWidget()
                 && Widget->parentWidget()->layout()
                 && Widget->size().width() < Widget->sizeHint().width())
@@ -420,7 +427,8 @@ void TstLanguage::longerTextsStillFit()
                                QString::number(Room));
         }
     }
-    QCoreApplication::removeTranslator(&Pseudo);
+    if (Code.isEmpty())
+        QCoreApplication::removeTranslator(&Pseudo);
     QVERIFY2(Cut.isEmpty(), qPrintable(Cut.join(QLatin1Char('\n'))));
 }
 
