@@ -36,8 +36,7 @@ int main(int argc, char *argv[])
     Guarded([&] { Form1 = std::make_unique<TForm1>(); });
     if (!Form1)
         return EXIT_FAILURE;
-    if (const std::optional<int> Status
-        = RunCommandLine(*Form1->Model(), *Form1->PlotChart1, Form1.get(), CommandLine))
+    if (const std::optional<int> Status = RunCommandLine(*Form1->Model(), *Form1->PlotChart1, Form1.get(), CommandLine))
         return *Status;
     Form1->show();
     return Application.exec();

@@ -194,8 +194,7 @@ bool WindowlessRequest(int argc, char **argv)
 {
     for (int Index = 1; Index < OptionCount(argc, argv); ++Index)
         if (IsArgument(argv[Index],
-                { "-h", "--help", "--help-all", "-v", "--version", "--export",
-                    "--export-spectrum" })
+                { "-h", "--help", "--help-all", "-v", "--version", "--export", "--export-spectrum" })
             || std::strncmp(argv[Index], "--export=", 9) == 0
             || std::strncmp(argv[Index], "--export-spectrum=", 18) == 0)
             return true;
@@ -525,8 +524,8 @@ void ExportSpectrum(TSynthesisModel &Model, QWidget *Window, const QString &Path
 
 } // namespace
 
-std::optional<int> RunCommandLine(
-    TSynthesisModel &Model, TPlotChart &Chart, QWidget *Window, const TCommandLine &CommandLine)
+std::optional<int> RunCommandLine(TSynthesisModel &Model, TPlotChart &Chart, QWidget *Window,
+    const TCommandLine &CommandLine)
 {
     try {
         // As a click on the preset's button: one batch, one drawing, one undo step.
