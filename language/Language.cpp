@@ -21,9 +21,12 @@
 QList<TLanguageRow> Languages()
 {
     return {
-        { "de", "Deutsch" },
-        { "es", "Español" },
-        { "fr", "Français" },
+        //: A language's name in itself: keep it as it is.
+        { "de", QT_TRANSLATE_NOOP("Languages", "Deutsch") },
+        //: A language's name in itself: keep it as it is.
+        { "es", QT_TRANSLATE_NOOP("Languages", "Español") },
+        //: A language's name in itself: keep it as it is.
+        { "fr", QT_TRANSLATE_NOOP("Languages", "Français") },
     };
 }
 

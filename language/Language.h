@@ -12,7 +12,7 @@ class QCoreApplication;
 struct TLanguageRow
 {
     const char *Code;
-    const char *NativeName; // UTF-8
+    const char *NativeName; // UTF-8, source text in the context "Languages"
 };
 QList<TLanguageRow> Languages();
 

@@ -5,6 +5,7 @@
 
 #include <QAction>
 #include <QActionGroup>
+#include <QCoreApplication>
 #include <QMenu>
 #include <QSettings>
 
@@ -25,12 +26,14 @@ TLanguageCommands::TLanguageCommands(TCommandList &Commands, QObject *Parent)
     QMenu *Submenu = Commands.AddSubmenu(QStringLiteral("LanguageCommand"), tr("Language"));
     // Each language is named in itself, so a reader finds theirs whatever the menu speaks.
     QList<TLanguageRow> Rows = Languages();
-    Rows.prepend({ "en", "English" });
+    //: A language's name in itself: keep it as it is.
+    Rows.prepend({ "en", QT_TRANSLATE_NOOP("Languages", "English") });
     Rows.prepend({ "", nullptr });
     for (const TLanguageRow &Row : Rows) {
         const QString Code = QLatin1String(Row.Code);
-        const QString Text
-            = Row.NativeName ? QString::fromUtf8(Row.NativeName) : tr("System Default");
+        const QString Text = Row.NativeName
+            ? QCoreApplication::translate("Languages", Row.NativeName)
+            : tr("System Default");
         QAction *Action = Commands.AddTo(Submenu, CommandName(Code), Text, {}, [Code] {
             SetLanguage(Code);
             QSettings().setValue(QLatin1String(LanguageKey), Code);

@@ -220,6 +220,29 @@ Les options standard de Qt (-platform, -style, -reverse, ...) fonctionnent aussi
     </message>
 </context>
 <context>
+    <name>Languages</name>
+    <message>
+        <source>English</source>
+        <extracomment>A language&apos;s name in itself: keep it as it is.</extracomment>
+        <translation>English</translation>
+    </message>
+    <message>
+        <source>Deutsch</source>
+        <extracomment>A language&apos;s name in itself: keep it as it is.</extracomment>
+        <translation>Deutsch</translation>
+    </message>
+    <message>
+        <source>Español</source>
+        <extracomment>A language&apos;s name in itself: keep it as it is.</extracomment>
+        <translation>Español</translation>
+    </message>
+    <message>
+        <source>Français</source>
+        <extracomment>A language&apos;s name in itself: keep it as it is.</extracomment>
+        <translation>Français</translation>
+    </message>
+</context>
+<context>
     <name>Presets</name>
     <message>
         <source>%1 or %2</source>
