@@ -1,6 +1,7 @@
 #include "Application.h"
 #include "ChallengeCommands.h"
 #include "CommandLine.h"
+#include "Language.h"
 #include "ProgramInfo.h"
 #include "Settings.h"
 #include "umainfrm.h"
@@ -20,6 +21,9 @@ int main(int argc, char *argv[])
     TApplication Application(argc, argv, QLatin1String(ProgramInfo::Title));
     Environment.HeldDisplay.reset();
     SetProgramIdentity();
+    // Before the command line is read, so that --help and its errors speak the language too.
+    if (!SetLanguage(StartLanguage(LanguageArgument(Application.arguments()))))
+        SetLanguage(StartLanguage(QString()));
     TCommandLine CommandLine;
     if (const std::optional<int> Status
         = ParseCommandLine(Application.arguments(), Environment.MissingDisplay, CommandLine))

@@ -4,6 +4,7 @@
 #include "IdealLayer.h"
 #include "PlotChart.h"
 #include "Presets.h"
+#include "ShownLocale.h"
 #include "SynthesisModel.h"
 #include "TargetSeries.h"
 
@@ -43,7 +44,7 @@ QString SampleText(const TPlotChart &Chart, int X)
 
 QString OvershootLine(double Percent)
 {
-    return TReadoutLayer::tr("overshoot %1% of the jump").arg(Percent, 0, 'f', 1);
+    return TReadoutLayer::tr("overshoot %1% of the jump").arg(ShownLocale().toString(Percent, 'f', 1));
 }
 
 } // namespace
@@ -59,6 +60,10 @@ TReadoutLayer::TReadoutLayer(
     FRefreshTimer.setInterval(RefreshMs);
     connect(&FRefreshTimer, &QTimer::timeout, this, &TReadoutLayer::RefreshTimeout);
     connect(&Model, &TSynthesisModel::Synthesised, this, &TReadoutLayer::Synthesised);
+    connect(&Chart, &TPlotChart::LanguageChanged, this, [this] {
+        if (Shown())
+            Refresh();
+    });
     // The difference line comes and goes with the ideal waveform.
     connect(&Ideal, &TAidLayer::ShownChanged, this, [this] {
         if (Shown())

@@ -2,10 +2,12 @@
 
 #include "PlotLayer.h"
 #include "PlotRaster.h"
+#include "ShownLocale.h"
 
 #include <QAccessibleWidget>
 #include <QFontDatabase>
 #include <QFontInfo>
+#include <QLocale>
 #include <QMouseEvent>
 #include <QPaintEngine>
 #include <QPaintEvent>
@@ -91,9 +93,10 @@ template <typename T> bool Assign(T &Field, const T &Value)
     return true;
 }
 
+// Shown, so in the reader's locale (a decimal comma in German); the same width in characters.
 QString NumberLabel(double Value, int Decimals)
 {
-    return QString::number(Value, 'f', Decimals);
+    return ShownLocale().toString(Value, 'f', Decimals);
 }
 
 // Screen readers announce the chart as a chart, not as a filler, with its name and description.
@@ -1368,6 +1371,14 @@ void TPlotChart::changeEvent(QEvent *Event)
         FBackgroundValid = false;
         update();
         break;
+    case QEvent::LanguageChange:
+    case QEvent::LocaleChange:
+        // The axis labels and the description carry numbers in the shown locale.
+        FBackgroundValid = false;
+        UpdateDescription();
+        update();
+        emit LanguageChanged();
+        break;
     default:
         break;
     }
@@ -1467,7 +1478,7 @@ bool TPlotChart::LabelsFit(TAxis Axis, double Lo, double Hi) const
     if (Labels.size() < 2)
         return false;
     for (std::size_t I = 1; I < Labels.size(); ++I)
-        if (!(Labels[I].Text.toDouble() > Labels[I - 1].Text.toDouble()))
+        if (!(ShownLocale().toDouble(Labels[I].Text) > ShownLocale().toDouble(Labels[I - 1].Text)))
             return false;
     return true;
 }

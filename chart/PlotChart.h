@@ -311,6 +311,9 @@ signals:
     void Zoomed();
     // The x axis writes its values in another unit (SetXUnit).
     void XUnitChanged();
+    // Another language or locale is in force: layers that write words or numbers write them
+    // again.
+    void LanguageChanged();
 
 protected:
     void paintEvent(QPaintEvent *Event) override;

@@ -2,6 +2,7 @@
 
 #include "ChartExport.h"
 #include "FileCommands.h"
+#include "Language.h"
 #include "Presets.h"
 #include "ProgramInfo.h"
 #include "SafeFile.h"
@@ -354,49 +355,71 @@ std::optional<int> ParseCommandLine(
     const QStringList &Arguments, const QByteArray &MissingDisplay, TCommandLine &Out)
 {
     QCommandLineParser Parser;
-    Parser.setApplicationDescription(QStringLiteral(
-        "%1: sets the Fourier coefficients of a periodic waveform and draws it.\n"
-        "Qt's standard options (-platform, -style, -reverse, ...) work as well.")
-                                         .arg(QLatin1String(ProgramInfo::Title)));
+    //: %1 is the program's title.
+    Parser.setApplicationDescription(
+        QCoreApplication::translate("CommandLine",
+            "%1: sets the Fourier coefficients of a periodic waveform and draws it.\n"
+            "Qt's standard options (-platform, -style, -reverse, ...) work as well.")
+            .arg(QCoreApplication::translate("CommandLine", ProgramInfo::Title)));
     const QCommandLineOption Help = Parser.addHelpOption();
     const QCommandLineOption Version = Parser.addVersionOption();
     const QCommandLineOption Preset(QStringLiteral("preset"),
-        QStringLiteral("Start from a stored waveform: %1 (or a button's caption, as 'Saw Tooth').")
+        QCoreApplication::translate("CommandLine",
+            "Start from a stored waveform: %1 (or a button's caption, as 'Saw Tooth').")
             .arg(PresetNameList()),
-        QStringLiteral("name"));
+        QCoreApplication::translate("CommandLine", "name"));
     Parser.addOption(Preset);
     const QCommandLineOption Export(QStringLiteral("export"),
-        QStringLiteral("Write the chart to <file> in the type its extension names (%1) without "
-                       "opening the window, then exit.")
+        QCoreApplication::translate("CommandLine",
+            "Write the chart to <file> in the type its extension names (%1) without "
+            "opening the window, then exit.")
             .arg(ExportSuffixList()),
-        QStringLiteral("file"));
+        QCoreApplication::translate("CommandLine", "file"));
     Parser.addOption(Export);
     const QCommandLineOption Terms(QStringLiteral("terms"),
-        QStringLiteral("Sum only x0 and x1 to x<n>, 0 to 7 (7: every term, the default); the "
-                       "sliders keep their positions."),
-        QStringLiteral("n"));
+        QCoreApplication::translate("CommandLine",
+            "Sum only x0 and x1 to x<n>, 0 to 7 (7: every term, the default); the "
+            "sliders keep their positions."),
+        QCoreApplication::translate("CommandLine", "n"));
     Parser.addOption(Terms);
     const QCommandLineOption SpectrumExport(QStringLiteral("export-spectrum"),
-        QStringLiteral("Write the spectrum of the terms in the sum to <file> (.csv: k, real, "
-                       "imaginary, amplitude, phase; .png, .svg: the Spectrum window's stems) "
-                       "without opening the window, then exit."),
-        QStringLiteral("file"));
+        QCoreApplication::translate("CommandLine",
+            "Write the spectrum of the terms in the sum to <file> (.csv: k, real, "
+            "imaginary, amplitude, phase; .png, .svg: the Spectrum window's stems) "
+            "without opening the window, then exit."),
+        QCoreApplication::translate("CommandLine", "file"));
     Parser.addOption(SpectrumExport);
     const QCommandLineOption Presentation(QStringLiteral("presentation"),
-        QStringLiteral("Start in the presentation style: thicker lines, larger labels and strong "
-                       "slider thumbs, for a class to follow."));
+        QCoreApplication::translate("CommandLine",
+            "Start in the presentation style: thicker lines, larger labels and strong "
+            "slider thumbs, for a class to follow."));
     Parser.addOption(Presentation);
     const QCommandLineOption ChallengeLevel(QStringLiteral("challenge"),
-        QStringLiteral("Start a challenge at level <level>, 1 to 5."), QStringLiteral("level"));
+        QCoreApplication::translate("CommandLine", "Start a challenge at level <level>, 1 to 5."),
+        //: The value's name in --help: --challenge <level>
+        QCoreApplication::translate("CommandLine", "level"));
     Parser.addOption(ChallengeLevel);
     const QCommandLineOption ChallengeSeed(QStringLiteral("seed"),
-        QStringLiteral("The challenge's class seed, a whole number from 0 to "
-                       "18446744073709551615: the same seed gives the same targets everywhere."),
-        QStringLiteral("seed"));
+        QCoreApplication::translate("CommandLine",
+            "The challenge's class seed, a whole number from 0 to "
+            "18446744073709551615: the same seed gives the same targets everywhere."),
+        //: The value's name in --help: --seed <seed>
+        QCoreApplication::translate("CommandLine", "seed"));
     Parser.addOption(ChallengeSeed);
+    // Read before the parse as well (main), so that this help is already in that language.
+    const QCommandLineOption Language(QStringLiteral("language"),
+        //: %1 lists the language codes with a catalogue.
+        QCoreApplication::translate("CommandLine",
+            "Speak the language <code> (%1, or en) instead of the desktop's or the one chosen "
+            "in the menu.")
+            .arg(LanguageCodeList()),
+        QCoreApplication::translate("CommandLine", "code"));
+    Parser.addOption(Language);
     Parser.addPositionalArgument(QStringLiteral("setup"),
-        QStringLiteral("A setup file (.%1) to start from.").arg(QLatin1String(SetupFile::Suffix)),
-        QStringLiteral("[SETUP.%1]").arg(QLatin1String(SetupFile::Suffix)));
+        QCoreApplication::translate("CommandLine", "A setup file (.%1) to start from.")
+            .arg(QLatin1String(SetupFile::Suffix)),
+        QCoreApplication::translate("CommandLine", "[SETUP.%1]")
+            .arg(QLatin1String(SetupFile::Suffix)));
 
     const auto UsageError = [&Parser](const QString &Message) {
         std::fprintf(stderr, "%s: %s\n\n%s", ProgramInfo::ExecutableName, qPrintable(Message),
@@ -419,32 +442,41 @@ std::optional<int> ParseCommandLine(
 
     TCommandLine CommandLine;
     for (const QCommandLineOption *Option :
-        { &Preset, &Export, &Terms, &SpectrumExport, &ChallengeLevel, &ChallengeSeed })
+        { &Preset, &Export, &Terms, &SpectrumExport, &ChallengeLevel, &ChallengeSeed, &Language })
         if (Parser.values(*Option).size() > 1)
             return UsageError(
-                QStringLiteral("--%1 given more than once").arg(Option->names().constFirst()));
+                QCoreApplication::translate("CommandLine", "--%1 given more than once")
+                    .arg(Option->names().constFirst()));
     if (Parser.isSet(Preset)) {
         const TPresetRow *Known = FindPreset(Parser.value(Preset));
         if (!Known)
-            return UsageError(QStringLiteral("unknown preset '%1'; use %2")
-                                  .arg(Parser.value(Preset), PresetNameList()));
+            return UsageError(
+                QCoreApplication::translate("CommandLine", "unknown preset '%1'; use %2")
+                    .arg(Parser.value(Preset), PresetNameList()));
         CommandLine.Preset = QLatin1String(Known->Name);
     }
     CommandLine.Presentation = Parser.isSet(Presentation);
+    if (Parser.isSet(Language) && !IsLanguage(Parser.value(Language)))
+        //: %1 is what was given, %2 the codes that can be.
+        return UsageError(QCoreApplication::translate(
+            "CommandLine", "--language: unknown language '%1'; use %2, or en")
+                              .arg(Parser.value(Language), LanguageCodeList()));
     if (Parser.isSet(Terms)) {
         bool Number = false;
         const int UpTo = Parser.value(Terms).trimmed().toInt(&Number);
         if (!Number || UpTo < 0 || UpTo > Synthesis::TermCount - 1)
-            return UsageError(
-                QStringLiteral("--terms: '%1' is no whole number from 0 to 7 (7: every term)")
-                    .arg(Parser.value(Terms)));
+            return UsageError(QCoreApplication::translate(
+                "CommandLine", "--terms: '%1' is no whole number from 0 to 7 (7: every term)")
+                                  .arg(Parser.value(Terms)));
         CommandLine.Terms = UpTo;
     }
     if (Parser.isSet(ChallengeLevel)) {
         bool Number = false;
         const int Level = Parser.value(ChallengeLevel).trimmed().toInt(&Number);
         if (!Number || Level < 1 || Level > 5)
-            return UsageError(QStringLiteral("--challenge: '%1' is no level from 1 to 5")
+            //: %1 is what was given.
+            return UsageError(QCoreApplication::translate(
+                "CommandLine", "--challenge: '%1' is no level from 1 to 5")
                                   .arg(Parser.value(ChallengeLevel)));
         CommandLine.ChallengeLevel = Level;
     }
@@ -453,33 +485,39 @@ std::optional<int> ParseCommandLine(
         const QString Text = Parser.value(ChallengeSeed).trimmed();
         const quint64 Seed = Text.toULongLong(&Number);
         if (!Number || Text.startsWith(QLatin1Char('-')) || Text.startsWith(QLatin1Char('+')))
-            return UsageError(QStringLiteral("--seed: '%1' is no whole number from 0 to "
-                                             "18446744073709551615")
+            //: %1 is what was given.
+            return UsageError(QCoreApplication::translate("CommandLine",
+                "--seed: '%1' is no whole number from 0 to 18446744073709551615")
                                   .arg(Parser.value(ChallengeSeed)));
         if (!CommandLine.ChallengeLevel)
-            return UsageError(QStringLiteral("--seed is the seed of a challenge: give --challenge too"));
+            return UsageError(QCoreApplication::translate(
+                "CommandLine", "--seed is the seed of a challenge: give --challenge too"));
         CommandLine.ChallengeSeed = Seed;
     }
     const QStringList Files = Parser.positionalArguments();
     if (Files.size() > 1)
-        return UsageError(QStringLiteral("unexpected argument '%1': one setup file at most")
+        return UsageError(QCoreApplication::translate(
+            "CommandLine", "unexpected argument '%1': one setup file at most")
                               .arg(Files.at(1)));
     if (!Files.isEmpty())
         CommandLine.SetupPath = Files.constFirst();
     if (!CommandLine.Preset.isEmpty() && !CommandLine.SetupPath.isEmpty())
-        return UsageError(
-            QStringLiteral("--preset and a setup file exclude each other: both set every slider"));
+        return UsageError(QCoreApplication::translate(
+            "CommandLine", "--preset and a setup file exclude each other: both set every slider"));
     if (Parser.isSet(Export)) {
         CommandLine.ExportPath = Parser.value(Export);
         if (!FindExportFormat(CommandLine.ExportPath))
-            return UsageError(QStringLiteral("--export: unknown type of file '%1'; use %2")
+            return UsageError(QCoreApplication::translate(
+                "CommandLine", "--export: unknown type of file '%1'; use %2")
                                   .arg(CommandLine.ExportPath, ExportSuffixList()));
     }
 
     if (Parser.isSet(SpectrumExport)) {
         CommandLine.SpectrumPath = Parser.value(SpectrumExport);
         if (!FindSpectrumExportFormat(CommandLine.SpectrumPath))
-            return UsageError(QStringLiteral("--export-spectrum: unknown type of file '%1'; use %2")
+            //: %1 is the file given, %2 the suffixes that can be.
+            return UsageError(QCoreApplication::translate("CommandLine",
+                "--export-spectrum: unknown type of file '%1'; use %2")
                                   .arg(CommandLine.SpectrumPath, SpectrumSuffixList()));
     }
 

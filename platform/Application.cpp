@@ -12,11 +12,11 @@ QString ExceptionMessage(const std::exception_ptr &Error)
         std::rethrow_exception(Error);
     } catch (const std::bad_alloc &) {
         // what() names the C++ type ("std::bad_alloc"), which tells a user nothing.
-        return QStringLiteral("Not enough memory.");
+        return QCoreApplication::translate("TApplication", "Not enough memory.");
     } catch (const std::exception &E) {
         return QString::fromLocal8Bit(E.what());
     } catch (...) {
-        return QStringLiteral("Unknown exception");
+        return QCoreApplication::translate("TApplication", "Unknown exception");
     }
 }
 
@@ -61,5 +61,7 @@ void TApplication::ShowException(const QString &Message)
         FExceptionReporter(FTitle, Message);
         return;
     }
-    QMessageBox::critical(activeWindow(), FTitle, Message);
+    // The title in the language in force, where a catalogue has it.
+    QMessageBox::critical(activeWindow(),
+        QCoreApplication::translate("ProgramInfo", FTitle.toUtf8().constData()), Message);
 }

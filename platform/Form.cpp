@@ -26,8 +26,9 @@ QString ShippedFile = QStringLiteral("/usr/share/wine/fonts/ms_sans_serif.ttf");
 // there on Debian.
 constexpr const char *FallbackFamilies[]
     = { "Nimbus Sans", "Liberation Sans", "Arimo", "DejaVu Sans" };
-// Smaller than this a stand-in reads worse than one whose text runs to the edges.
-constexpr int SmallestFallbackShare = 4; // of the size asked for, in quarters
+// Smaller than this a stand-in reads worse than one whose text runs to the edges. English fits
+// at the size asked for; a longer language's captions may need a size or so less.
+constexpr int SmallestFallbackShare = 3; // of the size asked for, in quarters
 
 // How much taller than the family's own capitals a stand-in's may be, in pixels: rounding.
 constexpr qreal CapSlack = 0.5;
@@ -250,6 +251,9 @@ bool TForm::TextFitsControls(const QFont &Font) const
     const QFontMetricsF Metrics(Font);
     for (const QWidget *Control :
         FClientArea->findChildren<QWidget *>(Qt::FindDirectChildrenOnly)) {
+        // A control with a font of its own (the slider values' row names) does not take this one.
+        if (Control->testAttribute(Qt::WA_SetFont) && !dynamic_cast<const TTextFit *>(Control))
+            continue;
         if (const auto *Fit = dynamic_cast<const TTextFit *>(Control)) {
             if (!Fit->TextFits(Font))
                 return false;
@@ -274,6 +278,9 @@ bool TForm::event(QEvent *Event)
     // On another screen the ratio, and with it the font's rule, may differ.
     if ((Event->type() == QEvent::Show || Event->type() == QEvent::ScreenChangeInternal)
         && !qFuzzyCompare(devicePixelRatioF(), FFontRatio))
+        ApplyFormFont();
+    // Captions in another language may need another size of the stand-in.
+    if (Event->type() == QEvent::LanguageChange)
         ApplyFormFont();
     // A window manager reports the frame only after mapping the window, with a move.
     if (!FOuterSizeFitted && (Event->type() == QEvent::Show || Event->type() == QEvent::Move))

@@ -211,7 +211,8 @@ void TScrollBar::SetPositionHint(const QString &Prefix)
     QString Name = Prefix.trimmed();
     if (Name.endsWith(QLatin1Char(':')))
         Name.chop(1);
-    setAccessibleName(Name);
+    // French sets a space before the colon.
+    setAccessibleName(Name.trimmed());
 }
 
 QString TScrollBar::PositionHint() const

@@ -18,6 +18,9 @@ PACKAGES=(
 PACKAGES+=(qt6-svg-dev poppler-utils)
 # The formula's LaTeX is compiled by pdflatex in the tests.
 PACKAGES+=(texlive-latex-base)
+# Translations: lupdate/lrelease build the catalogues, and Qt's own catalogues translate its
+# standard dialogs and buttons.
+PACKAGES+=(qt6-tools-dev qt6-l10n-tools qt6-translations-l10n)
 
 install_missing_packages() {
     local missing=()

@@ -96,7 +96,7 @@ void TFormulaCommands::Update()
 {
     if (!FLabel)
         return;
-    const QString Text = Formula(fmText);
+    const QString Text = ShownFormula(FModel.MaskedPositions(), FStyle);
     FLabel->setText(Text);
     FLabel->setAccessibleDescription(tr("%1, terms up to x%2, target %3")
                                          .arg(Text)
@@ -119,5 +119,8 @@ bool TFormulaCommands::eventFilter(QObject *Watched, QEvent *Event)
     // Compared as addresses: the chart may be half destroyed when its last events come.
     if (Watched == FChartObject && Event->type() == QEvent::Resize)
         Place();
+    // Its words and its decimal separator follow the language.
+    if (Watched == FChartObject && Event->type() == QEvent::LanguageChange)
+        Update();
     return false;
 }

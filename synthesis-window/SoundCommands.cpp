@@ -8,6 +8,7 @@
 #include <QAction>
 #include <QActionGroup>
 #include <QCloseEvent>
+#include <QCoreApplication>
 #include <QMenu>
 #include <QMessageBox>
 
@@ -143,8 +144,9 @@ void TSoundCommands::OutputFailed(const QString &Message)
 void TSoundCommands::ShowMessage(const QString &Message)
 {
     // Window-modal and not waited for: the sound is gone, but nothing else needs to stop.
-    auto *Box = new QMessageBox(
-        QMessageBox::Warning, QLatin1String(ProgramInfo::Title), Message, QMessageBox::Ok, FWindow);
+    auto *Box = new QMessageBox(QMessageBox::Warning,
+        QCoreApplication::translate("ProgramInfo", ProgramInfo::Title), Message, QMessageBox::Ok,
+        FWindow);
     Box->setObjectName(QStringLiteral("SoundMessage"));
     Box->setAttribute(Qt::WA_DeleteOnClose);
     Box->open();

@@ -9,6 +9,7 @@
 #include "ToolWindowPlacement.h"
 
 #include <QAction>
+#include <QEvent>
 #include <QWidget>
 
 #include <utility>
@@ -121,6 +122,21 @@ QString TViewCommands::HelpNotes()
               "the same targets.");
 }
 
+void TViewCommands::FillHelp()
+{
+    FHelp->SetCommands(FCommands.All());
+    // An open worksheet's notes come first: they are what its author wants read.
+    const QString &Setup = FModel.SetupNotes();
+    FHelp->SetNotes(Setup.isEmpty() ? HelpNotes() : Setup + QStringLiteral("\n\n") + HelpNotes());
+}
+
+bool TViewCommands::eventFilter(QObject *Watched, QEvent *Event)
+{
+    if (Watched == FHelp && Event->type() == QEvent::LanguageChange)
+        FillHelp();
+    return QObject::eventFilter(Watched, Event);
+}
+
 void TViewCommands::ShowHelp()
 {
     // Beside the window, and never over the chart.
@@ -128,15 +144,13 @@ void TViewCommands::ShowHelp()
         = FChart ? QRect(FChart->mapToGlobal(QPoint(0, 0)), FChart->size()) : QRect();
     if (!FHelp) {
         FHelp = new TKeyboardHelp(FWindow);
+        FHelp->installEventFilter(this);
         FHelp->adjustSize();
         PlaceBeside(*FHelp, FWindow->frameGeometry(), Chart);
     } else {
         PlaceOffChart(*FHelp, FWindow->frameGeometry(), Chart);
     }
-    FHelp->SetCommands(FCommands.All());
-    // An open worksheet's notes come first: they are what its author wants read.
-    const QString &Setup = FModel.SetupNotes();
-    FHelp->SetNotes(Setup.isEmpty() ? HelpNotes() : Setup + QStringLiteral("\n\n") + HelpNotes());
+    FillHelp();
     FHelp->show();
     FHelp->raise();
     FHelp->activateWindow();

@@ -41,7 +41,13 @@ public:
     // Null until first opened.
     TKeyboardHelp *Help() const { return FHelp; }
 
+protected:
+    // The open help window lists the commands again in another language.
+    bool eventFilter(QObject *Watched, QEvent *Event) override;
+
 private:
+    void FillHelp();
+
     TSynthesisModel &FModel;
     QPointer<TPlotChart> FChart;
     TCommandList &FCommands;

@@ -213,6 +213,7 @@ void TWindowScale::Apply()
         FForm.ClientArea()->setMinimumSize(Scale == 1.0 && Offset.isNull()
                 ? FDesignedMinimum
                 : QSize(Extent.right() + 1, Extent.bottom() + 1));
+        emit ControlsPlaced();
         // After the geometry: the stand-in font is sized against the controls as they are.
         FForm.SetFontScale(Scale);
         if (FChart) {

@@ -72,6 +72,9 @@ signals:
     void HandScaleChanged(double Value);
     // After the controls, the fonts and the chart have taken Value.
     void ScaleChanged(double Value);
+    // The controls have their scaled rectangles and the font is not yet fitted to them: what
+    // is placed from the controls (the harmonics' names under the sliders) is placed now.
+    void ControlsPlaced();
 
 protected:
     bool eventFilter(QObject *Watched, QEvent *Event) override;

@@ -14,6 +14,8 @@
 #include "Fourier.h"
 #include "HarmonicLabel.h"
 #include "HarmonicsLayer.h"
+#include "Language.h"
+#include "LanguageCommands.h"
 #include "MenuBar.h"
 #include "Pictures.h"
 #include "PlotChart.h"
@@ -233,10 +235,7 @@ void TForm1::ConfigureControls()
 
     BButExit->setIcon(ExitGlyph());
 
-    for (std::size_t Index = 0; Index < FScrollBars.size(); ++Index) {
-        FScrollBars[Index]->SetPositionHint(ScrollBarHintPrefix(Index));
-        FScrollBars[Index]->setAccessibleDescription(ScrollBarDescription(Index));
-    }
+    NameScrollBars();
     // Last: the choice of font measures the captions and the icon.
     SetFormFont(QStringLiteral("MS Sans Serif"), 13, clWindowText);
 }
@@ -251,6 +250,21 @@ void TForm1::ConnectEvents()
     ConnectEvent(BButExit, &QPushButton::clicked, this, &TForm1::BButExitClick);
     ConnectEvent(BButHalfSine, &QPushButton::clicked, this, &TForm1::BButHalfSineClick);
     ConnectEvent(BButTriangle, &QPushButton::clicked, this, &TForm1::BButTriangleClick);
+}
+
+void TForm1::NameScrollBars()
+{
+    for (std::size_t Index = 0; Index < FScrollBars.size(); ++Index) {
+        FScrollBars[Index]->SetPositionHint(ScrollBarHintPrefix(Index));
+        FScrollBars[Index]->setAccessibleDescription(ScrollBarDescription(Index));
+    }
+}
+
+void TForm1::changeEvent(QEvent *Event)
+{
+    if (Event->type() == QEvent::LanguageChange)
+        NameScrollBars();
+    TForm::changeEvent(Event);
 }
 
 void TForm1::CreateCommands()
@@ -268,9 +282,10 @@ void TForm1::CreateCommands()
     CreateFileCommands();
     CreateSoundCommands();
     FWindowScale = new TWindowScale(*this, *PlotChart1, *FCommandList);
-    connect(FWindowScale, &TWindowScale::ScaleChanged, this, &TForm1::PlaceHarmonicNames);
+    connect(FWindowScale, &TWindowScale::ControlsPlaced, this, &TForm1::PlaceHarmonicNames);
     FPresentationStyle = new TPresentationStyle(
         *PlotChart1, { FScrollBars.begin(), FScrollBars.end() }, *FCommandList, this);
+    new TLanguageCommands(*FCommandList, this);
     // Also shows the setup's notes as the chart's tooltip.
     FMenuBarCommands = new TMenuBarCommands(*this, *FCommandList, *PlotChart1, *FModel);
     FCommandList->AddSeparator();
@@ -303,6 +318,11 @@ void TForm1::CreateSettings()
         });
     connect(FWindowScale, &TWindowScale::HandScaleChanged, FSettings,
         [this](double Scale) { FSettings->SetValue(QStringLiteral("View/Scale"), Scale); });
+    // A fresh start speaks the desktop's language.
+    connect(FSettings, &TSettings::DefaultsRestored, this, [] {
+        if (!CurrentLanguage().isEmpty())
+            SetLanguage(QString());
+    });
     FSettings->TakeDefaults();
 }
 

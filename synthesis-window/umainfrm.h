@@ -133,7 +133,12 @@ public:
     // Opens the context menu at Pos (chart coordinates), built from the command list's menu.
     void ShowContextMenu(const QPoint &Pos);
 
+protected:
+    // Another language: the sliders' names and descriptions, which carry their numbers.
+    void changeEvent(QEvent *Event) override;
+
 private:
+    void NameScrollBars();
     void CreateComponents();
     void ConfigureControls();
     void ConnectEvents();

@@ -1,4 +1,8 @@
 #include "CurveStatistics.h"
+#include "ShownLocale.h"
+
+#include <QCoreApplication>
+#include <QLocale>
 
 #include <algorithm>
 #include <cmath>
@@ -52,32 +56,39 @@ void FitRange(double Min, double Max, double &Lo, double &Hi)
 
 QString ReadoutNumber(double Value)
 {
-    QString Text = QString::number(Value, 'f', 3);
-    if (Text == QLatin1String("-0.000"))
-        Text = QStringLiteral("0.000");
+    // Shown, so in the reader's locale; a value that rounds to zero shows no minus sign.
+    const QLocale Locale = ShownLocale();
+    QString Text = Locale.toString(Value, 'f', 3);
+    if (Text == Locale.toString(-0.0001, 'f', 3))
+        Text = Locale.toString(0.0, 'f', 3);
     return Text;
 }
 
 QString StatisticsLine1(const TCurveStatistics &Statistics)
 {
-    return QStringLiteral("max %1   min %2")
-        .arg(ReadoutNumber(Statistics.Max), ReadoutNumber(Statistics.Min));
+    return //: The readout's first line: the curve's maximum and minimum.
+        QCoreApplication::translate("CurveStatistics", "max %1   min %2")
+            .arg(ReadoutNumber(Statistics.Max), ReadoutNumber(Statistics.Min));
 }
 
 QString StatisticsLine2(const TCurveStatistics &Statistics)
 {
-    return QStringLiteral("mean %1   RMS %2")
-        .arg(ReadoutNumber(Statistics.Mean), ReadoutNumber(Statistics.Rms));
+    return //: The readout's second line: the mean and the root mean square.
+        QCoreApplication::translate("CurveStatistics", "mean %1   RMS %2")
+            .arg(ReadoutNumber(Statistics.Mean), ReadoutNumber(Statistics.Rms));
 }
 
 QString StatisticsDescription(const TCurveStatistics &Statistics)
 {
-    return QStringLiteral("Curve over one period: maximum %1, minimum %2, mean %3, RMS %4.")
+    return QCoreApplication::translate(
+        "CurveStatistics", "Curve over one period: maximum %1, minimum %2, mean %3, RMS %4.")
         .arg(ReadoutNumber(Statistics.Max), ReadoutNumber(Statistics.Min),
             ReadoutNumber(Statistics.Mean), ReadoutNumber(Statistics.Rms));
 }
 
 QString DifferenceLine(double RmsDifference)
 {
-    return QStringLiteral("RMS difference to ideal %1").arg(ReadoutNumber(RmsDifference));
+    return //: %1 is the root mean square difference between the sum and the ideal waveform.
+        QCoreApplication::translate("CurveStatistics", "RMS difference to ideal %1")
+            .arg(ReadoutNumber(RmsDifference));
 }

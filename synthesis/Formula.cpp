@@ -1,4 +1,5 @@
 #include "Formula.h"
+#include "ShownLocale.h"
 
 #include <QStringList>
 
@@ -145,6 +146,13 @@ QString MathMl(const std::vector<TTerm> &Terms)
 }
 
 } // namespace
+
+QString ShownFormula(const TSliderPositions &Positions, TFormulaStyle Style)
+{
+    // The plain text has a full stop in its numbers only.
+    return SumFormula(Positions, Style, fmText)
+        .replace(QLatin1Char('.'), ShownLocale().decimalPoint());
+}
 
 QString SumFormula(const TSliderPositions &Positions, TFormulaStyle Style, TFormulaMarkup Markup)
 {

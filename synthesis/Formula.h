@@ -26,3 +26,8 @@ enum TFormulaStyle { fsCosSin, fsAmplitudePhase };
 enum TFormulaMarkup { fmText, fmLatex, fmMathMl };
 
 QString SumFormula(const TSliderPositions &Positions, TFormulaStyle Style, TFormulaMarkup Markup);
+
+// The plain text of SumFormula as shown on the screen: the numbers with the decimal separator of
+// the shown locale (ShownLocale: "1,00 cos t" in German). Files and the clipboard take
+// SumFormula.
+QString ShownFormula(const TSliderPositions &Positions, TFormulaStyle Style);

@@ -189,7 +189,8 @@ void TstTeachingAids::menuListsTheAidsInOrder()
         QStringLiteral("Grow with Window Ctrl+Shift+G checkable"),
         QStringLiteral("Full Screen F11 checkable"), QStringLiteral("Larger Ctrl++"),
         QStringLiteral("Smaller Ctrl+-"), QStringLiteral("Actual Size Ctrl+0"),
-        QStringLiteral("Presentation Style Ctrl+Shift+P checkable"), QStringLiteral("-"),
+        QStringLiteral("Presentation Style Ctrl+Shift+P checkable"), QStringLiteral("Language "),
+        QStringLiteral("-"),
         QStringLiteral("Show Menu Bar Ctrl+Shift+M checkable"), QStringLiteral("About "),
         QStringLiteral("-"), QStringLiteral("Restore Defaults ") };
     QCOMPARE(Listed, Expected);

@@ -126,8 +126,13 @@ void TstWindowScale::handScaleScalesEveryControlFontAndChart()
                            .arg(Now.at(Name).width())
                            .arg(Now.at(Name).height())));
     }
-    QCOMPARE(FForm->font().pixelSize(), qRound(FDesignedFont.pixelSize() * Scale));
-    QCOMPARE(FForm->BButExit->font().pixelSize(), qRound(FDesignedFont.pixelSize() * Scale));
+    // The stand-in font grows with the scale; it may take a size or so less where the scaled
+    // size's capitals would stand taller than the designed font's, or its text would not fit.
+    const int Asked = qRound(FDesignedFont.pixelSize() * Scale);
+    QVERIFY2(FForm->font().pixelSize() <= Asked
+            && FForm->font().pixelSize() >= std::max(1, Asked * 3 / 4),
+        qPrintable(QString::number(FForm->font().pixelSize())));
+    QCOMPARE(FForm->BButExit->font().pixelSize(), FForm->font().pixelSize());
     QCOMPARE(FForm->PlotChart1->Scale(), Scale);
     // The chart scales its text itself, from the designed size: once, not twice.
     QCOMPARE(FForm->PlotChart1->TextFont().pixelSize(), qRound(FDesignedFont.pixelSize() * Scale));

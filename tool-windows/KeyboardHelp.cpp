@@ -95,6 +95,7 @@ void TKeyboardHelp::SetCommands(const QList<QAction *> &Commands)
     }
     Entries.append({ tr("Escape"), tr("Close this window") });
 
+    FTable->setHorizontalHeaderLabels({ tr("Key or mouse"), tr("Action") });
     FTable->setRowCount(int(Entries.size()));
     for (int Row = 0; Row < Entries.size(); ++Row) {
         FTable->setItem(Row, 0, new QTableWidgetItem(Entries[Row].first));

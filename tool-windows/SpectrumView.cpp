@@ -2,12 +2,14 @@
 
 #include "Application.h"
 #include "HarmonicPalette.h"
+#include "ShownLocale.h"
 #include "SynthesisModel.h"
 #include "TermsMask.h"
 
 #include <QAccessible>
 #include <QAccessibleWidget>
 #include <QKeyEvent>
+#include <QLocale>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPointer>
@@ -44,7 +46,7 @@ QColor HarmonicColor(int K)
 
 QString Decimals(double Value, int Count)
 {
-    return QString::number(Value, 'f', Count);
+    return ShownLocale().toString(Value, 'f', Count);
 }
 
 // One stem to a screen reader: its name and value; it takes the focus within the view.

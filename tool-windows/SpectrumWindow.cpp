@@ -75,8 +75,8 @@ QImage TSpectrumWindow::SpectrumImage() const
 
 void TSpectrumWindow::ShowFormula()
 {
-    const QString Formula = SumFormula(TermsMask::Masked(FModel.Positions(), FView->TermsInSum()),
-        FPhaseForm->isChecked() ? fsAmplitudePhase : fsCosSin, fmText);
+    const QString Formula = ShownFormula(TermsMask::Masked(FModel.Positions(), FView->TermsInSum()),
+        FPhaseForm->isChecked() ? fsAmplitudePhase : fsCosSin);
     FFormulaLater.stop();
     if (FFormula->text() != Formula) {
         FFormulaShown.start();
@@ -96,6 +96,13 @@ void TSpectrumWindow::ShowFormulaAtFramePace()
         ShowFormula();
     else
         FFormulaLater.start(int(FrameMs - FFormulaShown.elapsed()));
+}
+
+void TSpectrumWindow::changeEvent(QEvent *Event)
+{
+    if (Event->type() == QEvent::LanguageChange)
+        ShowFormula();
+    QWidget::changeEvent(Event);
 }
 
 void TSpectrumWindow::showEvent(QShowEvent *Event)

@@ -37,6 +37,8 @@ public:
 
 protected:
     void showEvent(QShowEvent *Event) override;
+    // The formula's decimal separator follows the language.
+    void changeEvent(QEvent *Event) override;
     void keyPressEvent(QKeyEvent *Event) override;
 
 private:
