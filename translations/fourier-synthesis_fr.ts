@@ -86,10 +86,6 @@ Les options standard de Qt (-platform, -style, -reverse, ...) fonctionnent aussi
         <translation>n</translation>
     </message>
     <message>
-        <source>Write the spectrum of the terms in the sum to &lt;file&gt; (.csv: k, real, imaginary, amplitude, phase; .png: the Spectrum window&apos;s stems) without opening the window, then exit.</source>
-        <translation>Écrire le spectre des termes de la somme dans &lt;file&gt; (.csv : k, partie réelle, partie imaginaire, amplitude, phase ; .png : les raies de la fenêtre Spectre), sans ouvrir la fenêtre, puis quitter.</translation>
-    </message>
-    <message>
         <source>Speak the language &lt;code&gt; (%1, or en) instead of the desktop&apos;s or the one chosen in the menu.</source>
         <extracomment>%1 lists the language codes with a catalogue.</extracomment>
         <translation>Parler la langue &lt;code&gt; (%1, ou en) au lieu de celle du bureau ou de celle choisie dans le menu.</translation>
@@ -136,12 +132,53 @@ Les options standard de Qt (-platform, -style, -reverse, ...) fonctionnent aussi
         <translation>--export : type de fichier inconnu &apos;%1&apos; ; utilisez %2</translation>
     </message>
     <message>
-        <source>--export-spectrum: unknown type of file &apos;%1&apos;; use .csv or .png</source>
-        <translation>--export-spectrum : type de fichier inconnu &apos;%1&apos; ; utilisez .csv ou .png</translation>
-    </message>
-    <message>
         <source>Fourier Synthesis by Inverse FFT</source>
         <translation>Synthèse de Fourier par FFT inverse</translation>
+    </message>
+    <message>
+        <source>Write the spectrum of the terms in the sum to &lt;file&gt; (.csv: k, real, imaginary, amplitude, phase; .png, .svg: the Spectrum window&apos;s stems) without opening the window, then exit.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Start in the presentation style: thicker lines, larger labels and strong slider thumbs, for a class to follow.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Start a challenge at level &lt;level&gt;, 1 to 5.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>level</source>
+        <extracomment>The value&apos;s name in --help: --challenge &lt;level&gt;</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The challenge&apos;s class seed, a whole number from 0 to 18446744073709551615: the same seed gives the same targets everywhere.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>seed</source>
+        <extracomment>The value&apos;s name in --help: --seed &lt;seed&gt;</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>--challenge: &apos;%1&apos; is no level from 1 to 5</source>
+        <extracomment>%1 is what was given.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>--seed: &apos;%1&apos; is no whole number from 0 to 18446744073709551615</source>
+        <extracomment>%1 is what was given.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>--seed is the seed of a challenge: give --challenge too</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>--export-spectrum: unknown type of file &apos;%1&apos;; use %2</source>
+        <extracomment>%1 is the file given, %2 the suffixes that can be.</extracomment>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -430,6 +467,26 @@ Les options standard de Qt (-platform, -style, -reverse, ...) fonctionnent aussi
         <source>cannot be written (%1); a file already there is left as it was</source>
         <translation>écriture impossible (%1) ; un fichier déjà présent reste tel quel</translation>
     </message>
+    <message>
+        <source>&quot;target_samples&quot; must be a list of %1 numbers, not %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>a single value</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&quot;target_samples&quot; has no finite number at place %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&quot;target&quot; and &quot;target_samples&quot; exclude each other</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>cannot be written (a sample of the drawn target is not a finite number); a file already there is left as it was</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>TApplication</name>
@@ -440,6 +497,163 @@ Les options standard de Qt (-platform, -style, -reverse, ...) fonctionnent aussi
     <message>
         <source>Unknown exception</source>
         <translation>Exception inconnue</translation>
+    </message>
+</context>
+<context>
+    <name>TAxisUnitCommands</name>
+    <message>
+        <source>Axis &amp;Units</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>What the x axis and the readout count in</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Samples</source>
+        <extracomment>The x axis counts the drawn samples, 1 to 512.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Periods</source>
+        <extracomment>The x axis counts periods of the waveform, 0 to 2.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Degrees</source>
+        <extracomment>The x axis counts degrees of the fundamental, 0 to 720.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>TChallengeCommands</name>
+    <message>
+        <source>&amp;Challenge</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Match a hidden target with the sliders; G starts level 1 and leaves again</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Level %1</source>
+        <extracomment>A challenge&apos;s level, 1 to 5</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;New Target</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>C&amp;heck</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>H&amp;int</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Show &amp;Answer</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Listen: Target and Sum by Turns</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Leave Challenge</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Escape</source>
+        <translation type="unfinished">Échap</translation>
+    </message>
+    <message>
+        <source>Enter on a slider</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Seed...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Sa&amp;ve Results...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Start a challenge at level 1, or leave it</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Challenge level %1, target %2, solved %3</source>
+        <extracomment>The window title&apos;s end while a challenge is on: level, target number, targets solved</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>New Target</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>challenge</source>
+        <extracomment>What the readout calls a challenge&apos;s hidden target</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Solved! Press N for a new target.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>That is the answer that was shown; press N for a new target.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Not yet: the RMS difference is %1; below %2 solves it.</source>
+        <extracomment>%1 is the RMS difference, a number</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Every column is close already: Check it.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Hint: x%1</source>
+        <extracomment>What a screen reader gives for the column names while a hint marks one</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Look at x%1: the dotted line is the target&apos;s term there.</source>
+        <extracomment>%1 names a column, as x3; the dotted line is the target&apos;s own term there</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Show Answer</source>
+        <extracomment>Completes the undo command&apos;s text &quot;Undo %1&quot;</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The answer is on the sliders; it counts as not solved.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Challenge Seed</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The class seed: the same number gives everyone the same targets</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is not a seed: give a whole number from 0 to 18446744073709551615.</source>
+        <extracomment>%1 is what the user typed</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Save Results</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>CSV files (*.csv)</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -487,6 +701,51 @@ Les options standard de Qt (-platform, -style, -reverse, ...) fonctionnent aussi
     <message>
         <source>kept for the amplitude, which is 0</source>
         <translation>conservée pour l&apos;amplitude, qui vaut 0</translation>
+    </message>
+</context>
+<context>
+    <name>TDrawTargetLayer</name>
+    <message>
+        <source>drawn</source>
+        <extracomment>The name of a target drawn by hand, as the readout gives it</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>TDrawingCommands</name>
+    <message>
+        <source>Draw Target</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Draw Target</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Draw a target over the plot area with the pointer, or move a cursor with the arrow keys and set points with Space; Enter ends, Escape cancels</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Fit Sliders to &amp;Target</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Set the sliders to the target&apos;s first harmonics, from a forward transform of its 256 samples</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>There is no target to fit: choose one in the Target menu or draw one.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Fit to Target</source>
+        <extracomment>Completes the undo command&apos;s text &quot;Undo %1&quot;</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The target goes beyond the sliders&apos; range; these were set to their limits: %1.</source>
+        <extracomment>%1 lists slider names, as &quot;x1 real part, x3 imaginary part&quot;</extracomment>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -558,6 +817,31 @@ Les options standard de Qt (-platform, -style, -reverse, ...) fonctionnent aussi
     <message>
         <source>Print Chart</source>
         <translation>Imprimer le graphique</translation>
+    </message>
+    <message>
+        <source>drawn</source>
+        <extracomment>The name of a target drawn by hand, as the readout gives it</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Export Spectrum</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>PNG image of the spectrum</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>SVG drawing of the spectrum</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>CSV table of the spectrum</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1: unknown type of spectrum file; use %2</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -669,6 +953,10 @@ Les options standard de Qt (-platform, -style, -reverse, ...) fonctionnent aussi
     <message>
         <source>Fourier Synthesis by Inverse FFT</source>
         <translation>Synthèse de Fourier par FFT inverse</translation>
+    </message>
+    <message>
+        <source>Restore &amp;Defaults</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -847,6 +1135,51 @@ Les options standard de Qt (-platform, -style, -reverse, ...) fonctionnent aussi
     </message>
 </context>
 <context>
+    <name>TMenuBarCommands</name>
+    <message>
+        <source>&amp;File</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Edit</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>S&amp;ound</source>
+        <extracomment>The menu bar&apos;s menu of the tone commands</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Help</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;View</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Show &amp;Menu Bar</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;About</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Right-click for more; F1 lists every key</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>About %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&lt;h3&gt;%1&lt;/h3&gt;&lt;p&gt;Version %2&lt;/p&gt;&lt;p&gt;Sets the Fourier coefficients of a periodic curve with sliders and draws the curve by an inverse fast Fourier transform.&lt;/p&gt;&lt;p&gt;Free software under the MIT License.&lt;/p&gt;</source>
+        <extracomment>%1 the program&apos;s title, %2 its version</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>TPlotChart</name>
     <message>
         <source>x %1 to %2</source>
@@ -866,14 +1199,17 @@ Les options standard de Qt (-platform, -style, -reverse, ...) fonctionnent aussi
     </message>
 </context>
 <context>
+    <name>TPresentationStyle</name>
+    <message>
+        <source>&amp;Presentation Style</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>TReadoutLayer</name>
     <message>
         <source>overshoot %1% of the jump</source>
         <translation>dépassement %1 % du saut</translation>
-    </message>
-    <message>
-        <source>RMS difference: the root of the mean of (sum - target)^2 over one continuous period. Overshoot: the curve&apos;s largest excursion past the target&apos;s level next to a jump, over the 256 samples of a period, as a percentage of the jump</source>
-        <translation>Écart efficace : la racine de la moyenne de (somme - cible)^2 sur une période continue. Dépassement : le plus grand écart de la courbe au-delà du niveau de la cible près d&apos;un saut, sur les 256 échantillons d&apos;une période, en pourcentage du saut</translation>
     </message>
     <message>
         <source>x = %1</source>
@@ -894,6 +1230,39 @@ Les options standard de Qt (-platform, -style, -reverse, ...) fonctionnent aussi
     <message>
         <source>Show &amp;Readout</source>
         <translation>Afficher les &amp;mesures</translation>
+    </message>
+    <message>
+        <source>RMS difference: the root of the mean of (sum - target)^2 over one continuous period (for a drawn or challenge target, over its 256 samples). Overshoot: the curve&apos;s largest excursion past the target&apos;s level next to a jump, over the 256 samples of a period, as a percentage of the jump</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>TSettings</name>
+    <message>
+        <source>the settings in %1 are damaged and were ignored</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the settings in %1 cannot be read or written</source>
+        <extracomment>%1 is the settings file&apos;s path</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>TSliderValues</name>
+    <message>
+        <source>cos</source>
+        <extracomment>Beside the upper row of sliders, the cosine (real) parts; keep it very short</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>sin</source>
+        <extracomment>Beside the lower row of sliders, the sine (imaginary) parts; keep it very short</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Show &amp;Values</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -1093,13 +1462,41 @@ Terms: Up to xN sums only x0 and x1 to xN; the other sliders keep their position
 Target: the waveform the ideal waveform, the RMS difference and the overshoot measure against; a preset&apos;s button chooses its own, choosing one by hand leaves the sliders as they are.
 RMS difference: the root of the mean of (f(t) - target(t))^2 over one continuous period, exact from the coefficients and the target&apos;s Fourier series.
 Overshoot (the Gibbs phenomenon), for a target with jumps: over the 256 samples of one period, the curve&apos;s largest excursion past the target&apos;s level next to a jump (up to half way to the next jump on each side), as a percentage of the jump&apos;s height.
-Formula: the non-zero terms in the sum with two decimals; Copy Formula puts it on the clipboard as text, LaTeX and MathML.</source>
-        <translation>La somme. La courbe à l&apos;échantillon x (t = 2 pi (x - 1) / 256) est f(t) = a0 + somme pour k = 1..7 de (a_k cos kt + b_k sin kt), a_k et b_k les curseurs réel (en haut) et imaginaire (en bas) de x_k divisés par 100. Sous forme amplitude-phase, le k-ième terme est A_k cos(kt - phi_k), A_k = sqrt(a_k^2 + b_k^2), phi_k = atan2(b_k, a_k).
-Termes : Jusqu&apos;à xN ne somme que x0 et x1 à xN ; les autres curseurs gardent leur position, apparaissent grisés et sont exclus de la courbe, des harmoniques, des mesures, du son, des exportations et de la formule. [ et ] retirent ou ajoutent un terme. Construire ajoute un terme toutes les 1,5 s de x1 à tous ; toute touche ou tout changement de curseur l&apos;arrête.
-Cible : le signal auquel se mesurent le signal idéal, l&apos;écart efficace et le dépassement ; le bouton d&apos;un préréglage choisit le sien, un choix à la main laisse les curseurs tels quels.
-Écart efficace : la racine de la moyenne de (f(t) - cible(t))^2 sur une période continue, exacte d&apos;après les coefficients et la série de Fourier de la cible.
-Dépassement (le phénomène de Gibbs), pour une cible avec des sauts : sur les 256 échantillons d&apos;une période, le plus grand écart de la courbe au-delà du niveau de la cible près d&apos;un saut (jusqu&apos;à mi-chemin du saut suivant de chaque côté), en pourcentage de la hauteur du saut.
-Formule : les termes non nuls de la somme avec deux décimales ; Copier la formule la place dans le presse-papiers en texte, LaTeX et MathML.</translation>
+Formula: the non-zero terms in the sum with two decimals; Copy Formula puts it on the clipboard as text, LaTeX and MathML.
+Menu bar and values: Show Menu Bar lists the chart menu&apos;s commands under File, Edit, View, Sound and Help; Show Values writes each slider&apos;s position under it, the upper row the cos (real) parts, the lower the sin (imaginary) parts. With the harmonics shown, their names under the sliders take the curves&apos; colours.
+Remembered: the aids, formula, pitch, loudness, values, menu bar, the file dialogs&apos; folder and the tool windows&apos; places come back at the next start, the sliders never; Restore Defaults returns them to a first start.
+Window size: Grow with Window lays the whole window out again at the largest scale that fits when it is larger than designed, centred; Full Screen does so on the whole screen (Escape leaves it); Larger, Smaller and Actual Size set a scale from 50% to 400% by hand. Presentation Style draws thicker lines, larger labels and strong slider thumbs for a class to follow.
+Axis Units: the x axis and the readout&apos;s x in samples (1 to 512), periods (t / 2 pi, 0 to 2) or degrees of the fundamental (0 to 720); sample 1 is t = 0. With the Spectrum window active, Copy Image and Export act on its stems.
+Draw Target (D): draw a wave over the plot area with the pointer, in pieces if you like; the columns not drawn are filled round the period. Or move the cross with the arrow keys, set points with Space and end with Enter; Escape cancels. Against a drawn target the RMS difference is the mean over the 256 samples (the continuous one to the target&apos;s own series). Fit Sliders to Target (Shift+F) sets the sliders from a forward transform of the target&apos;s samples.
+Challenge (G): match a hidden target with the sliders. Enter on a slider checks (solved within 2 of every position, or an RMS difference below 0.01); the RMS difference shows after the first Check. N: a new target; T (with sound): the target and the sum by turns; Escape leaves. --challenge L --seed S gives a class the same targets.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>TWindowScale</name>
+    <message>
+        <source>&amp;Grow with Window</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Full Screen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Larger</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>S&amp;maller</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Actual Size</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Leave full screen</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 </TS>
