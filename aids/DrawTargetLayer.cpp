@@ -245,6 +245,19 @@ bool TDrawTargetLayer::eventFilter(QObject *Watched, QEvent *Event)
 {
     if (!Shown())
         return false;
+    // Every other event passes untouched, before the chart is asked for: the window's own
+    // teardown sends some while the chart is half destroyed.
+    switch (Event->type()) {
+    case QEvent::ShortcutOverride:
+    case QEvent::KeyPress:
+    case QEvent::MouseButtonPress:
+    case QEvent::MouseButtonDblClick:
+    case QEvent::MouseMove:
+    case QEvent::MouseButtonRelease:
+        break;
+    default:
+        return false;
+    }
     TPlotChart *Plot = Chart();
     switch (Event->type()) {
     case QEvent::ShortcutOverride:
