@@ -137,48 +137,48 @@ Qts Standardoptionen (-platform, -style, -reverse, ...) wirken ebenfalls.</trans
     </message>
     <message>
         <source>Write the spectrum of the terms in the sum to &lt;file&gt; (.csv: k, real, imaginary, amplitude, phase; .png, .svg: the Spectrum window&apos;s stems) without opening the window, then exit.</source>
-        <translation type="unfinished"></translation>
+        <translation>Das Spektrum der summierten Glieder in &lt;datei&gt; schreiben (.csv: k, real, imaginary, amplitude, phase; .png, .svg: die Spektrallinien des Spektrumfensters), ohne das Fenster zu öffnen, dann beenden.</translation>
     </message>
     <message>
         <source>Start in the presentation style: thicker lines, larger labels and strong slider thumbs, for a class to follow.</source>
-        <translation type="unfinished"></translation>
+        <translation>Im Präsentationsstil beginnen: dickere Linien, größere Beschriftungen und kräftige Griffe der Schieberegler, damit eine Klasse folgen kann.</translation>
     </message>
     <message>
         <source>Start a challenge at level &lt;level&gt;, 1 to 5.</source>
-        <translation type="unfinished"></translation>
+        <translation>Eine Herausforderung auf Stufe &lt;stufe&gt; beginnen, 1 bis 5.</translation>
     </message>
     <message>
         <source>level</source>
         <extracomment>The value&apos;s name in --help: --challenge &lt;level&gt;</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>stufe</translation>
     </message>
     <message>
         <source>The challenge&apos;s class seed, a whole number from 0 to 18446744073709551615: the same seed gives the same targets everywhere.</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Klassen-Startwert der Herausforderung, eine ganze Zahl von 0 bis 18446744073709551615: derselbe Startwert ergibt überall dieselben Ziele.</translation>
     </message>
     <message>
         <source>seed</source>
         <extracomment>The value&apos;s name in --help: --seed &lt;seed&gt;</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>startwert</translation>
     </message>
     <message>
         <source>--challenge: &apos;%1&apos; is no level from 1 to 5</source>
         <extracomment>%1 is what was given.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>--challenge: &apos;%1&apos; ist keine Stufe von 1 bis 5</translation>
     </message>
     <message>
         <source>--seed: &apos;%1&apos; is no whole number from 0 to 18446744073709551615</source>
         <extracomment>%1 is what was given.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>--seed: &apos;%1&apos; ist keine ganze Zahl von 0 bis 18446744073709551615</translation>
     </message>
     <message>
         <source>--seed is the seed of a challenge: give --challenge too</source>
-        <translation type="unfinished"></translation>
+        <translation>--seed ist der Startwert einer Herausforderung: auch --challenge angeben</translation>
     </message>
     <message>
         <source>--export-spectrum: unknown type of file &apos;%1&apos;; use %2</source>
         <extracomment>%1 is the file given, %2 the suffixes that can be.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>--export-spectrum: unbekannter Dateityp &apos;%1&apos;; möglich sind %2</translation>
     </message>
 </context>
 <context>
@@ -469,23 +469,23 @@ Qts Standardoptionen (-platform, -style, -reverse, ...) wirken ebenfalls.</trans
     </message>
     <message>
         <source>&quot;target_samples&quot; must be a list of %1 numbers, not %2</source>
-        <translation type="unfinished"></translation>
+        <translation>&quot;target_samples&quot; muss eine Liste aus %1 Zahlen sein, nicht %2</translation>
     </message>
     <message>
         <source>a single value</source>
-        <translation type="unfinished"></translation>
+        <translation>ein einzelner Wert</translation>
     </message>
     <message>
         <source>&quot;target_samples&quot; has no finite number at place %1</source>
-        <translation type="unfinished"></translation>
+        <translation>&quot;target_samples&quot; hat an Stelle %1 keine endliche Zahl</translation>
     </message>
     <message>
         <source>&quot;target&quot; and &quot;target_samples&quot; exclude each other</source>
-        <translation type="unfinished"></translation>
+        <translation>&quot;target&quot; und &quot;target_samples&quot; schließen einander aus</translation>
     </message>
     <message>
         <source>cannot be written (a sample of the drawn target is not a finite number); a file already there is left as it was</source>
-        <translation type="unfinished"></translation>
+        <translation>kann nicht geschrieben werden (ein Abtastwert des gezeichneten Ziels ist keine endliche Zahl); eine vorhandene Datei bleibt unverändert</translation>
     </message>
 </context>
 <context>
@@ -503,157 +503,157 @@ Qts Standardoptionen (-platform, -style, -reverse, ...) wirken ebenfalls.</trans
     <name>TAxisUnitCommands</name>
     <message>
         <source>Axis &amp;Units</source>
-        <translation type="unfinished"></translation>
+        <translation>Achsen&amp;einheiten</translation>
     </message>
     <message>
         <source>What the x axis and the readout count in</source>
-        <translation type="unfinished"></translation>
+        <translation>Worin die x-Achse und die Messwerte zählen</translation>
     </message>
     <message>
         <source>&amp;Samples</source>
         <extracomment>The x axis counts the drawn samples, 1 to 512.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Abtastwerte</translation>
     </message>
     <message>
         <source>&amp;Periods</source>
         <extracomment>The x axis counts periods of the waveform, 0 to 2.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Perioden</translation>
     </message>
     <message>
         <source>&amp;Degrees</source>
         <extracomment>The x axis counts degrees of the fundamental, 0 to 720.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Grad</translation>
     </message>
 </context>
 <context>
     <name>TChallengeCommands</name>
     <message>
         <source>&amp;Challenge</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Herausforderung</translation>
     </message>
     <message>
         <source>Match a hidden target with the sliders; G starts level 1 and leaves again</source>
-        <translation type="unfinished"></translation>
+        <translation>Ein verborgenes Ziel mit den Schiebereglern treffen; G beginnt Stufe 1 und verlässt sie wieder</translation>
     </message>
     <message>
         <source>Level %1</source>
         <extracomment>A challenge&apos;s level, 1 to 5</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Stufe %1</translation>
     </message>
     <message>
         <source>&amp;New Target</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Neues Ziel</translation>
     </message>
     <message>
         <source>C&amp;heck</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Prüfen</translation>
     </message>
     <message>
         <source>H&amp;int</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Tipp</translation>
     </message>
     <message>
         <source>Show &amp;Answer</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Lösung zeigen</translation>
     </message>
     <message>
         <source>&amp;Listen: Target and Sum by Turns</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Anhören: Ziel und Summe im Wechsel</translation>
     </message>
     <message>
         <source>&amp;Leave Challenge</source>
-        <translation type="unfinished"></translation>
+        <translation>Herausforderung &amp;beenden</translation>
     </message>
     <message>
         <source>Escape</source>
-        <translation type="unfinished">Esc</translation>
+        <translation>Esc</translation>
     </message>
     <message>
         <source>Enter on a slider</source>
-        <translation type="unfinished"></translation>
+        <translation>Eingabe auf einem Schieberegler</translation>
     </message>
     <message>
         <source>&amp;Seed...</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Startwert...</translation>
     </message>
     <message>
         <source>Sa&amp;ve Results...</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Ergebnisse speichern...</translation>
     </message>
     <message>
         <source>Start a challenge at level 1, or leave it</source>
-        <translation type="unfinished"></translation>
+        <translation>Eine Herausforderung auf Stufe 1 beginnen oder sie verlassen</translation>
     </message>
     <message>
         <source>Challenge level %1, target %2, solved %3</source>
         <extracomment>The window title&apos;s end while a challenge is on: level, target number, targets solved</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Herausforderung Stufe %1, Ziel %2, gelöst %3</translation>
     </message>
     <message>
         <source>New Target</source>
-        <translation type="unfinished"></translation>
+        <translation>Neues Ziel</translation>
     </message>
     <message>
         <source>challenge</source>
         <extracomment>What the readout calls a challenge&apos;s hidden target</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Herausforderung</translation>
     </message>
     <message>
         <source>Solved! Press N for a new target.</source>
-        <translation type="unfinished"></translation>
+        <translation>Gelöst! N drücken für ein neues Ziel.</translation>
     </message>
     <message>
         <source>That is the answer that was shown; press N for a new target.</source>
-        <translation type="unfinished"></translation>
+        <translation>Das ist die gezeigte Lösung; N drücken für ein neues Ziel.</translation>
     </message>
     <message>
         <source>Not yet: the RMS difference is %1; below %2 solves it.</source>
         <extracomment>%1 is the RMS difference, a number</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Noch nicht: der Effektivwert der Abweichung ist %1; unter %2 ist es gelöst.</translation>
     </message>
     <message>
         <source>Every column is close already: Check it.</source>
-        <translation type="unfinished"></translation>
+        <translation>Jede Spalte liegt schon nah: jetzt Prüfen.</translation>
     </message>
     <message>
         <source>Hint: x%1</source>
         <extracomment>What a screen reader gives for the column names while a hint marks one</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Tipp: x%1</translation>
     </message>
     <message>
         <source>Look at x%1: the dotted line is the target&apos;s term there.</source>
         <extracomment>%1 names a column, as x3; the dotted line is the target&apos;s own term there</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Blick auf x%1: die gepunktete Linie zeigt dort das Glied des Ziels.</translation>
     </message>
     <message>
         <source>Show Answer</source>
         <extracomment>Completes the undo command&apos;s text &quot;Undo %1&quot;</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Lösung zeigen</translation>
     </message>
     <message>
         <source>The answer is on the sliders; it counts as not solved.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Lösung steht auf den Schiebereglern; sie zählt als nicht gelöst.</translation>
     </message>
     <message>
         <source>Challenge Seed</source>
-        <translation type="unfinished"></translation>
+        <translation>Startwert der Herausforderung</translation>
     </message>
     <message>
         <source>The class seed: the same number gives everyone the same targets</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Startwert der Klasse: dieselbe Zahl gibt allen dieselben Ziele</translation>
     </message>
     <message>
         <source>&quot;%1&quot; is not a seed: give a whole number from 0 to 18446744073709551615.</source>
         <extracomment>%1 is what the user typed</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>&quot;%1&quot; ist kein Startwert: eine ganze Zahl von 0 bis 18446744073709551615 angeben.</translation>
     </message>
     <message>
         <source>Save Results</source>
-        <translation type="unfinished"></translation>
+        <translation>Ergebnisse speichern</translation>
     </message>
     <message>
         <source>CSV files (*.csv)</source>
-        <translation type="unfinished"></translation>
+        <translation>CSV-Dateien (*.csv)</translation>
     </message>
 </context>
 <context>
@@ -708,44 +708,44 @@ Qts Standardoptionen (-platform, -style, -reverse, ...) wirken ebenfalls.</trans
     <message>
         <source>drawn</source>
         <extracomment>The name of a target drawn by hand, as the readout gives it</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>gezeichnet</translation>
     </message>
 </context>
 <context>
     <name>TDrawingCommands</name>
     <message>
         <source>Draw Target</source>
-        <translation type="unfinished"></translation>
+        <translation>Ziel zeichnen</translation>
     </message>
     <message>
         <source>&amp;Draw Target</source>
-        <translation type="unfinished"></translation>
+        <translation>Ziel &amp;zeichnen</translation>
     </message>
     <message>
         <source>Draw a target over the plot area with the pointer, or move a cursor with the arrow keys and set points with Space; Enter ends, Escape cancels</source>
-        <translation type="unfinished"></translation>
+        <translation>Ein Ziel mit dem Zeiger über die Zeichenfläche zeichnen, oder ein Kreuz mit den Pfeiltasten bewegen und mit der Leertaste Punkte setzen; Eingabe beendet, Esc bricht ab</translation>
     </message>
     <message>
         <source>Fit Sliders to &amp;Target</source>
-        <translation type="unfinished"></translation>
+        <translation>Schieberegler ans Ziel an&amp;passen</translation>
     </message>
     <message>
         <source>Set the sliders to the target&apos;s first harmonics, from a forward transform of its 256 samples</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Schieberegler auf die ersten Oberschwingungen des Ziels setzen, aus einer Vorwärtstransformation seiner 256 Abtastwerte</translation>
     </message>
     <message>
         <source>There is no target to fit: choose one in the Target menu or draw one.</source>
-        <translation type="unfinished"></translation>
+        <translation>Es gibt kein Ziel zum Anpassen: eines im Menü Ziel wählen oder eines zeichnen.</translation>
     </message>
     <message>
         <source>Fit to Target</source>
         <extracomment>Completes the undo command&apos;s text &quot;Undo %1&quot;</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Ans Ziel anpassen</translation>
     </message>
     <message>
         <source>The target goes beyond the sliders&apos; range; these were set to their limits: %1.</source>
         <extracomment>%1 lists slider names, as &quot;x1 real part, x3 imaginary part&quot;</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Das Ziel geht über den Bereich der Schieberegler hinaus; diese wurden auf ihre Grenzen gesetzt: %1.</translation>
     </message>
 </context>
 <context>
@@ -821,27 +821,27 @@ Qts Standardoptionen (-platform, -style, -reverse, ...) wirken ebenfalls.</trans
     <message>
         <source>drawn</source>
         <extracomment>The name of a target drawn by hand, as the readout gives it</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>gezeichnet</translation>
     </message>
     <message>
         <source>Export Spectrum</source>
-        <translation type="unfinished"></translation>
+        <translation>Spektrum exportieren</translation>
     </message>
     <message>
         <source>PNG image of the spectrum</source>
-        <translation type="unfinished"></translation>
+        <translation>PNG-Bild des Spektrums</translation>
     </message>
     <message>
         <source>SVG drawing of the spectrum</source>
-        <translation type="unfinished"></translation>
+        <translation>SVG-Zeichnung des Spektrums</translation>
     </message>
     <message>
         <source>CSV table of the spectrum</source>
-        <translation type="unfinished"></translation>
+        <translation>CSV-Tabelle des Spektrums</translation>
     </message>
     <message>
         <source>%1: unknown type of spectrum file; use %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: unbekannter Typ von Spektrumdatei; möglich sind %2</translation>
     </message>
 </context>
 <context>
@@ -956,7 +956,7 @@ Qts Standardoptionen (-platform, -style, -reverse, ...) wirken ebenfalls.</trans
     </message>
     <message>
         <source>Restore &amp;Defaults</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Standardwerte wiederherstellen</translation>
     </message>
 </context>
 <context>
@@ -1138,45 +1138,45 @@ Qts Standardoptionen (-platform, -style, -reverse, ...) wirken ebenfalls.</trans
     <name>TMenuBarCommands</name>
     <message>
         <source>&amp;File</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Datei</translation>
     </message>
     <message>
         <source>&amp;Edit</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Bearbeiten</translation>
     </message>
     <message>
         <source>S&amp;ound</source>
         <extracomment>The menu bar&apos;s menu of the tone commands</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Klang</translation>
     </message>
     <message>
         <source>&amp;Help</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Hilfe</translation>
     </message>
     <message>
         <source>&amp;View</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Ansicht</translation>
     </message>
     <message>
         <source>Show &amp;Menu Bar</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Menüleiste anzeigen</translation>
     </message>
     <message>
         <source>&amp;About</source>
-        <translation type="unfinished"></translation>
+        <translation>Ü&amp;ber</translation>
     </message>
     <message>
         <source>Right-click for more; F1 lists every key</source>
-        <translation type="unfinished"></translation>
+        <translation>Rechtsklick für mehr; F1 listet alle Tasten auf</translation>
     </message>
     <message>
         <source>About %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Über %1</translation>
     </message>
     <message>
         <source>&lt;h3&gt;%1&lt;/h3&gt;&lt;p&gt;Version %2&lt;/p&gt;&lt;p&gt;Sets the Fourier coefficients of a periodic curve with sliders and draws the curve by an inverse fast Fourier transform.&lt;/p&gt;&lt;p&gt;Free software under the MIT License.&lt;/p&gt;</source>
         <extracomment>%1 the program&apos;s title, %2 its version</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>&lt;h3&gt;%1&lt;/h3&gt;&lt;p&gt;Version %2&lt;/p&gt;&lt;p&gt;Stellt die Fourier-Koeffizienten einer periodischen Kurve mit Schiebereglern ein und zeichnet die Kurve durch eine inverse schnelle Fourier-Transformation.&lt;/p&gt;&lt;p&gt;Freie Software unter der MIT-Lizenz.&lt;/p&gt;</translation>
     </message>
 </context>
 <context>
@@ -1202,7 +1202,7 @@ Qts Standardoptionen (-platform, -style, -reverse, ...) wirken ebenfalls.</trans
     <name>TPresentationStyle</name>
     <message>
         <source>&amp;Presentation Style</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Präsentationsstil</translation>
     </message>
 </context>
 <context>
@@ -1233,19 +1233,19 @@ Qts Standardoptionen (-platform, -style, -reverse, ...) wirken ebenfalls.</trans
     </message>
     <message>
         <source>RMS difference: the root of the mean of (sum - target)^2 over one continuous period (for a drawn or challenge target, over its 256 samples). Overshoot: the curve&apos;s largest excursion past the target&apos;s level next to a jump, over the 256 samples of a period, as a percentage of the jump</source>
-        <translation type="unfinished"></translation>
+        <translation>Effektivwert der Abweichung: die Wurzel aus dem Mittel von (Summe - Ziel)^2 über eine zusammenhängende Periode (bei einem gezeichneten Ziel oder dem einer Herausforderung über seine 256 Abtastwerte). Überschwingen: der größte Ausschlag der Kurve über den Pegel des Ziels neben einem Sprung, über die 256 Abtastwerte einer Periode, in Prozent des Sprungs</translation>
     </message>
 </context>
 <context>
     <name>TSettings</name>
     <message>
         <source>the settings in %1 are damaged and were ignored</source>
-        <translation type="unfinished"></translation>
+        <translation>die Programmeinstellungen in %1 sind beschädigt und wurden ignoriert</translation>
     </message>
     <message>
         <source>the settings in %1 cannot be read or written</source>
         <extracomment>%1 is the settings file&apos;s path</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>die Programmeinstellungen in %1 können nicht gelesen oder geschrieben werden</translation>
     </message>
 </context>
 <context>
@@ -1253,16 +1253,16 @@ Qts Standardoptionen (-platform, -style, -reverse, ...) wirken ebenfalls.</trans
     <message>
         <source>cos</source>
         <extracomment>Beside the upper row of sliders, the cosine (real) parts; keep it very short</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>cos</translation>
     </message>
     <message>
         <source>sin</source>
         <extracomment>Beside the lower row of sliders, the sine (imaginary) parts; keep it very short</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>sin</translation>
     </message>
     <message>
         <source>Show &amp;Values</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Werte anzeigen</translation>
     </message>
 </context>
 <context>
@@ -1469,34 +1469,45 @@ Window size: Grow with Window lays the whole window out again at the largest sca
 Axis Units: the x axis and the readout&apos;s x in samples (1 to 512), periods (t / 2 pi, 0 to 2) or degrees of the fundamental (0 to 720); sample 1 is t = 0. With the Spectrum window active, Copy Image and Export act on its stems.
 Draw Target (D): draw a wave over the plot area with the pointer, in pieces if you like; the columns not drawn are filled round the period. Or move the cross with the arrow keys, set points with Space and end with Enter; Escape cancels. Against a drawn target the RMS difference is the mean over the 256 samples (the continuous one to the target&apos;s own series). Fit Sliders to Target (Shift+F) sets the sliders from a forward transform of the target&apos;s samples.
 Challenge (G): match a hidden target with the sliders. Enter on a slider checks (solved within 2 of every position, or an RMS difference below 0.01); the RMS difference shows after the first Check. N: a new target; T (with sound): the target and the sum by turns; Escape leaves. --challenge L --seed S gives a class the same targets.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Summe. Die Kurve beim Abtastwert x (t = 2 pi (x - 1) / 256) ist f(t) = a0 + Summe über k = 1..7 von (a_k cos kt + b_k sin kt), a_k und b_k der reelle (obere) und imaginäre (untere) Schieberegler von x_k, geteilt durch 100. In der Amplituden-Phasen-Form ist das k-te Glied A_k cos(kt - phi_k), A_k = sqrt(a_k^2 + b_k^2), phi_k = atan2(b_k, a_k).
+Glieder: Bis xN summiert nur x0 und x1 bis xN; die übrigen Schieberegler behalten ihre Stellung, erscheinen grau und fehlen in der Kurve, den Oberschwingungen, den Messwerten, dem Ton, den Exporten und der Formel. [ und ] nehmen ein Glied weg oder fügen eines hinzu. Aufbauen fügt alle 1,5 s ein Glied hinzu, von x1 bis zu allen; jede Taste oder Änderung eines Schiebereglers hält es an.
+Ziel: die Schwingung, an der die ideale Schwingung, der Effektivwert der Abweichung und das Überschwingen messen; die Schaltfläche einer Vorgabe wählt ihre eigene, eine Wahl von Hand lässt die Schieberegler, wie sie sind.
+Effektivwert der Abweichung: die Wurzel aus dem Mittel von (f(t) - Ziel(t))^2 über eine zusammenhängende Periode, exakt aus den Koeffizienten und der Fourierreihe des Ziels.
+Überschwingen (das Gibbssche Phänomen), für ein Ziel mit Sprüngen: über die 256 Abtastwerte einer Periode der größte Ausschlag der Kurve über den Pegel des Ziels neben einem Sprung (bis zur halben Strecke zum nächsten Sprung auf jeder Seite), in Prozent der Sprunghöhe.
+Formel: die von null verschiedenen Glieder der Summe mit zwei Nachkommastellen; Formel kopieren legt sie als Text, LaTeX und MathML in die Zwischenablage.
+Menüleiste und Werte: Menüleiste anzeigen ordnet die Befehle des Diagramm-Menüs unter Datei, Bearbeiten, Ansicht, Klang und Hilfe an; Werte anzeigen schreibt unter jeden Schieberegler seine Stellung, die obere Reihe die cos-Anteile (Realteile), die untere die sin-Anteile (Imaginärteile). Sind die Oberschwingungen angezeigt, nehmen ihre Namen unter den Schiebereglern die Farben der Kurven an.
+Gemerkt: die Hilfen, die Formel, Tonhöhe, Lautstärke, Werte, Menüleiste, der Ordner der Dateidialoge und die Plätze der Werkzeugfenster kommen beim nächsten Start wieder, die Schieberegler nie; Standardwerte wiederherstellen setzt sie auf einen ersten Start zurück.
+Fenstergröße: Mit dem Fenster wachsen ordnet das ganze Fenster, wenn es größer als vorgesehen ist, im größten passenden Maßstab neu an, zentriert; Vollbild tut das auf dem ganzen Bildschirm (Esc verlässt es); Größer, Kleiner und Originalgröße stellen von Hand einen Maßstab von 50% bis 400% ein. Präsentationsstil zeichnet dickere Linien, größere Beschriftungen und kräftige Griffe der Schieberegler, damit eine Klasse folgen kann.
+Achseneinheiten: die x-Achse und das x der Messwerte in Abtastwerten (1 bis 512), Perioden (t / 2 pi, 0 bis 2) oder Grad der Grundschwingung (0 bis 720); Abtastwert 1 ist t = 0. Ist das Spektrumfenster aktiv, wirken Bild kopieren und Exportieren auf seine Spektrallinien.
+Ziel zeichnen (D): mit dem Zeiger eine Welle über die Zeichenfläche zeichnen, gern in Stücken; die nicht gezeichneten Spalten werden rund um die Periode aufgefüllt. Oder das Kreuz mit den Pfeiltasten bewegen, mit der Leertaste Punkte setzen und mit Eingabe abschließen; Esc bricht ab. Gegen ein gezeichnetes Ziel ist der Effektivwert der Abweichung das Mittel über die 256 Abtastwerte (der kontinuierliche bezieht sich auf die eigene Reihe des Ziels). Schieberegler ans Ziel anpassen (Shift+F) setzt die Schieberegler aus einer Vorwärtstransformation der Abtastwerte des Ziels.
+Herausforderung (G): ein verborgenes Ziel mit den Schiebereglern treffen. Eingabe auf einem Schieberegler prüft (gelöst, wenn jede Stellung auf 2 genau stimmt oder der Effektivwert der Abweichung unter 0,01 liegt); der Effektivwert der Abweichung erscheint nach dem ersten Prüfen. N: ein neues Ziel; T (mit Klang): Ziel und Summe im Wechsel; Esc verlässt sie. --challenge L --seed S gibt einer Klasse dieselben Ziele.</translation>
     </message>
 </context>
 <context>
     <name>TWindowScale</name>
     <message>
         <source>&amp;Grow with Window</source>
-        <translation type="unfinished"></translation>
+        <translation>Mit dem Fenster &amp;wachsen</translation>
     </message>
     <message>
         <source>&amp;Full Screen</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Vollbild</translation>
     </message>
     <message>
         <source>&amp;Larger</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Größer</translation>
     </message>
     <message>
         <source>S&amp;maller</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Kleiner</translation>
     </message>
     <message>
         <source>&amp;Actual Size</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Originalgröße</translation>
     </message>
     <message>
         <source>Leave full screen</source>
-        <translation type="unfinished"></translation>
+        <translation>Vollbild verlassen</translation>
     </message>
 </context>
 </TS>

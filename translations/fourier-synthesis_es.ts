@@ -137,48 +137,48 @@ También funcionan las opciones estándar de Qt (-platform, -style, -reverse, ..
     </message>
     <message>
         <source>Write the spectrum of the terms in the sum to &lt;file&gt; (.csv: k, real, imaginary, amplitude, phase; .png, .svg: the Spectrum window&apos;s stems) without opening the window, then exit.</source>
-        <translation type="unfinished"></translation>
+        <translation>Escribir el espectro de los términos de la suma en &lt;archivo&gt; (.csv: k, real, imaginary, amplitude, phase; .png, .svg: las líneas de la ventana Espectro), sin abrir la ventana, y salir.</translation>
     </message>
     <message>
         <source>Start in the presentation style: thicker lines, larger labels and strong slider thumbs, for a class to follow.</source>
-        <translation type="unfinished"></translation>
+        <translation>Empezar en el estilo de presentación: líneas más gruesas, rótulos más grandes y controles de los deslizadores bien marcados, para que una clase pueda seguir.</translation>
     </message>
     <message>
         <source>Start a challenge at level &lt;level&gt;, 1 to 5.</source>
-        <translation type="unfinished"></translation>
+        <translation>Empezar un desafío en el nivel &lt;nivel&gt;, de 1 a 5.</translation>
     </message>
     <message>
         <source>level</source>
         <extracomment>The value&apos;s name in --help: --challenge &lt;level&gt;</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>nivel</translation>
     </message>
     <message>
         <source>The challenge&apos;s class seed, a whole number from 0 to 18446744073709551615: the same seed gives the same targets everywhere.</source>
-        <translation type="unfinished"></translation>
+        <translation>La semilla de clase del desafío, un número entero de 0 a 18446744073709551615: la misma semilla da los mismos objetivos en todas partes.</translation>
     </message>
     <message>
         <source>seed</source>
         <extracomment>The value&apos;s name in --help: --seed &lt;seed&gt;</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>semilla</translation>
     </message>
     <message>
         <source>--challenge: &apos;%1&apos; is no level from 1 to 5</source>
         <extracomment>%1 is what was given.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>--challenge: &apos;%1&apos; no es un nivel de 1 a 5</translation>
     </message>
     <message>
         <source>--seed: &apos;%1&apos; is no whole number from 0 to 18446744073709551615</source>
         <extracomment>%1 is what was given.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>--seed: &apos;%1&apos; no es un número entero de 0 a 18446744073709551615</translation>
     </message>
     <message>
         <source>--seed is the seed of a challenge: give --challenge too</source>
-        <translation type="unfinished"></translation>
+        <translation>--seed es la semilla de un desafío: indique también --challenge</translation>
     </message>
     <message>
         <source>--export-spectrum: unknown type of file &apos;%1&apos;; use %2</source>
         <extracomment>%1 is the file given, %2 the suffixes that can be.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>--export-spectrum: tipo de archivo desconocido &apos;%1&apos;; use %2</translation>
     </message>
 </context>
 <context>
@@ -469,23 +469,23 @@ También funcionan las opciones estándar de Qt (-platform, -style, -reverse, ..
     </message>
     <message>
         <source>&quot;target_samples&quot; must be a list of %1 numbers, not %2</source>
-        <translation type="unfinished"></translation>
+        <translation>&quot;target_samples&quot; debe ser una lista de %1 números, no %2</translation>
     </message>
     <message>
         <source>a single value</source>
-        <translation type="unfinished"></translation>
+        <translation>un solo valor</translation>
     </message>
     <message>
         <source>&quot;target_samples&quot; has no finite number at place %1</source>
-        <translation type="unfinished"></translation>
+        <translation>&quot;target_samples&quot; no tiene un número finito en la posición %1</translation>
     </message>
     <message>
         <source>&quot;target&quot; and &quot;target_samples&quot; exclude each other</source>
-        <translation type="unfinished"></translation>
+        <translation>&quot;target&quot; y &quot;target_samples&quot; se excluyen</translation>
     </message>
     <message>
         <source>cannot be written (a sample of the drawn target is not a finite number); a file already there is left as it was</source>
-        <translation type="unfinished"></translation>
+        <translation>no se puede escribir (una muestra del objetivo dibujado no es un número finito); un archivo ya existente queda como estaba</translation>
     </message>
 </context>
 <context>
@@ -503,157 +503,157 @@ También funcionan las opciones estándar de Qt (-platform, -style, -reverse, ..
     <name>TAxisUnitCommands</name>
     <message>
         <source>Axis &amp;Units</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Unidades del eje</translation>
     </message>
     <message>
         <source>What the x axis and the readout count in</source>
-        <translation type="unfinished"></translation>
+        <translation>En qué cuentan el eje x y las medidas</translation>
     </message>
     <message>
         <source>&amp;Samples</source>
         <extracomment>The x axis counts the drawn samples, 1 to 512.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Muestras</translation>
     </message>
     <message>
         <source>&amp;Periods</source>
         <extracomment>The x axis counts periods of the waveform, 0 to 2.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Períodos</translation>
     </message>
     <message>
         <source>&amp;Degrees</source>
         <extracomment>The x axis counts degrees of the fundamental, 0 to 720.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Grados</translation>
     </message>
 </context>
 <context>
     <name>TChallengeCommands</name>
     <message>
         <source>&amp;Challenge</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Desafío</translation>
     </message>
     <message>
         <source>Match a hidden target with the sliders; G starts level 1 and leaves again</source>
-        <translation type="unfinished"></translation>
+        <translation>Igualar un objetivo oculto con los deslizadores; G empieza el nivel 1 y vuelve a salir</translation>
     </message>
     <message>
         <source>Level %1</source>
         <extracomment>A challenge&apos;s level, 1 to 5</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Nivel %1</translation>
     </message>
     <message>
         <source>&amp;New Target</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Nuevo objetivo</translation>
     </message>
     <message>
         <source>C&amp;heck</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Comprobar</translation>
     </message>
     <message>
         <source>H&amp;int</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Pista</translation>
     </message>
     <message>
         <source>Show &amp;Answer</source>
-        <translation type="unfinished"></translation>
+        <translation>Mostrar la &amp;respuesta</translation>
     </message>
     <message>
         <source>&amp;Listen: Target and Sum by Turns</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Escuchar: objetivo y suma por turnos</translation>
     </message>
     <message>
         <source>&amp;Leave Challenge</source>
-        <translation type="unfinished"></translation>
+        <translation>Sa&amp;lir del desafío</translation>
     </message>
     <message>
         <source>Escape</source>
-        <translation type="unfinished">Esc</translation>
+        <translation>Esc</translation>
     </message>
     <message>
         <source>Enter on a slider</source>
-        <translation type="unfinished"></translation>
+        <translation>Intro en un deslizador</translation>
     </message>
     <message>
         <source>&amp;Seed...</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Semilla...</translation>
     </message>
     <message>
         <source>Sa&amp;ve Results...</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Guardar resultados...</translation>
     </message>
     <message>
         <source>Start a challenge at level 1, or leave it</source>
-        <translation type="unfinished"></translation>
+        <translation>Empezar un desafío en el nivel 1, o salir de él</translation>
     </message>
     <message>
         <source>Challenge level %1, target %2, solved %3</source>
         <extracomment>The window title&apos;s end while a challenge is on: level, target number, targets solved</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Desafío nivel %1, objetivo %2, resueltos %3</translation>
     </message>
     <message>
         <source>New Target</source>
-        <translation type="unfinished"></translation>
+        <translation>Nuevo objetivo</translation>
     </message>
     <message>
         <source>challenge</source>
         <extracomment>What the readout calls a challenge&apos;s hidden target</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>desafío</translation>
     </message>
     <message>
         <source>Solved! Press N for a new target.</source>
-        <translation type="unfinished"></translation>
+        <translation>¡Resuelto! Pulse N para un nuevo objetivo.</translation>
     </message>
     <message>
         <source>That is the answer that was shown; press N for a new target.</source>
-        <translation type="unfinished"></translation>
+        <translation>Esa es la respuesta que se mostró; pulse N para un nuevo objetivo.</translation>
     </message>
     <message>
         <source>Not yet: the RMS difference is %1; below %2 solves it.</source>
         <extracomment>%1 is the RMS difference, a number</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Todavía no: la diferencia RMS es %1; por debajo de %2 queda resuelto.</translation>
     </message>
     <message>
         <source>Every column is close already: Check it.</source>
-        <translation type="unfinished"></translation>
+        <translation>Todas las columnas están ya cerca: Compruebe.</translation>
     </message>
     <message>
         <source>Hint: x%1</source>
         <extracomment>What a screen reader gives for the column names while a hint marks one</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Pista: x%1</translation>
     </message>
     <message>
         <source>Look at x%1: the dotted line is the target&apos;s term there.</source>
         <extracomment>%1 names a column, as x3; the dotted line is the target&apos;s own term there</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Mire x%1: la línea punteada muestra ahí el término del objetivo.</translation>
     </message>
     <message>
         <source>Show Answer</source>
         <extracomment>Completes the undo command&apos;s text &quot;Undo %1&quot;</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Mostrar la respuesta</translation>
     </message>
     <message>
         <source>The answer is on the sliders; it counts as not solved.</source>
-        <translation type="unfinished"></translation>
+        <translation>La respuesta está en los deslizadores; cuenta como no resuelto.</translation>
     </message>
     <message>
         <source>Challenge Seed</source>
-        <translation type="unfinished"></translation>
+        <translation>Semilla del desafío</translation>
     </message>
     <message>
         <source>The class seed: the same number gives everyone the same targets</source>
-        <translation type="unfinished"></translation>
+        <translation>La semilla de la clase: el mismo número da a todos los mismos objetivos</translation>
     </message>
     <message>
         <source>&quot;%1&quot; is not a seed: give a whole number from 0 to 18446744073709551615.</source>
         <extracomment>%1 is what the user typed</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>&quot;%1&quot; no es una semilla: indique un número entero de 0 a 18446744073709551615.</translation>
     </message>
     <message>
         <source>Save Results</source>
-        <translation type="unfinished"></translation>
+        <translation>Guardar resultados</translation>
     </message>
     <message>
         <source>CSV files (*.csv)</source>
-        <translation type="unfinished"></translation>
+        <translation>Archivos CSV (*.csv)</translation>
     </message>
 </context>
 <context>
@@ -708,44 +708,44 @@ También funcionan las opciones estándar de Qt (-platform, -style, -reverse, ..
     <message>
         <source>drawn</source>
         <extracomment>The name of a target drawn by hand, as the readout gives it</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>dibujado</translation>
     </message>
 </context>
 <context>
     <name>TDrawingCommands</name>
     <message>
         <source>Draw Target</source>
-        <translation type="unfinished"></translation>
+        <translation>Dibujar el objetivo</translation>
     </message>
     <message>
         <source>&amp;Draw Target</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Dibujar el objetivo</translation>
     </message>
     <message>
         <source>Draw a target over the plot area with the pointer, or move a cursor with the arrow keys and set points with Space; Enter ends, Escape cancels</source>
-        <translation type="unfinished"></translation>
+        <translation>Dibujar un objetivo sobre el área del gráfico con el puntero, o mover una cruz con las flechas y marcar puntos con Espacio; Intro termina, Esc cancela</translation>
     </message>
     <message>
         <source>Fit Sliders to &amp;Target</source>
-        <translation type="unfinished"></translation>
+        <translation>Ajustar los deslizadores al ob&amp;jetivo</translation>
     </message>
     <message>
         <source>Set the sliders to the target&apos;s first harmonics, from a forward transform of its 256 samples</source>
-        <translation type="unfinished"></translation>
+        <translation>Ajustar los deslizadores a los primeros armónicos del objetivo, a partir de una transformada directa de sus 256 muestras</translation>
     </message>
     <message>
         <source>There is no target to fit: choose one in the Target menu or draw one.</source>
-        <translation type="unfinished"></translation>
+        <translation>No hay objetivo que ajustar: elija uno en el menú Objetivo o dibuje uno.</translation>
     </message>
     <message>
         <source>Fit to Target</source>
         <extracomment>Completes the undo command&apos;s text &quot;Undo %1&quot;</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Ajustar al objetivo</translation>
     </message>
     <message>
         <source>The target goes beyond the sliders&apos; range; these were set to their limits: %1.</source>
         <extracomment>%1 lists slider names, as &quot;x1 real part, x3 imaginary part&quot;</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>El objetivo excede el rango de los deslizadores; estos se fijaron en sus límites: %1.</translation>
     </message>
 </context>
 <context>
@@ -821,27 +821,27 @@ También funcionan las opciones estándar de Qt (-platform, -style, -reverse, ..
     <message>
         <source>drawn</source>
         <extracomment>The name of a target drawn by hand, as the readout gives it</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>dibujado</translation>
     </message>
     <message>
         <source>Export Spectrum</source>
-        <translation type="unfinished"></translation>
+        <translation>Exportar espectro</translation>
     </message>
     <message>
         <source>PNG image of the spectrum</source>
-        <translation type="unfinished"></translation>
+        <translation>Imagen PNG del espectro</translation>
     </message>
     <message>
         <source>SVG drawing of the spectrum</source>
-        <translation type="unfinished"></translation>
+        <translation>Dibujo SVG del espectro</translation>
     </message>
     <message>
         <source>CSV table of the spectrum</source>
-        <translation type="unfinished"></translation>
+        <translation>Tabla CSV del espectro</translation>
     </message>
     <message>
         <source>%1: unknown type of spectrum file; use %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: tipo de archivo de espectro desconocido; use %2</translation>
     </message>
 </context>
 <context>
@@ -956,7 +956,7 @@ También funcionan las opciones estándar de Qt (-platform, -style, -reverse, ..
     </message>
     <message>
         <source>Restore &amp;Defaults</source>
-        <translation type="unfinished"></translation>
+        <translation>Restablecer los valores &amp;predeterminados</translation>
     </message>
 </context>
 <context>
@@ -1138,45 +1138,45 @@ También funcionan las opciones estándar de Qt (-platform, -style, -reverse, ..
     <name>TMenuBarCommands</name>
     <message>
         <source>&amp;File</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Archivo</translation>
     </message>
     <message>
         <source>&amp;Edit</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Editar</translation>
     </message>
     <message>
         <source>S&amp;ound</source>
         <extracomment>The menu bar&apos;s menu of the tone commands</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Sonido</translation>
     </message>
     <message>
         <source>&amp;Help</source>
-        <translation type="unfinished"></translation>
+        <translation>Ay&amp;uda</translation>
     </message>
     <message>
         <source>&amp;View</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Ver</translation>
     </message>
     <message>
         <source>Show &amp;Menu Bar</source>
-        <translation type="unfinished"></translation>
+        <translation>Mostrar la barra de &amp;menús</translation>
     </message>
     <message>
         <source>&amp;About</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Acerca de</translation>
     </message>
     <message>
         <source>Right-click for more; F1 lists every key</source>
-        <translation type="unfinished"></translation>
+        <translation>Clic derecho para más; F1 muestra todas las teclas</translation>
     </message>
     <message>
         <source>About %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Acerca de %1</translation>
     </message>
     <message>
         <source>&lt;h3&gt;%1&lt;/h3&gt;&lt;p&gt;Version %2&lt;/p&gt;&lt;p&gt;Sets the Fourier coefficients of a periodic curve with sliders and draws the curve by an inverse fast Fourier transform.&lt;/p&gt;&lt;p&gt;Free software under the MIT License.&lt;/p&gt;</source>
         <extracomment>%1 the program&apos;s title, %2 its version</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>&lt;h3&gt;%1&lt;/h3&gt;&lt;p&gt;Versión %2&lt;/p&gt;&lt;p&gt;Ajusta con deslizadores los coeficientes de Fourier de una curva periódica y dibuja la curva mediante una transformada rápida de Fourier inversa.&lt;/p&gt;&lt;p&gt;Software libre bajo la licencia MIT.&lt;/p&gt;</translation>
     </message>
 </context>
 <context>
@@ -1202,7 +1202,7 @@ También funcionan las opciones estándar de Qt (-platform, -style, -reverse, ..
     <name>TPresentationStyle</name>
     <message>
         <source>&amp;Presentation Style</source>
-        <translation type="unfinished"></translation>
+        <translation>Estilo de &amp;presentación</translation>
     </message>
 </context>
 <context>
@@ -1233,19 +1233,19 @@ También funcionan las opciones estándar de Qt (-platform, -style, -reverse, ..
     </message>
     <message>
         <source>RMS difference: the root of the mean of (sum - target)^2 over one continuous period (for a drawn or challenge target, over its 256 samples). Overshoot: the curve&apos;s largest excursion past the target&apos;s level next to a jump, over the 256 samples of a period, as a percentage of the jump</source>
-        <translation type="unfinished"></translation>
+        <translation>Diferencia RMS: la raíz de la media de (suma - objetivo)^2 en un período continuo (para un objetivo dibujado o de desafío, en sus 256 muestras). Sobreoscilación: la mayor excursión de la curva más allá del nivel del objetivo junto a un salto, en las 256 muestras de un período, como porcentaje del salto</translation>
     </message>
 </context>
 <context>
     <name>TSettings</name>
     <message>
         <source>the settings in %1 are damaged and were ignored</source>
-        <translation type="unfinished"></translation>
+        <translation>las preferencias de %1 están dañadas y se han ignorado</translation>
     </message>
     <message>
         <source>the settings in %1 cannot be read or written</source>
         <extracomment>%1 is the settings file&apos;s path</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>las preferencias de %1 no se pueden leer ni escribir</translation>
     </message>
 </context>
 <context>
@@ -1253,16 +1253,16 @@ También funcionan las opciones estándar de Qt (-platform, -style, -reverse, ..
     <message>
         <source>cos</source>
         <extracomment>Beside the upper row of sliders, the cosine (real) parts; keep it very short</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>cos</translation>
     </message>
     <message>
         <source>sin</source>
         <extracomment>Beside the lower row of sliders, the sine (imaginary) parts; keep it very short</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>sin</translation>
     </message>
     <message>
         <source>Show &amp;Values</source>
-        <translation type="unfinished"></translation>
+        <translation>Mostrar los &amp;valores</translation>
     </message>
 </context>
 <context>
@@ -1469,34 +1469,45 @@ Window size: Grow with Window lays the whole window out again at the largest sca
 Axis Units: the x axis and the readout&apos;s x in samples (1 to 512), periods (t / 2 pi, 0 to 2) or degrees of the fundamental (0 to 720); sample 1 is t = 0. With the Spectrum window active, Copy Image and Export act on its stems.
 Draw Target (D): draw a wave over the plot area with the pointer, in pieces if you like; the columns not drawn are filled round the period. Or move the cross with the arrow keys, set points with Space and end with Enter; Escape cancels. Against a drawn target the RMS difference is the mean over the 256 samples (the continuous one to the target&apos;s own series). Fit Sliders to Target (Shift+F) sets the sliders from a forward transform of the target&apos;s samples.
 Challenge (G): match a hidden target with the sliders. Enter on a slider checks (solved within 2 of every position, or an RMS difference below 0.01); the RMS difference shows after the first Check. N: a new target; T (with sound): the target and the sum by turns; Escape leaves. --challenge L --seed S gives a class the same targets.</source>
-        <translation type="unfinished"></translation>
+        <translation>La suma. La curva en la muestra x (t = 2 pi (x - 1) / 256) es f(t) = a0 + suma para k = 1..7 de (a_k cos kt + b_k sin kt), a_k y b_k los deslizadores real (superior) e imaginario (inferior) de x_k divididos por 100. En forma amplitud-fase, el término k-ésimo es A_k cos(kt - phi_k), A_k = sqrt(a_k^2 + b_k^2), phi_k = atan2(b_k, a_k).
+Términos: Hasta xN suma solo x0 y x1 a xN; los demás deslizadores conservan su posición, aparecen en gris y quedan fuera de la curva, los armónicos, las medidas, el sonido, las exportaciones y la fórmula. [ y ] quitan o añaden un término. Construir añade un término cada 1,5 s de x1 a todos; cualquier tecla o cambio de un deslizador lo detiene.
+Objetivo: la onda contra la que miden la onda ideal, la diferencia RMS y la sobreoscilación; el botón de una forma predefinida elige la suya, elegir una a mano deja los deslizadores como están.
+Diferencia RMS: la raíz de la media de (f(t) - objetivo(t))^2 en un período continuo, exacta a partir de los coeficientes y la serie de Fourier del objetivo.
+Sobreoscilación (el fenómeno de Gibbs), para un objetivo con saltos: en las 256 muestras de un período, la mayor excursión de la curva más allá del nivel del objetivo junto a un salto (hasta la mitad del camino al salto siguiente a cada lado), como porcentaje de la altura del salto.
+Fórmula: los términos no nulos de la suma con dos decimales; Copiar la fórmula la pone en el portapapeles como texto, LaTeX y MathML.
+Barra de menús y valores: Mostrar la barra de menús reúne las órdenes del menú del gráfico en Archivo, Editar, Ver, Sonido y Ayuda; Mostrar los valores escribe bajo cada deslizador su posición, la fila superior las partes cos (reales), la inferior las partes sin (imaginarias). Con los armónicos a la vista, sus nombres bajo los deslizadores toman los colores de las curvas.
+Se recuerda: las ayudas, la fórmula, el tono, el volumen, los valores, la barra de menús, la carpeta de los diálogos de archivo y el lugar de las ventanas de herramientas vuelven en el siguiente inicio, los deslizadores nunca; Restablecer los valores predeterminados los devuelve a un primer inicio.
+Tamaño de la ventana: Crecer con la ventana vuelve a disponer toda la ventana a la mayor escala que cabe cuando es mayor de lo previsto, centrada; Pantalla completa hace lo mismo en toda la pantalla (Esc sale de ella); Ampliar, Reducir y Tamaño real fijan a mano una escala del 50% al 400%. Estilo de presentación dibuja líneas más gruesas, rótulos más grandes y controles de los deslizadores bien marcados para que una clase pueda seguir.
+Unidades del eje: el eje x y la x de las medidas en muestras (1 a 512), períodos (t / 2 pi, 0 a 2) o grados de la fundamental (0 a 720); la muestra 1 es t = 0. Con la ventana Espectro activa, Copiar imagen y Exportar actúan sobre sus líneas.
+Dibujar el objetivo (D): dibujar una onda sobre el área del gráfico con el puntero, a trozos si se quiere; las columnas no dibujadas se rellenan dando la vuelta al período. O mover la cruz con las flechas, marcar puntos con Espacio y terminar con Intro; Esc cancela. Frente a un objetivo dibujado, la diferencia RMS es la media sobre las 256 muestras (la continua se refiere a la serie propia del objetivo). Ajustar los deslizadores al objetivo (Shift+F) fija los deslizadores a partir de una transformada directa de las muestras del objetivo.
+Desafío (G): igualar un objetivo oculto con los deslizadores. Intro en un deslizador comprueba (resuelto con cada posición a menos de 2, o con una diferencia RMS menor que 0,01); la diferencia RMS aparece tras la primera comprobación. N: un objetivo nuevo; T (con sonido): el objetivo y la suma por turnos; Esc sale. --challenge L --seed S da a una clase los mismos objetivos.</translation>
     </message>
 </context>
 <context>
     <name>TWindowScale</name>
     <message>
         <source>&amp;Grow with Window</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Crecer con la ventana</translation>
     </message>
     <message>
         <source>&amp;Full Screen</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Pantalla completa</translation>
     </message>
     <message>
         <source>&amp;Larger</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Ampliar</translation>
     </message>
     <message>
         <source>S&amp;maller</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Reducir</translation>
     </message>
     <message>
         <source>&amp;Actual Size</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Tamaño real</translation>
     </message>
     <message>
         <source>Leave full screen</source>
-        <translation type="unfinished"></translation>
+        <translation>Salir de pantalla completa</translation>
     </message>
 </context>
 </TS>

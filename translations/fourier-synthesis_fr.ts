@@ -137,48 +137,48 @@ Les options standard de Qt (-platform, -style, -reverse, ...) fonctionnent aussi
     </message>
     <message>
         <source>Write the spectrum of the terms in the sum to &lt;file&gt; (.csv: k, real, imaginary, amplitude, phase; .png, .svg: the Spectrum window&apos;s stems) without opening the window, then exit.</source>
-        <translation type="unfinished"></translation>
+        <translation>Écrire le spectre des termes de la somme dans &lt;fichier&gt; (.csv : k, real, imaginary, amplitude, phase ; .png, .svg : les raies de la fenêtre Spectre), sans ouvrir la fenêtre, puis quitter.</translation>
     </message>
     <message>
         <source>Start in the presentation style: thicker lines, larger labels and strong slider thumbs, for a class to follow.</source>
-        <translation type="unfinished"></translation>
+        <translation>Démarrer dans le style de présentation : traits plus épais, étiquettes plus grandes et poignées de curseurs bien visibles, pour qu&apos;une classe puisse suivre.</translation>
     </message>
     <message>
         <source>Start a challenge at level &lt;level&gt;, 1 to 5.</source>
-        <translation type="unfinished"></translation>
+        <translation>Lancer un défi au niveau &lt;niveau&gt;, de 1 à 5.</translation>
     </message>
     <message>
         <source>level</source>
         <extracomment>The value&apos;s name in --help: --challenge &lt;level&gt;</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>niveau</translation>
     </message>
     <message>
         <source>The challenge&apos;s class seed, a whole number from 0 to 18446744073709551615: the same seed gives the same targets everywhere.</source>
-        <translation type="unfinished"></translation>
+        <translation>La graine de classe du défi, un nombre entier de 0 à 18446744073709551615 : la même graine donne partout les mêmes cibles.</translation>
     </message>
     <message>
         <source>seed</source>
         <extracomment>The value&apos;s name in --help: --seed &lt;seed&gt;</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>graine</translation>
     </message>
     <message>
         <source>--challenge: &apos;%1&apos; is no level from 1 to 5</source>
         <extracomment>%1 is what was given.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>--challenge : &apos;%1&apos; n&apos;est pas un niveau de 1 à 5</translation>
     </message>
     <message>
         <source>--seed: &apos;%1&apos; is no whole number from 0 to 18446744073709551615</source>
         <extracomment>%1 is what was given.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>--seed : &apos;%1&apos; n&apos;est pas un nombre entier de 0 à 18446744073709551615</translation>
     </message>
     <message>
         <source>--seed is the seed of a challenge: give --challenge too</source>
-        <translation type="unfinished"></translation>
+        <translation>--seed est la graine d&apos;un défi : donnez aussi --challenge</translation>
     </message>
     <message>
         <source>--export-spectrum: unknown type of file &apos;%1&apos;; use %2</source>
         <extracomment>%1 is the file given, %2 the suffixes that can be.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>--export-spectrum : type de fichier inconnu &apos;%1&apos; ; utilisez %2</translation>
     </message>
 </context>
 <context>
@@ -469,23 +469,23 @@ Les options standard de Qt (-platform, -style, -reverse, ...) fonctionnent aussi
     </message>
     <message>
         <source>&quot;target_samples&quot; must be a list of %1 numbers, not %2</source>
-        <translation type="unfinished"></translation>
+        <translation>&quot;target_samples&quot; doit être une liste de %1 nombres, pas %2</translation>
     </message>
     <message>
         <source>a single value</source>
-        <translation type="unfinished"></translation>
+        <translation>une seule valeur</translation>
     </message>
     <message>
         <source>&quot;target_samples&quot; has no finite number at place %1</source>
-        <translation type="unfinished"></translation>
+        <translation>&quot;target_samples&quot; n&apos;a pas de nombre fini à la position %1</translation>
     </message>
     <message>
         <source>&quot;target&quot; and &quot;target_samples&quot; exclude each other</source>
-        <translation type="unfinished"></translation>
+        <translation>&quot;target&quot; et &quot;target_samples&quot; s&apos;excluent</translation>
     </message>
     <message>
         <source>cannot be written (a sample of the drawn target is not a finite number); a file already there is left as it was</source>
-        <translation type="unfinished"></translation>
+        <translation>écriture impossible (un échantillon de la cible dessinée n&apos;est pas un nombre fini) ; un fichier déjà présent reste tel quel</translation>
     </message>
 </context>
 <context>
@@ -503,157 +503,157 @@ Les options standard de Qt (-platform, -style, -reverse, ...) fonctionnent aussi
     <name>TAxisUnitCommands</name>
     <message>
         <source>Axis &amp;Units</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Unités de l&apos;axe</translation>
     </message>
     <message>
         <source>What the x axis and the readout count in</source>
-        <translation type="unfinished"></translation>
+        <translation>Ce que comptent l&apos;axe x et les mesures</translation>
     </message>
     <message>
         <source>&amp;Samples</source>
         <extracomment>The x axis counts the drawn samples, 1 to 512.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>É&amp;chantillons</translation>
     </message>
     <message>
         <source>&amp;Periods</source>
         <extracomment>The x axis counts periods of the waveform, 0 to 2.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Périodes</translation>
     </message>
     <message>
         <source>&amp;Degrees</source>
         <extracomment>The x axis counts degrees of the fundamental, 0 to 720.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Degrés</translation>
     </message>
 </context>
 <context>
     <name>TChallengeCommands</name>
     <message>
         <source>&amp;Challenge</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Défi</translation>
     </message>
     <message>
         <source>Match a hidden target with the sliders; G starts level 1 and leaves again</source>
-        <translation type="unfinished"></translation>
+        <translation>Retrouver une cible cachée avec les curseurs ; G lance le niveau 1 et le quitte à nouveau</translation>
     </message>
     <message>
         <source>Level %1</source>
         <extracomment>A challenge&apos;s level, 1 to 5</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Niveau %1</translation>
     </message>
     <message>
         <source>&amp;New Target</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Nouvelle cible</translation>
     </message>
     <message>
         <source>C&amp;heck</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Vérifier</translation>
     </message>
     <message>
         <source>H&amp;int</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Indice</translation>
     </message>
     <message>
         <source>Show &amp;Answer</source>
-        <translation type="unfinished"></translation>
+        <translation>Montrer la &amp;réponse</translation>
     </message>
     <message>
         <source>&amp;Listen: Target and Sum by Turns</source>
-        <translation type="unfinished"></translation>
+        <translation>É&amp;couter : cible et somme tour à tour</translation>
     </message>
     <message>
         <source>&amp;Leave Challenge</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Quitter le défi</translation>
     </message>
     <message>
         <source>Escape</source>
-        <translation type="unfinished">Échap</translation>
+        <translation>Échap</translation>
     </message>
     <message>
         <source>Enter on a slider</source>
-        <translation type="unfinished"></translation>
+        <translation>Entrée sur un curseur</translation>
     </message>
     <message>
         <source>&amp;Seed...</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Graine...</translation>
     </message>
     <message>
         <source>Sa&amp;ve Results...</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Enregistrer les résultats...</translation>
     </message>
     <message>
         <source>Start a challenge at level 1, or leave it</source>
-        <translation type="unfinished"></translation>
+        <translation>Lancer un défi au niveau 1, ou le quitter</translation>
     </message>
     <message>
         <source>Challenge level %1, target %2, solved %3</source>
         <extracomment>The window title&apos;s end while a challenge is on: level, target number, targets solved</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Défi niveau %1, cible %2, résolues %3</translation>
     </message>
     <message>
         <source>New Target</source>
-        <translation type="unfinished"></translation>
+        <translation>Nouvelle cible</translation>
     </message>
     <message>
         <source>challenge</source>
         <extracomment>What the readout calls a challenge&apos;s hidden target</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>défi</translation>
     </message>
     <message>
         <source>Solved! Press N for a new target.</source>
-        <translation type="unfinished"></translation>
+        <translation>Résolu ! Appuyez sur N pour une nouvelle cible.</translation>
     </message>
     <message>
         <source>That is the answer that was shown; press N for a new target.</source>
-        <translation type="unfinished"></translation>
+        <translation>C&apos;est la réponse qui a été montrée ; appuyez sur N pour une nouvelle cible.</translation>
     </message>
     <message>
         <source>Not yet: the RMS difference is %1; below %2 solves it.</source>
         <extracomment>%1 is the RMS difference, a number</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Pas encore : l&apos;écart efficace vaut %1 ; en dessous de %2, c&apos;est résolu.</translation>
     </message>
     <message>
         <source>Every column is close already: Check it.</source>
-        <translation type="unfinished"></translation>
+        <translation>Chaque colonne est déjà proche : Vérifiez.</translation>
     </message>
     <message>
         <source>Hint: x%1</source>
         <extracomment>What a screen reader gives for the column names while a hint marks one</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Indice : x%1</translation>
     </message>
     <message>
         <source>Look at x%1: the dotted line is the target&apos;s term there.</source>
         <extracomment>%1 names a column, as x3; the dotted line is the target&apos;s own term there</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Regardez x%1 : la ligne pointillée y montre le terme de la cible.</translation>
     </message>
     <message>
         <source>Show Answer</source>
         <extracomment>Completes the undo command&apos;s text &quot;Undo %1&quot;</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Montrer la réponse</translation>
     </message>
     <message>
         <source>The answer is on the sliders; it counts as not solved.</source>
-        <translation type="unfinished"></translation>
+        <translation>La réponse est sur les curseurs ; elle compte comme non résolue.</translation>
     </message>
     <message>
         <source>Challenge Seed</source>
-        <translation type="unfinished"></translation>
+        <translation>Graine du défi</translation>
     </message>
     <message>
         <source>The class seed: the same number gives everyone the same targets</source>
-        <translation type="unfinished"></translation>
+        <translation>La graine de la classe : le même nombre donne à tous les mêmes cibles</translation>
     </message>
     <message>
         <source>&quot;%1&quot; is not a seed: give a whole number from 0 to 18446744073709551615.</source>
         <extracomment>%1 is what the user typed</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>&quot;%1&quot; n&apos;est pas une graine : donnez un nombre entier de 0 à 18446744073709551615.</translation>
     </message>
     <message>
         <source>Save Results</source>
-        <translation type="unfinished"></translation>
+        <translation>Enregistrer les résultats</translation>
     </message>
     <message>
         <source>CSV files (*.csv)</source>
-        <translation type="unfinished"></translation>
+        <translation>Fichiers CSV (*.csv)</translation>
     </message>
 </context>
 <context>
@@ -708,44 +708,44 @@ Les options standard de Qt (-platform, -style, -reverse, ...) fonctionnent aussi
     <message>
         <source>drawn</source>
         <extracomment>The name of a target drawn by hand, as the readout gives it</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>dessinée</translation>
     </message>
 </context>
 <context>
     <name>TDrawingCommands</name>
     <message>
         <source>Draw Target</source>
-        <translation type="unfinished"></translation>
+        <translation>Dessiner la cible</translation>
     </message>
     <message>
         <source>&amp;Draw Target</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Dessiner la cible</translation>
     </message>
     <message>
         <source>Draw a target over the plot area with the pointer, or move a cursor with the arrow keys and set points with Space; Enter ends, Escape cancels</source>
-        <translation type="unfinished"></translation>
+        <translation>Dessiner une cible sur la zone de tracé avec le pointeur, ou déplacer une croix avec les touches fléchées et poser des points avec Espace ; Entrée termine, Échap annule</translation>
     </message>
     <message>
         <source>Fit Sliders to &amp;Target</source>
-        <translation type="unfinished"></translation>
+        <translation>Ajuster les curseurs à la ci&amp;ble</translation>
     </message>
     <message>
         <source>Set the sliders to the target&apos;s first harmonics, from a forward transform of its 256 samples</source>
-        <translation type="unfinished"></translation>
+        <translation>Régler les curseurs sur les premières harmoniques de la cible, d&apos;après une transformée directe de ses 256 échantillons</translation>
     </message>
     <message>
         <source>There is no target to fit: choose one in the Target menu or draw one.</source>
-        <translation type="unfinished"></translation>
+        <translation>Il n&apos;y a pas de cible à ajuster : choisissez-en une dans le menu Cible ou dessinez-en une.</translation>
     </message>
     <message>
         <source>Fit to Target</source>
         <extracomment>Completes the undo command&apos;s text &quot;Undo %1&quot;</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Ajuster à la cible</translation>
     </message>
     <message>
         <source>The target goes beyond the sliders&apos; range; these were set to their limits: %1.</source>
         <extracomment>%1 lists slider names, as &quot;x1 real part, x3 imaginary part&quot;</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>La cible dépasse la plage des curseurs ; ceux-ci ont été mis à leurs limites : %1.</translation>
     </message>
 </context>
 <context>
@@ -821,27 +821,27 @@ Les options standard de Qt (-platform, -style, -reverse, ...) fonctionnent aussi
     <message>
         <source>drawn</source>
         <extracomment>The name of a target drawn by hand, as the readout gives it</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>dessinée</translation>
     </message>
     <message>
         <source>Export Spectrum</source>
-        <translation type="unfinished"></translation>
+        <translation>Exporter le spectre</translation>
     </message>
     <message>
         <source>PNG image of the spectrum</source>
-        <translation type="unfinished"></translation>
+        <translation>Image PNG du spectre</translation>
     </message>
     <message>
         <source>SVG drawing of the spectrum</source>
-        <translation type="unfinished"></translation>
+        <translation>Dessin SVG du spectre</translation>
     </message>
     <message>
         <source>CSV table of the spectrum</source>
-        <translation type="unfinished"></translation>
+        <translation>Tableau CSV du spectre</translation>
     </message>
     <message>
         <source>%1: unknown type of spectrum file; use %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 : type de fichier de spectre inconnu ; utilisez %2</translation>
     </message>
 </context>
 <context>
@@ -956,7 +956,7 @@ Les options standard de Qt (-platform, -style, -reverse, ...) fonctionnent aussi
     </message>
     <message>
         <source>Restore &amp;Defaults</source>
-        <translation type="unfinished"></translation>
+        <translation>Rétablir les valeurs par &amp;défaut</translation>
     </message>
 </context>
 <context>
@@ -1138,45 +1138,45 @@ Les options standard de Qt (-platform, -style, -reverse, ...) fonctionnent aussi
     <name>TMenuBarCommands</name>
     <message>
         <source>&amp;File</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Fichier</translation>
     </message>
     <message>
         <source>&amp;Edit</source>
-        <translation type="unfinished"></translation>
+        <translation>É&amp;dition</translation>
     </message>
     <message>
         <source>S&amp;ound</source>
         <extracomment>The menu bar&apos;s menu of the tone commands</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Son</translation>
     </message>
     <message>
         <source>&amp;Help</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Aide</translation>
     </message>
     <message>
         <source>&amp;View</source>
-        <translation type="unfinished"></translation>
+        <translation>Aff&amp;ichage</translation>
     </message>
     <message>
         <source>Show &amp;Menu Bar</source>
-        <translation type="unfinished"></translation>
+        <translation>Afficher la barre de &amp;menus</translation>
     </message>
     <message>
         <source>&amp;About</source>
-        <translation type="unfinished"></translation>
+        <translation>À &amp;propos</translation>
     </message>
     <message>
         <source>Right-click for more; F1 lists every key</source>
-        <translation type="unfinished"></translation>
+        <translation>Clic droit pour plus ; F1 liste toutes les touches</translation>
     </message>
     <message>
         <source>About %1</source>
-        <translation type="unfinished"></translation>
+        <translation>À propos de %1</translation>
     </message>
     <message>
         <source>&lt;h3&gt;%1&lt;/h3&gt;&lt;p&gt;Version %2&lt;/p&gt;&lt;p&gt;Sets the Fourier coefficients of a periodic curve with sliders and draws the curve by an inverse fast Fourier transform.&lt;/p&gt;&lt;p&gt;Free software under the MIT License.&lt;/p&gt;</source>
         <extracomment>%1 the program&apos;s title, %2 its version</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>&lt;h3&gt;%1&lt;/h3&gt;&lt;p&gt;Version %2&lt;/p&gt;&lt;p&gt;Règle avec des curseurs les coefficients de Fourier d&apos;une courbe périodique et trace la courbe par une transformée de Fourier rapide inverse.&lt;/p&gt;&lt;p&gt;Logiciel libre sous licence MIT.&lt;/p&gt;</translation>
     </message>
 </context>
 <context>
@@ -1202,7 +1202,7 @@ Les options standard de Qt (-platform, -style, -reverse, ...) fonctionnent aussi
     <name>TPresentationStyle</name>
     <message>
         <source>&amp;Presentation Style</source>
-        <translation type="unfinished"></translation>
+        <translation>Style de &amp;présentation</translation>
     </message>
 </context>
 <context>
@@ -1233,19 +1233,19 @@ Les options standard de Qt (-platform, -style, -reverse, ...) fonctionnent aussi
     </message>
     <message>
         <source>RMS difference: the root of the mean of (sum - target)^2 over one continuous period (for a drawn or challenge target, over its 256 samples). Overshoot: the curve&apos;s largest excursion past the target&apos;s level next to a jump, over the 256 samples of a period, as a percentage of the jump</source>
-        <translation type="unfinished"></translation>
+        <translation>Écart efficace : la racine de la moyenne de (somme - cible)^2 sur une période continue (pour une cible dessinée ou de défi, sur ses 256 échantillons). Dépassement : le plus grand écart de la courbe au-delà du niveau de la cible près d&apos;un saut, sur les 256 échantillons d&apos;une période, en pourcentage du saut</translation>
     </message>
 </context>
 <context>
     <name>TSettings</name>
     <message>
         <source>the settings in %1 are damaged and were ignored</source>
-        <translation type="unfinished"></translation>
+        <translation>les préférences dans %1 sont endommagées et ont été ignorées</translation>
     </message>
     <message>
         <source>the settings in %1 cannot be read or written</source>
         <extracomment>%1 is the settings file&apos;s path</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>les préférences dans %1 ne peuvent être ni lues ni écrites</translation>
     </message>
 </context>
 <context>
@@ -1253,16 +1253,16 @@ Les options standard de Qt (-platform, -style, -reverse, ...) fonctionnent aussi
     <message>
         <source>cos</source>
         <extracomment>Beside the upper row of sliders, the cosine (real) parts; keep it very short</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>cos</translation>
     </message>
     <message>
         <source>sin</source>
         <extracomment>Beside the lower row of sliders, the sine (imaginary) parts; keep it very short</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>sin</translation>
     </message>
     <message>
         <source>Show &amp;Values</source>
-        <translation type="unfinished"></translation>
+        <translation>Afficher les &amp;valeurs</translation>
     </message>
 </context>
 <context>
@@ -1469,34 +1469,45 @@ Window size: Grow with Window lays the whole window out again at the largest sca
 Axis Units: the x axis and the readout&apos;s x in samples (1 to 512), periods (t / 2 pi, 0 to 2) or degrees of the fundamental (0 to 720); sample 1 is t = 0. With the Spectrum window active, Copy Image and Export act on its stems.
 Draw Target (D): draw a wave over the plot area with the pointer, in pieces if you like; the columns not drawn are filled round the period. Or move the cross with the arrow keys, set points with Space and end with Enter; Escape cancels. Against a drawn target the RMS difference is the mean over the 256 samples (the continuous one to the target&apos;s own series). Fit Sliders to Target (Shift+F) sets the sliders from a forward transform of the target&apos;s samples.
 Challenge (G): match a hidden target with the sliders. Enter on a slider checks (solved within 2 of every position, or an RMS difference below 0.01); the RMS difference shows after the first Check. N: a new target; T (with sound): the target and the sum by turns; Escape leaves. --challenge L --seed S gives a class the same targets.</source>
-        <translation type="unfinished"></translation>
+        <translation>La somme. La courbe à l&apos;échantillon x (t = 2 pi (x - 1) / 256) est f(t) = a0 + somme pour k = 1..7 de (a_k cos kt + b_k sin kt), a_k et b_k les curseurs réel (en haut) et imaginaire (en bas) de x_k divisés par 100. Sous forme amplitude-phase, le k-ième terme est A_k cos(kt - phi_k), A_k = sqrt(a_k^2 + b_k^2), phi_k = atan2(b_k, a_k).
+Termes : Jusqu&apos;à xN ne somme que x0 et x1 à xN ; les autres curseurs gardent leur position, apparaissent grisés et sont exclus de la courbe, des harmoniques, des mesures, du son, des exportations et de la formule. [ et ] retirent ou ajoutent un terme. Construire ajoute un terme toutes les 1,5 s de x1 à tous ; toute touche ou tout changement de curseur l&apos;arrête.
+Cible : le signal auquel se mesurent le signal idéal, l&apos;écart efficace et le dépassement ; le bouton d&apos;un préréglage choisit le sien, un choix à la main laisse les curseurs tels quels.
+Écart efficace : la racine de la moyenne de (f(t) - cible(t))^2 sur une période continue, exacte d&apos;après les coefficients et la série de Fourier de la cible.
+Dépassement (le phénomène de Gibbs), pour une cible avec des sauts : sur les 256 échantillons d&apos;une période, le plus grand écart de la courbe au-delà du niveau de la cible près d&apos;un saut (jusqu&apos;à mi-chemin du saut suivant de chaque côté), en pourcentage de la hauteur du saut.
+Formule : les termes non nuls de la somme avec deux décimales ; Copier la formule la place dans le presse-papiers en texte, LaTeX et MathML.
+Barre de menus et valeurs : Afficher la barre de menus range les commandes du menu du graphique sous Fichier, Édition, Affichage, Son et Aide ; Afficher les valeurs écrit sous chaque curseur sa position, la rangée du haut les parties cos (réelles), celle du bas les parties sin (imaginaires). Quand les harmoniques sont affichées, leurs noms sous les curseurs prennent les couleurs des courbes.
+Mémorisé : les aides, la formule, la hauteur, le volume, les valeurs, la barre de menus, le dossier des boîtes de dialogue de fichiers et la place des fenêtres d&apos;outils reviennent au démarrage suivant, les curseurs jamais ; Rétablir les valeurs par défaut les ramène à un premier démarrage.
+Taille de la fenêtre : Grandir avec la fenêtre redispose toute la fenêtre à la plus grande échelle qui tient quand elle est plus grande que prévu, centrée ; Plein écran fait de même sur tout l&apos;écran (Échap le quitte) ; Agrandir, Réduire et Taille réelle fixent à la main une échelle de 50 % à 400 %. Style de présentation trace des traits plus épais, des étiquettes plus grandes et des poignées de curseurs bien visibles pour qu&apos;une classe puisse suivre.
+Unités de l&apos;axe : l&apos;axe x et le x des mesures en échantillons (1 à 512), en périodes (t / 2 pi, 0 à 2) ou en degrés du fondamental (0 à 720) ; l&apos;échantillon 1 est t = 0. Quand la fenêtre Spectre est active, Copier l&apos;image et Exporter portent sur ses raies.
+Dessiner la cible (D) : dessiner une onde sur la zone de tracé avec le pointeur, en plusieurs morceaux si l&apos;on veut ; les colonnes non dessinées sont complétées en faisant le tour de la période. Ou déplacer la croix avec les touches fléchées, poser des points avec Espace et terminer avec Entrée ; Échap annule. Face à une cible dessinée, l&apos;écart efficace est la moyenne sur les 256 échantillons (l&apos;écart continu se rapporte à la série propre de la cible). Ajuster les curseurs à la cible (Shift+F) règle les curseurs d&apos;après une transformée directe des échantillons de la cible.
+Défi (G) : retrouver une cible cachée avec les curseurs. Entrée sur un curseur vérifie (résolu à 2 près sur chaque position, ou avec un écart efficace inférieur à 0,01) ; l&apos;écart efficace s&apos;affiche après la première vérification. N : une nouvelle cible ; T (avec le son) : la cible et la somme tour à tour ; Échap quitte. --challenge L --seed S donne à une classe les mêmes cibles.</translation>
     </message>
 </context>
 <context>
     <name>TWindowScale</name>
     <message>
         <source>&amp;Grow with Window</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Grandir avec la fenêtre</translation>
     </message>
     <message>
         <source>&amp;Full Screen</source>
-        <translation type="unfinished"></translation>
+        <translation>Plein é&amp;cran</translation>
     </message>
     <message>
         <source>&amp;Larger</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Agrandir</translation>
     </message>
     <message>
         <source>S&amp;maller</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Réduire</translation>
     </message>
     <message>
         <source>&amp;Actual Size</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Taille réelle</translation>
     </message>
     <message>
         <source>Leave full screen</source>
-        <translation type="unfinished"></translation>
+        <translation>Quitter le plein écran</translation>
     </message>
 </context>
 </TS>
