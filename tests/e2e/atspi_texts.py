@@ -4,18 +4,10 @@ Usage: /usr/bin/python3 atspi_texts.py APPLICATION-NAME. Exits 3 when the progra
 appear within 20 seconds."""
 
 import sys
-import time
 
-import pyatspi
-
-
-def find_application(name):
-    desktop = pyatspi.Registry.getDesktop(0)
-    for index in range(desktop.childCount):
-        application = desktop.getChildAtIndex(index)
-        if application is not None and application.name == name:
-            return application
-    return None
+# The shared module sits beside this script, in the source tree: no bytecode is written there.
+sys.dont_write_bytecode = True
+from atspi_program import wait_for_application  # noqa: E402
 
 
 def walk(node, depth=0):
@@ -31,14 +23,10 @@ def walk(node, depth=0):
 
 
 def main():
-    deadline = time.monotonic() + 20
-    application = None
-    while application is None or application.childCount == 0:
-        if time.monotonic() > deadline:
-            print("application %r not found" % sys.argv[1])
-            return 3
-        time.sleep(0.2)
-        application = find_application(sys.argv[1])
+    application = wait_for_application(sys.argv[1])
+    if application is None:
+        print("application %r not found" % sys.argv[1])
+        return 3
     walk(application)
     return 0
 

@@ -5,18 +5,13 @@ Usage: /usr/bin/python3 atspi_tree.py APPLICATION-NAME. Exits 3 when the program
 appear within 20 seconds."""
 
 import sys
-import time
 
 import pyatspi
 
+# The shared module sits beside this script, in the source tree: no bytecode is written there.
+sys.dont_write_bytecode = True
+from atspi_program import wait_for_application  # noqa: E402
 
-def find_application(name):
-    desktop = pyatspi.Registry.getDesktop(0)
-    for index in range(desktop.childCount):
-        application = desktop.getChildAtIndex(index)
-        if application is not None and application.name == name:
-            return application
-    return None
 
 
 def descendants(node, role):
@@ -36,15 +31,10 @@ def sliders(node):
 
 
 def main():
-    deadline = time.monotonic() + 20
-    application = None
-    # The program registers once its window is up; until then the desktop does not list it.
-    while application is None or application.childCount == 0:
-        if time.monotonic() > deadline:
-            print("application %r not found" % sys.argv[1])
-            return 3
-        time.sleep(0.2)
-        application = find_application(sys.argv[1])
+    application = wait_for_application(sys.argv[1])
+    if application is None:
+        print("application %r not found" % sys.argv[1])
+        return 3
     for index in range(application.childCount):
         window = application.getChildAtIndex(index)
         print("window\t%s\t%s" % (window.getRoleName(), window.name))

@@ -2,6 +2,7 @@
 // it: in a real X server with a window manager, and through AT-SPI on a private D-Bus session.
 
 #include "ProgramLayout.h"
+#include "AccessibilityBus.h"
 #include "ProgramSession.h"
 
 #include <QDir>
@@ -44,23 +45,6 @@ QString RectText(const QRect &Rect)
         .arg(Rect.width())
         .arg(Rect.height());
 }
-
-// Sets an environment variable for the programs started in its lifetime.
-class TEnvironmentSetting
-{
-public:
-    TEnvironmentSetting(const char *Name, const QByteArray &Value)
-        : FName(Name)
-    {
-        qputenv(Name, Value);
-    }
-    ~TEnvironmentSetting() { qunsetenv(FName); }
-    TEnvironmentSetting(const TEnvironmentSetting &) = delete;
-    TEnvironmentSetting &operator=(const TEnvironmentSetting &) = delete;
-
-private:
-    const char *FName;
-};
 
 // The Square button's caption as the screen shows it at Ratio: its ink box in root pixels,
 // and the button's inside (frame and bevel off).
@@ -202,30 +186,12 @@ void TstEndToEndWindow::badScaleFactorIgnored()
 
 void TstEndToEndWindow::screenReaderHearsWindowAndSliders()
 {
-    const QString Python = QStringLiteral("/usr/bin/python3");
+    const QString Python = QLatin1String(AccessibilityPython);
     const QString Script = QStringLiteral(FS_SOURCE_DIR "/atspi_tree.py");
-    if (QStandardPaths::findExecutable(QStringLiteral("dbus-launch")).isEmpty())
-        QSKIP("dbus-launch missing (Debian package dbus-x11)");
-    if (TXSession::Run(Python, { QStringLiteral("-c"), QStringLiteral("import pyatspi") }).ExitCode
-        != 0)
-        QSKIP("Debian's /usr/bin/python3 has no pyatspi (package python3-pyatspi)");
-    if (!QFile::exists(QStringLiteral("/usr/share/dbus-1/services/org.a11y.Bus.service")))
-        QSKIP("no AT-SPI bus service (package at-spi2-core)");
-
-    // A private session bus, so no other test's programs answer.
-    const TToolResult Bus = TXSession::Run(QStringLiteral("dbus-launch"), {});
-    QVERIFY2(Bus.Ok, qPrintable(Bus.Output));
-    const QRegularExpression AddressLine(
-        QStringLiteral("^DBUS_SESSION_BUS_ADDRESS=(.*)$"), QRegularExpression::MultilineOption);
-    const QRegularExpression PidLine(
-        QStringLiteral("^DBUS_SESSION_BUS_PID=(\\d+)$"), QRegularExpression::MultilineOption);
-    const QString Address = AddressLine.match(Bus.Output).captured(1);
-    const qint64 BusPid = PidLine.match(Bus.Output).captured(1).toLongLong();
-    QVERIFY2(!Address.isEmpty() && BusPid > 0, qPrintable(Bus.Output));
-    const auto EndBus = qScopeGuard([BusPid] { ::kill(pid_t(BusPid), SIGTERM); });
-
-    const TEnvironmentSetting BusAddress("DBUS_SESSION_BUS_ADDRESS", Address.toLocal8Bit());
-    const TEnvironmentSetting Accessibility("QT_LINUX_ACCESSIBILITY_ALWAYS_ON", "1");
+    if (const QString Missing = AccessibilityMissing(); !Missing.isEmpty())
+        QSKIP(qPrintable(Missing));
+    const TAccessibilityBus Bus;
+    QVERIFY2(Bus.Error().isEmpty(), qPrintable(Bus.Error()));
     const QString Error = Launch();
     QVERIFY2(Error.isEmpty(), qPrintable(Error));
 
