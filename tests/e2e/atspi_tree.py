@@ -13,7 +13,6 @@ sys.dont_write_bytecode = True
 from atspi_program import wait_for_application  # noqa: E402
 
 
-
 def descendants(node, role):
     for index in range(node.childCount):
         child = node.getChildAtIndex(index)
