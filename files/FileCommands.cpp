@@ -115,6 +115,25 @@ QString WithSuffix(const QString &Path, const QString &Suffix)
     return QFileInfo(Path).suffix().isEmpty() ? Path + '.' + Suffix : Path;
 }
 
+// Runs Chooser as a save dialog over Filters (the first chosen at its first showing) and returns
+// the path chosen, given the suffix of the type chosen when it has none (Suffixes in the order
+// of Filters); empty when cancelled.
+QString ChooseSavePath(
+    QFileDialog &Chooser, const QStringList &Filters, const QStringList &Suffixes)
+{
+    Chooser.setAcceptMode(QFileDialog::AcceptSave);
+    Chooser.setFileMode(QFileDialog::AnyFile);
+    if (Chooser.nameFilters() != Filters) {
+        Chooser.setNameFilters(Filters);
+        Chooser.selectNameFilter(Filters.constFirst());
+    }
+    if (Chooser.exec() != QDialog::Accepted || Chooser.selectedFiles().isEmpty())
+        return QString();
+    const QString Path = Chooser.selectedFiles().constFirst();
+    const qsizetype Chosen = Filters.indexOf(Chooser.selectedNameFilter());
+    return Chosen >= 0 && Chosen < Suffixes.size() ? WithSuffix(Path, Suffixes[Chosen]) : Path;
+}
+
 QString SetupFilter()
 {
     return TFileCommands::tr("Fourier synthesis setups (*.%1)")
@@ -374,19 +393,13 @@ void TFileCommands::ExportSpectrumDialog(const TSpectrumWindow &Spectrum)
         Filters.append(QStringLiteral("%1 (*.%2)")
                            .arg(QCoreApplication::translate("TFileCommands", Format.Description),
                                QLatin1String(Format.Suffix)));
-    QFileDialog &Chooser = Dialog(FSpectrumDialog, tr("Export Spectrum"));
-    Chooser.setAcceptMode(QFileDialog::AcceptSave);
-    Chooser.setFileMode(QFileDialog::AnyFile);
-    if (Chooser.nameFilters() != Filters) {
-        Chooser.setNameFilters(Filters);
-        Chooser.selectNameFilter(Filters.constFirst());
-    }
-    if (Chooser.exec() != QDialog::Accepted || Chooser.selectedFiles().isEmpty())
+    QStringList Suffixes;
+    for (const TSpectrumExportFormat &Format : SpectrumExportFormats())
+        Suffixes.append(QLatin1String(Format.Suffix));
+    const QString Path
+        = ChooseSavePath(Dialog(FSpectrumDialog, tr("Export Spectrum")), Filters, Suffixes);
+    if (Path.isEmpty())
         return;
-    QString Path = Chooser.selectedFiles().constFirst();
-    const qsizetype Chosen = Filters.indexOf(Chooser.selectedNameFilter());
-    if (Chosen >= 0)
-        Path = WithSuffix(Path, QLatin1String(SpectrumExportFormats()[std::size_t(Chosen)].Suffix));
     ExportSpectrum(FModel, Spectrum, Path);
     Remember(Path);
 }
@@ -398,21 +411,12 @@ void TFileCommands::ExportDialog()
         return;
     }
     const QStringList Filters = ExportFilters();
-    QFileDialog &Chooser = Dialog(FExportDialog, tr("Export"));
-    Chooser.setAcceptMode(QFileDialog::AcceptSave);
-    Chooser.setFileMode(QFileDialog::AnyFile);
-    if (Chooser.nameFilters() != Filters) {
-        Chooser.setNameFilters(Filters);
-        Chooser.selectNameFilter(Filters.constFirst());
-    }
-    if (Chooser.exec() != QDialog::Accepted || Chooser.selectedFiles().isEmpty())
-        return;
-    QString Path = Chooser.selectedFiles().constFirst();
-    // No suffix: the one of the type chosen in the dialog.
-    const qsizetype Chosen = Filters.indexOf(Chooser.selectedNameFilter());
-    if (Chosen >= 0)
-        Path = WithSuffix(Path, QLatin1String(ExportFormats()[std::size_t(Chosen)].Suffix));
-    Export(Path);
+    QStringList Suffixes;
+    for (const TExportFormat &Format : ExportFormats())
+        Suffixes.append(QLatin1String(Format.Suffix));
+    const QString Path = ChooseSavePath(Dialog(FExportDialog, tr("Export")), Filters, Suffixes);
+    if (!Path.isEmpty())
+        Export(Path);
 }
 
 void TFileCommands::CopyImage()
