@@ -130,6 +130,9 @@ QString ChooseSavePath(
     if (Chooser.exec() != QDialog::Accepted || Chooser.selectedFiles().isEmpty())
         return QString();
     const QString Path = Chooser.selectedFiles().constFirst();
+    // A folder is no file to write, nor a name to add a suffix to.
+    if (Path.isEmpty() || QFileInfo(Path).isDir())
+        return QString();
     const qsizetype Chosen = Filters.indexOf(Chooser.selectedNameFilter());
     return Chosen >= 0 && Chosen < Suffixes.size() ? WithSuffix(Path, Suffixes[Chosen]) : Path;
 }

@@ -173,7 +173,13 @@ void TstSpectrumExport::exportDialogOffersTheSpectrumTypes()
             return;
         Offered = Dialog->nameFilters();
         Dialog->selectNameFilter(Offered.value(1));
+        // A dialog leaves its name field alone while that has the focus.
+        if (QWidget *Focus = Dialog->focusWidget())
+            Focus->clearFocus();
         Dialog->selectFile(Path);
+        // Else the next tick tries again, so nothing is written but where the test asked.
+        if (Dialog->selectedFiles() != QStringList { Path })
+            return;
         static_cast<QDialog *>(Dialog)->accept();
     });
     Answer.start(10);
