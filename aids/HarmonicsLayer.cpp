@@ -301,8 +301,13 @@ void THarmonicsLayer::Paint(QPainter &Painter, const TScaleMap &X, const TScaleM
         FPixelMaps = Maps;
         for (THarmonicPixels &Cache : FHarmonicPixels)
             Cache.Valid = false;
-        for (int x = 1; x <= Synthesis::DrawnSamples; ++x)
+        for (int x = 1; x <= Synthesis::DrawnSamples; ++x) {
             FColumns[std::size_t(x - 1)] = X.Transform(x);
+            // Used only while every column lies in the plot area; a deep zoom maps beyond an
+            // int, so clamped first.
+            FPixelColumns[std::size_t(x - 1)]
+                = RoundInside(std::clamp(FColumns[std::size_t(x - 1)], -1e9, 1e9));
+        }
     }
     const bool ColumnsInside = Box.left() <= std::min(FColumns.front(), FColumns.back())
         && std::max(FColumns.front(), FColumns.back()) <= Box.right();
@@ -340,7 +345,7 @@ void THarmonicsLayer::Paint(QPainter &Painter, const TScaleMap &X, const TScaleM
                     QPoint *Out = Cache.Pixels.data();
                     std::size_t Count = 0;
                     for (std::size_t i = 0; i < FColumns.size(); ++i) {
-                        const QPoint Pixel(RoundInside(FColumns[i]), Rows[i % Harmonics::Period]);
+                        const QPoint Pixel(FPixelColumns[i], Rows[i % Harmonics::Period]);
                         // Samples closer than a pixel: the repeat would only set it again.
                         if (Count == 0 || Out[Count - 1] != Pixel)
                             Out[Count++] = Pixel;

@@ -106,6 +106,8 @@ private:
     std::vector<QPoint> FPixels;
     // Pixel column of each drawn x under FPixelMaps.
     std::array<double, Synthesis::DrawnSamples> FColumns {};
+    // The same columns rounded to pixels, as every harmonic's pixels take them.
+    std::array<int, Synthesis::DrawnSamples> FPixelColumns {};
     double FTerms[Harmonics::Period] {};
     // Each harmonic's pixels under FPixelMaps, for the sliders they were computed from.
     struct THarmonicPixels

@@ -1,11 +1,13 @@
 #include "IdealLayer.h"
 
 #include "ClippedRuns.h"
+#include "LayerRaster.h"
 #include "PlotChart.h"
 #include "Presets.h"
 #include "SynthesisModel.h"
 
 #include <QAction>
+#include <QImage>
 #include <QPainter>
 
 #include <algorithm>
@@ -30,6 +32,7 @@ TIdealLayer::TIdealLayer(TSynthesisModel &Model, TPlotChart &Chart, QObject *Par
     connect(&Model, &TSynthesisModel::TargetChanged, this, [this] {
         const bool HadSamples = HasSamples();
         FSamples = FModel.TargetSamples();
+        ++FSamplesSerial;
         if (FModel.HasPeriod())
             Synthesised(FModel.Positions());
         else
@@ -111,6 +114,65 @@ void TIdealLayer::PaintLayer(
     // In the chart's smooth look anti-aliased through the pixel centres, as wide as its scale
     // and style make a line.
     const bool Smooth = Chart() && Chart()->DrawsSmooth(Painter);
+    if (!Smooth) {
+        const TLayerRaster Raster(Painter);
+        if (Raster.Found() && UpdatePixels(X, Y, PlotArea)) {
+            // The painter left as the drawing would leave it, for the layers after this one.
+            Painter.setRenderHint(QPainter::Antialiasing, false);
+            Painter.setPen(QPen(Color(), 1, Qt::DashLine, Qt::FlatCap, Qt::MiterJoin));
+            Raster.Pixels(FPixels.data(), FPixelColors.data(), FPixels.size());
+            return;
+        }
+    }
+    Draw(Painter, X, Y, PlotArea, Smooth);
+}
+
+bool TIdealLayer::UpdatePixels(const TScaleMap &X, const TScaleMap &Y, const QRect &PlotArea)
+{
+    const TPixelsKey Key { FSamples ? iwNone : FWaveform, FSamplesSerial,
+        { X.S1(), X.S2(), X.P1(), X.P2(), Y.S1(), Y.S2(), Y.P1(), Y.P2() }, PlotArea };
+    if (FPixelsValid && Key == FPixelsKey)
+        return FPixelsUsable;
+    FPixelsValid = true;
+    FPixelsKey = Key;
+    FPixels.clear();
+    FPixelColors.clear();
+    FPixelsUsable = false;
+    if (PlotArea.isEmpty())
+        return false;
+    QImage Image(PlotArea.size(), QImage::Format_ARGB32_Premultiplied);
+    if (Image.isNull())
+        return false;
+    Image.fill(Qt::transparent);
+    {
+        QPainter Painter(&Image);
+        Painter.translate(-PlotArea.topLeft());
+        Painter.setClipRect(PlotArea);
+        Draw(Painter, X, Y, PlotArea, false);
+    }
+    for (int Row = 0; Row < Image.height(); ++Row) {
+        const auto *Line = reinterpret_cast<const QRgb *>(Image.constScanLine(Row));
+        for (int Column = 0; Column < Image.width(); ++Column) {
+            const int Alpha = qAlpha(Line[Column]);
+            if (Alpha == 0)
+                continue;
+            // A pixel blended with what lies under it cannot be put back as it is.
+            if (Alpha != 255) {
+                FPixels.clear();
+                FPixelColors.clear();
+                return false;
+            }
+            FPixels.emplace_back(PlotArea.left() + Column, PlotArea.top() + Row);
+            FPixelColors.push_back(Line[Column]);
+        }
+    }
+    FPixelsUsable = true;
+    return true;
+}
+
+void TIdealLayer::Draw(QPainter &Painter, const TScaleMap &X, const TScaleMap &Y,
+    const QRect &PlotArea, bool Smooth)
+{
     const double Width = Smooth ? Chart()->LineWidthFor(1.0, 2.0) : 1.0;
     const double Centre = Smooth ? 0.5 : 0.0;
     // A margin keeps the cut ends outside the frame, where the clip hides them.

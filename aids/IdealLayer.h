@@ -5,8 +5,12 @@
 #include "SliderPositions.h"
 
 #include <QColor>
+#include <QPoint>
 #include <QPointF>
+#include <QRect>
+#include <QRgb>
 
+#include <array>
 #include <optional>
 #include <vector>
 
@@ -46,6 +50,11 @@ private:
     void Synthesised(const TSliderPositions &Positions);
     void SetWaveform(TIdealWaveform Waveform);
     void UpdateCommand();
+    void Draw(QPainter &Painter, const TScaleMap &X, const TScaleMap &Y, const QRect &PlotArea,
+        bool Smooth);
+    // Makes FPixels the pixels a paint of the whole plot area sets under these maps; false when
+    // they cannot be kept as pixels.
+    bool UpdatePixels(const TScaleMap &X, const TScaleMap &Y, const QRect &PlotArea);
 
     TSynthesisModel &FModel;
     TIdealWaveform FWaveform = iwNone;
@@ -54,4 +63,26 @@ private:
     // Reused by every paint, so that painting does not allocate.
     std::vector<QPointF> FPoints;
     std::vector<QPointF> FRun;
+
+    // The plain look's dashes, painted once by QPainter and then put back pixel by pixel: the
+    // line changes only with the target and the maps, and a dashed QPainter line costs most of
+    // a slider step. Valid for FPixelsKey.
+    struct TPixelsKey
+    {
+        TIdealWaveform Waveform = iwNone;
+        int SamplesSerial = 0;
+        std::array<double, 8> Maps {};
+        QRect PlotArea;
+        bool operator==(const TPixelsKey &Other) const
+        {
+            return Waveform == Other.Waveform && SamplesSerial == Other.SamplesSerial
+                && Maps == Other.Maps && PlotArea == Other.PlotArea;
+        }
+    };
+    bool FPixelsValid = false;
+    bool FPixelsUsable = false;
+    TPixelsKey FPixelsKey;
+    int FSamplesSerial = 0;
+    std::vector<QPoint> FPixels;
+    std::vector<QRgb> FPixelColors;
 };

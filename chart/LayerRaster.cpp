@@ -85,3 +85,25 @@ void TLayerRaster::Polyline(const QPoint *Points, std::size_t Count, QRgb Rgb, b
     for (const QRect &Rect : FSystemClip)
         Run(Rect & FClip);
 }
+
+void TLayerRaster::Pixels(const QPoint *Points, const QRgb *Colors, std::size_t Count) const
+{
+    if (!FBits || Count == 0)
+        return;
+    const auto Run = [&](const QRect &Clip) {
+        if (Clip.isEmpty())
+            return;
+        for (std::size_t I = 0; I < Count; ++I) {
+            const QPoint Pixel = Points[I] + FOffset;
+            if (Clip.contains(Pixel))
+                reinterpret_cast<quint32 *>(FBits + Pixel.y() * FStride)[Pixel.x()]
+                    = 0xFF000000u | Colors[I];
+        }
+    };
+    if (FSystemClip.isEmpty()) {
+        Run(FClip);
+        return;
+    }
+    for (const QRect &Rect : FSystemClip)
+        Run(Rect & FClip);
+}

@@ -26,6 +26,10 @@ public:
     // painter's clip; farther ones must be cut first) that lie inside the painter's clip. Wide:
     // two pixels wide, the next pixel across each segment's major axis set too.
     void Polyline(const QPoint *Points, std::size_t Count, QRgb Rgb, bool Wide = false) const;
+    // Sets each of the Count pixels at Points (widget coordinates) to the opaque colour of the
+    // same index in Colors, where it lies inside the painter's clip: a picture kept from an
+    // earlier paint, put back.
+    void Pixels(const QPoint *Points, const QRgb *Colors, std::size_t Count) const;
 
 private:
     uchar *FBits = nullptr;

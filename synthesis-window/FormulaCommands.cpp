@@ -15,6 +15,7 @@
 namespace {
 
 constexpr int Inset = 4; // pixels between the plot area's frame and the line
+constexpr int KeptSizes = 1024; // texts whose sizes are kept; then they are forgotten at once
 
 QString TargetName(TIdealWaveform Target)
 {
@@ -43,6 +44,7 @@ TFormulaCommands::TFormulaCommands(
     FLabel->setAutoFillBackground(true);
     FLabel->setMargin(2);
     FLabel->hide();
+    FLabel->installEventFilter(this);
 
     QAction *Show = Commands.Add(
         QStringLiteral("ShowFormulaCommand"), tr("Show F&ormula"), {}, [this] { Update(); });
@@ -110,12 +112,28 @@ void TFormulaCommands::Place()
     if (!FChart || !FLabel)
         return;
     const QRect Area = FChart->PlotArea();
-    FLabel->adjustSize();
+    const auto Kept = FSizes.constFind(FLabel->text());
+    if (Kept != FSizes.constEnd()) {
+        FLabel->resize(*Kept);
+    } else {
+        FLabel->adjustSize();
+        if (FSizes.size() >= KeptSizes)
+            FSizes.clear();
+        FSizes.insert(FLabel->text(), FLabel->size());
+    }
     FLabel->move(Area.left() + Inset, Area.bottom() - Inset - FLabel->height());
 }
 
 bool TFormulaCommands::eventFilter(QObject *Watched, QEvent *Event)
 {
+    if (Watched == FLabel.data()) {
+        // What the sizes were measured with has changed.
+        const QEvent::Type Type = Event->type();
+        if (Type == QEvent::FontChange || Type == QEvent::StyleChange
+            || Type == QEvent::ContentsRectChange || Type == QEvent::Polish)
+            FSizes.clear();
+        return false;
+    }
     // Compared as addresses: the chart may be half destroyed when its last events come.
     if (Watched == FChartObject && Event->type() == QEvent::Resize)
         Place();

@@ -2,9 +2,12 @@
 
 #include "Formula.h"
 
+#include <QHash>
 #include <QLabel>
 #include <QObject>
 #include <QPointer>
+#include <QSize>
+#include <QString>
 
 class QAction;
 class QMimeData;
@@ -47,4 +50,8 @@ private:
     // A child of the chart, which may go first.
     QPointer<QLabel> FLabel;
     TFormulaStyle FStyle = fsCosSin;
+    // The label's size for each text it has shown under its present font and style: laying the
+    // text out for its size cost as much as the chart's whole step, and a slider going back and
+    // forth shows the same texts again.
+    QHash<QString, QSize> FSizes;
 };

@@ -59,10 +59,16 @@ std::vector<TTerm> AmplitudePhaseTerms(const TSliderPositions &Positions)
     return Terms;
 }
 
-// 33 -> "0.33", 100 -> "1.00".
+// 33 -> "0.33", 100 -> "1.00". Put together by hand: the formula is written on every slider
+// step, and QString::arg parses its pattern each time.
 QString Decimal(long Hundredths)
 {
-    return QStringLiteral("%1.%2").arg(Hundredths / 100).arg(Hundredths % 100, 2, 10, QChar('0'));
+    const long Cents = Hundredths % 100;
+    QString Result = QString::number(Hundredths / 100);
+    Result += QLatin1Char('.');
+    Result += QLatin1Char(char('0' + Cents / 10));
+    Result += QLatin1Char(char('0' + Cents % 10));
+    return Result;
 }
 
 // The words of a formula written on one line: plain text or LaTeX.
@@ -78,6 +84,7 @@ struct TLineMarkup
 QString Line(const std::vector<TTerm> &Terms, const TLineMarkup &Markup)
 {
     QString Result = Markup.Open;
+    Result.reserve(Result.size() + 24 * qsizetype(Terms.size()) + 8);
     bool First = true;
     for (const TTerm &Term : Terms) {
         if (First)
@@ -89,15 +96,18 @@ QString Line(const std::vector<TTerm> &Terms, const TLineMarkup &Markup)
         if (Term.Function == fnConstant)
             continue;
         Result += Term.Function == fnCos ? Markup.Cos : Markup.Sin;
-        const QString Argument
-            = Term.Multiple == 1 ? QStringLiteral("t") : QStringLiteral("%1t").arg(Term.Multiple);
-        if (Term.PhaseDegrees == 0)
-            Result += QLatin1Char(' ') + Argument;
-        else
+        const QString Argument = Term.Multiple == 1
+            ? QStringLiteral("t")
+            : QString::number(Term.Multiple) + QLatin1Char('t');
+        if (Term.PhaseDegrees == 0) {
+            Result += QLatin1Char(' ');
+            Result += Argument;
+        } else {
             Result += QStringLiteral("(%1 %2 %3%4)")
                           .arg(Argument,
                               Term.PhaseDegrees > 0 ? QStringLiteral("-") : QStringLiteral("+"),
                               QString::number(std::labs(Term.PhaseDegrees)), Markup.Degree);
+        }
     }
     if (First)
         Result += QStringLiteral(" 0");
