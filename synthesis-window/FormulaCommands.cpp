@@ -34,6 +34,7 @@ TFormulaCommands::TFormulaCommands(
     , FChart(&Chart)
     , FChartObject(&Chart)
     , FLabel(new QLabel(&Chart))
+    , FLabelObject(FLabel.data())
 {
     setObjectName(QStringLiteral("FormulaCommands"));
     FLabel->setObjectName(QStringLiteral("FormulaLabel"));
@@ -126,7 +127,8 @@ void TFormulaCommands::Place()
 
 bool TFormulaCommands::eventFilter(QObject *Watched, QEvent *Event)
 {
-    if (Watched == FLabel.data()) {
+    // Compared as addresses: the label is half destroyed when its last events come.
+    if (Watched == FLabelObject) {
         // What the sizes were measured with has changed.
         const QEvent::Type Type = Event->type();
         if (Type == QEvent::FontChange || Type == QEvent::StyleChange

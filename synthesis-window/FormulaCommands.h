@@ -49,6 +49,8 @@ private:
     const QObject *FChartObject;
     // A child of the chart, which may go first.
     QPointer<QLabel> FLabel;
+    // The label, only compared with the watched object, never used.
+    const QObject *FLabelObject;
     TFormulaStyle FStyle = fsCosSin;
     // The label's size for each text it has shown under its present font and style: laying the
     // text out for its size cost as much as the chart's whole step, and a slider going back and
