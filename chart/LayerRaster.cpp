@@ -93,10 +93,16 @@ void TLayerRaster::Pixels(const QPoint *Points, const QRgb *Colors, std::size_t 
     const auto Run = [&](const QRect &Clip) {
         if (Clip.isEmpty())
             return;
+        // QRect::contains is not inline, and this runs for every dash pixel of a repaint.
+        const int Left = Clip.left() - FOffset.x();
+        const int Top = Clip.top() - FOffset.y();
+        const unsigned Width = unsigned(Clip.width());
+        const unsigned Height = unsigned(Clip.height());
         for (std::size_t I = 0; I < Count; ++I) {
-            const QPoint Pixel = Points[I] + FOffset;
-            if (Clip.contains(Pixel))
-                reinterpret_cast<quint32 *>(FBits + Pixel.y() * FStride)[Pixel.x()]
+            const QPoint Pixel = Points[I];
+            if (unsigned(Pixel.x() - Left) < Width && unsigned(Pixel.y() - Top) < Height)
+                reinterpret_cast<quint32 *>(FBits + (Pixel.y() + FOffset.y()) * FStride)[Pixel.x()
+                    + FOffset.x()]
                     = 0xFF000000u | Colors[I];
         }
     };

@@ -5,6 +5,7 @@
 #include <QRegion>
 #include <QtGlobal>
 
+#include <algorithm>
 #include <cstddef>
 #include <cstdlib>
 #include <utility>
@@ -60,6 +61,14 @@ template <typename TPut> inline void WalkSegment(int U0, int V0, int U1, int V1,
 // Walks every segment of the polyline Points[0 .. Count) moved by Offset along its own major
 // axis and calls Put(X, Y, Steep) for each pixel, Steep for a mostly vertical segment; a single
 // point is one pixel.
+template <typename TPut> inline void WalkLine(QPoint A, QPoint B, TPut &&Put)
+{
+    if (std::abs(B.y() - A.y()) > std::abs(B.x() - A.x()))
+        WalkSegment(A.y(), A.x(), B.y(), B.x(), [&](int U, int V) { Put(V, U, true); });
+    else
+        WalkSegment(A.x(), A.y(), B.x(), B.y(), [&](int U, int V) { Put(U, V, false); });
+}
+
 template <typename TPut>
 inline void WalkPolyline(const QPoint *Points, std::size_t Count, QPoint Offset, TPut &&Put)
 {
@@ -68,10 +77,7 @@ inline void WalkPolyline(const QPoint *Points, std::size_t Count, QPoint Offset,
         Put(A.x(), A.y(), false);
     for (std::size_t I = 1; I < Count; ++I) {
         const QPoint B = Points[I] + Offset;
-        if (std::abs(B.y() - A.y()) > std::abs(B.x() - A.x()))
-            WalkSegment(A.y(), A.x(), B.y(), B.x(), [&](int U, int V) { Put(V, U, true); });
-        else
-            WalkSegment(A.x(), A.y(), B.x(), B.y(), [&](int U, int V) { Put(U, V, false); });
+        WalkLine(A, B, Put);
         A = B;
     }
 }
@@ -89,21 +95,49 @@ template <bool Wide, typename TSet> inline void PutLinePixel(int X, int Y, bool 
 }
 
 // Sets to Rgb the pixels of the polyline Points[0 .. Count) moved by Offset that lie in Clip, as
-// WalkPolyline walks it; Wide sets the next pixel across each segment's major axis too.
+// WalkPolyline walks it; Wide sets the next pixel across each segment's major axis too. A
+// segment wholly outside Clip is skipped and one wholly inside it set without a test per pixel:
+// a repaint cut into several rectangles (by a child widget over the chart) walks the polyline
+// once for each.
 template <bool Wide>
 inline void ClippedPolyline(uchar *Bits, qsizetype Stride, const QPoint *Points, std::size_t Count,
     const QPoint &Offset, const QRect &Clip, quint32 Rgb)
 {
     const int Left = Clip.left();
     const int Top = Clip.top();
+    const int Right = Clip.right();
+    const int Bottom = Clip.bottom();
     const unsigned Width = unsigned(Clip.width());
     const unsigned Height = unsigned(Clip.height());
     const auto Set = [&](int X, int Y) {
         if (unsigned(X - Left) < Width && unsigned(Y - Top) < Height)
             reinterpret_cast<quint32 *>(Bits + Y * Stride)[X] = Rgb;
     };
-    WalkPolyline(Points, Count, Offset,
-        [&](int X, int Y, bool Steep) { PutLinePixel<Wide>(X, Y, Steep, Set); });
+    const auto SetInside
+        = [&](int X, int Y) { reinterpret_cast<quint32 *>(Bits + Y * Stride)[X] = Rgb; };
+    QPoint A = Points[0] + Offset;
+    if (Count == 1) {
+        PutLinePixel<Wide>(A.x(), A.y(), false, Set);
+        return;
+    }
+    // A wide pixel reaches one further right or down.
+    const int Reach = Wide ? 1 : 0;
+    for (std::size_t I = 1; I < Count; ++I) {
+        const QPoint B = Points[I] + Offset;
+        const int MinX = std::min(A.x(), B.x());
+        const int MaxX = std::max(A.x(), B.x()) + Reach;
+        const int MinY = std::min(A.y(), B.y());
+        const int MaxY = std::max(A.y(), B.y()) + Reach;
+        if (MaxX >= Left && MinX <= Right && MaxY >= Top && MinY <= Bottom) {
+            if (MinX >= Left && MaxX <= Right && MinY >= Top && MaxY <= Bottom)
+                WalkLine(A, B,
+                    [&](int X, int Y, bool Steep) { PutLinePixel<Wide>(X, Y, Steep, SetInside); });
+            else
+                WalkLine(
+                    A, B, [&](int X, int Y, bool Steep) { PutLinePixel<Wide>(X, Y, Steep, Set); });
+        }
+        A = B;
+    }
 }
 
 // An unscaled 32-bit image to write into.

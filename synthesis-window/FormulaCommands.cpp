@@ -15,7 +15,6 @@
 namespace {
 
 constexpr int Inset = 4; // pixels between the plot area's frame and the line
-constexpr int KeptSizes = 1024; // texts whose sizes are kept; then they are forgotten at once
 
 QString TargetName(TIdealWaveform Target)
 {
@@ -33,19 +32,16 @@ TFormulaCommands::TFormulaCommands(
     , FModel(Model)
     , FChart(&Chart)
     , FChartObject(&Chart)
-    , FLabel(new QLabel(&Chart))
-    , FLabelObject(FLabel.data())
+    , FLabel(new TLineLabel(&Chart))
 {
     setObjectName(QStringLiteral("FormulaCommands"));
     FLabel->setObjectName(QStringLiteral("FormulaLabel"));
     FLabel->setAccessibleName(tr("Formula"));
-    FLabel->setTextFormat(Qt::PlainText);
     // Not selectable: a selectable label lays its text out in a text document, which made a
     // slider step cost twice what the chart does; Copy Formula copies it, in three forms.
     FLabel->setAutoFillBackground(true);
     FLabel->setMargin(2);
     FLabel->hide();
-    FLabel->installEventFilter(this);
 
     QAction *Show = Commands.Add(
         QStringLiteral("ShowFormulaCommand"), tr("Show F&ormula"), {}, [this] { Update(); });
@@ -113,29 +109,14 @@ void TFormulaCommands::Place()
     if (!FChart || !FLabel)
         return;
     const QRect Area = FChart->PlotArea();
-    const auto Kept = FSizes.constFind(FLabel->text());
-    if (Kept != FSizes.constEnd()) {
-        FLabel->resize(*Kept);
-    } else {
-        FLabel->adjustSize();
-        if (FSizes.size() >= KeptSizes)
-            FSizes.clear();
-        FSizes.insert(FLabel->text(), FLabel->size());
-    }
+    // A fixed size: a label whose size may change tells its parent by a posted event on every
+    // new text, and the chart has no layout to use it.
+    FLabel->setFixedSize(FLabel->sizeHint());
     FLabel->move(Area.left() + Inset, Area.bottom() - Inset - FLabel->height());
 }
 
 bool TFormulaCommands::eventFilter(QObject *Watched, QEvent *Event)
 {
-    // Compared as addresses: the label is half destroyed when its last events come.
-    if (Watched == FLabelObject) {
-        // What the sizes were measured with has changed.
-        const QEvent::Type Type = Event->type();
-        if (Type == QEvent::FontChange || Type == QEvent::StyleChange
-            || Type == QEvent::ContentsRectChange || Type == QEvent::Polish)
-            FSizes.clear();
-        return false;
-    }
     // Compared as addresses: the chart may be half destroyed when its last events come.
     if (Watched == FChartObject && Event->type() == QEvent::Resize)
         Place();

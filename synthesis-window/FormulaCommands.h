@@ -1,12 +1,11 @@
 #pragma once
 
 #include "Formula.h"
+#include "LineLabel.h"
 
-#include <QHash>
 #include <QLabel>
 #include <QObject>
 #include <QPointer>
-#include <QSize>
 #include <QString>
 
 class QAction;
@@ -48,12 +47,6 @@ private:
     // Only compared with the watched object, never used.
     const QObject *FChartObject;
     // A child of the chart, which may go first.
-    QPointer<QLabel> FLabel;
-    // The label, only compared with the watched object, never used.
-    const QObject *FLabelObject;
+    QPointer<TLineLabel> FLabel;
     TFormulaStyle FStyle = fsCosSin;
-    // The label's size for each text it has shown under its present font and style: laying the
-    // text out for its size cost as much as the chart's whole step, and a slider going back and
-    // forth shows the same texts again.
-    QHash<QString, QSize> FSizes;
 };

@@ -1,6 +1,8 @@
 #include "Harmonics.h"
 
+#include <algorithm>
 #include <array>
+#include <iterator>
 #include <cmath>
 
 namespace Harmonics {
@@ -56,8 +58,17 @@ namespace Harmonics {
 
 void PeriodOf(const TSliderPositions &Positions, int Harmonic, double (&Out)[Period])
 {
-    for (int s = 0; s < Period; ++s)
-        Out[s] = Term(Positions, Harmonic, s);
+    // Term's own sums, without its per-sample modulo: a moving slider asks for a period a step.
+    const double A = Positions[std::size_t(Harmonic)] / 100.0;
+    if (Harmonic == 0) {
+        std::fill(std::begin(Out), std::end(Out), A);
+        return;
+    }
+    const double B = Positions[std::size_t(Harmonic + Count)] / 100.0;
+    const auto &Cos = Tables().Cos[std::size_t(Harmonic)];
+    const auto &Sin = Tables().Sin[std::size_t(Harmonic)];
+    for (std::size_t s = 0; s < std::size_t(Period); ++s)
+        Out[s] = A * Cos[s] + B * Sin[s];
 }
 
 } // namespace Harmonics

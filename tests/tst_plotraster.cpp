@@ -18,11 +18,17 @@ QImage BlankImage(QImage::Format Format = QImage::Format_RGB32)
     return Image;
 }
 
-void Raster(QImage &Image, const QRect &Clip, const std::vector<QPoint> &Points)
+void Raster(QImage &Image, const QRect &Clip, const std::vector<QPoint> &Points, bool Wide = false)
 {
     TRasterTarget Target;
     QVERIFY(ImageRasterTarget(Image, Target));
-    RasterRun(Target, Clip, Points.data(), Points.size(), Ink);
+    if (!Wide) {
+        RasterRun(Target, Clip, Points.data(), Points.size(), Ink);
+        return;
+    }
+    if (!Clip.isEmpty())
+        ClippedPolyline<true>(
+            Target.Bits, Target.Stride, Points.data(), Points.size(), QPoint(), Clip, Ink);
 }
 
 QImage PainterLine(QPoint A, QPoint B)
@@ -153,16 +159,36 @@ void TstPlotRaster::clipped_data()
 {
     QTest::addColumn<QRect>("Clip");
     QTest::addColumn<std::vector<QPoint>>("Points");
+    QTest::addColumn<bool>("Wide");
 
     const std::vector<QPoint> Zigzag { { -20, 5 }, { 30, 35 }, { 60, -10 }, { 10, 20 } };
-    QTest::newRow("inside part of the image") << QRect(10, 8, 20, 15) << Zigzag;
-    QTest::newRow("the whole image, ends beyond it") << QRect(0, 0, 48, 40) << Zigzag;
-    QTest::newRow("one pixel") << QRect(22, 18, 1, 1)
-                               << std::vector<QPoint> { { 0, 0 }, { 44, 36 } };
-    QTest::newRow("empty clip") << QRect() << Zigzag;
-    QTest::newRow("a single point") << QRect(0, 0, 48, 40) << std::vector<QPoint> { { 7, 9 } };
-    QTest::newRow("a single point outside the clip")
-        << QRect(10, 10, 5, 5) << std::vector<QPoint> { { 7, 9 } };
+    // Short segments, some wholly inside the clips below, some wholly outside, some across an
+    // edge, and some ending on an edge, where only a wide line's second pixel crosses it (one
+    // to the right across a steep segment, one down across a shallow one).
+    std::vector<QPoint> Steep, Shallow;
+    for (int X = 0; X <= 45; X += 3)
+        Steep.emplace_back(X, 8 + 2 * std::abs(X % 24 - 12)); // rows 8 to 32
+    for (int X = 0; X <= 48; X += 8)
+        Shallow.emplace_back(X, 16 + std::abs(X % 16 - 8) / 2); // rows 16 to 20
+    for (const bool Wide : { false, true }) {
+        const char *Kind = Wide ? "wide, " : "";
+        QTest::addRow("%sinside part of the image", Kind) << QRect(10, 8, 20, 15) << Zigzag << Wide;
+        QTest::addRow("%sthe whole image, ends beyond it", Kind)
+            << QRect(0, 0, 48, 40) << Zigzag << Wide;
+        QTest::addRow("%sone pixel", Kind)
+            << QRect(22, 18, 1, 1) << std::vector<QPoint> { { 0, 0 }, { 44, 36 } } << Wide;
+        QTest::addRow("%sempty clip", Kind) << QRect() << Zigzag << Wide;
+        QTest::addRow("%sa single point", Kind)
+            << QRect(0, 0, 48, 40) << std::vector<QPoint> { { 7, 9 } } << Wide;
+        QTest::addRow("%sa single point outside the clip", Kind)
+            << QRect(10, 10, 5, 5) << std::vector<QPoint> { { 7, 9 } } << Wide;
+        QTest::addRow("%ssteep segments through a band", Kind)
+            << QRect(5, 14, 30, 9) << Steep << Wide;
+        QTest::addRow("%ssteep segments ending on the right edge", Kind)
+            << QRect(0, 0, 46, 40) << Steep << Wide;
+        QTest::addRow("%sshallow segments ending on the bottom edge", Kind)
+            << QRect(0, 0, 48, 21) << Shallow << Wide;
+    }
 }
 
 // Inside the clip the pixels are those of the unclipped drawing; outside it nothing changes,
@@ -171,17 +197,18 @@ void TstPlotRaster::clipped()
 {
     QFETCH(QRect, Clip);
     QFETCH(std::vector<QPoint>, Points);
+    QFETCH(bool, Wide);
 
     QImage Large(200, 200, QImage::Format_RGB32);
     Large.fill(Paper);
     std::vector<QPoint> Shifted;
     for (QPoint Point : Points)
         Shifted.push_back(Point + QPoint(100, 100));
-    Raster(Large, Large.rect(), Shifted);
+    Raster(Large, Large.rect(), Shifted, Wide);
     const QImage Reference = Large.copy(100, 100, 48, 40);
 
     QImage Image = BlankImage();
-    Raster(Image, Clip, Points);
+    Raster(Image, Clip, Points, Wide);
     int Set = 0;
     for (int Y = 0; Y < Image.height(); ++Y)
         for (int X = 0; X < Image.width(); ++X) {
@@ -191,7 +218,7 @@ void TstPlotRaster::clipped()
             Set += Image.pixel(X, Y) == Ink;
         }
     if (Points.size() == 1 && Clip.contains(Points.front()))
-        QCOMPARE(Set, 1);
+        QCOMPARE(Set, Wide && Clip.contains(Points.front() + QPoint(0, 1)) ? 2 : 1);
 }
 
 void TstPlotRaster::targetOfAPainter_data()
