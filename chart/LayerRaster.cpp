@@ -18,9 +18,14 @@ template <bool Wide>
 void UnclippedPolyline(uchar *Bits, qsizetype Stride, const QPoint *Points, std::size_t Count,
     const QPoint &Offset, quint32 Rgb)
 {
-    const auto Set = [&](int X, int Y) { reinterpret_cast<quint32 *>(Bits + Y * Stride)[X] = Rgb; };
-    WalkPolyline(Points, Count, Offset,
-        [&](int X, int Y, bool Steep) { PutLinePixel<Wide>(X, Y, Steep, Set); });
+    QPoint A = Points[0] + Offset;
+    if (Count == 1)
+        SetLine<Wide>(Bits, Stride, A, A, Rgb);
+    for (std::size_t I = 1; I < Count; ++I) {
+        const QPoint B = Points[I] + Offset;
+        SetLine<Wide>(Bits, Stride, A, B, Rgb);
+        A = B;
+    }
 }
 
 } // namespace

@@ -94,6 +94,76 @@ template <bool Wide, typename TSet> inline void PutLinePixel(int X, int Y, bool 
     }
 }
 
+// Sets to Rgb the pixels WalkLine walks from A to B (image coordinates, every pixel inside the
+// image), and for a wide line the next pixel across the major axis: WalkSegment's walk with the
+// pixel's address carried along, as a harmonic's many short segments make most of a repaint.
+template <bool Wide>
+inline void SetLine(uchar *Bits, qsizetype Stride, QPoint A, QPoint B, quint32 Rgb)
+{
+    const qsizetype Row = Stride / qsizetype(sizeof(quint32));
+    // A harmonic's segments mostly go at most one column across: a step to the next pixel, or a
+    // run down one column that moves to the next one halfway.
+    if (std::abs(B.x() - A.x()) <= 1) {
+        if (B.y() < A.y())
+            std::swap(A, B);
+        const int Dx = B.x() - A.x();
+        const int Dy = B.y() - A.y();
+        quint32 *Pixel = reinterpret_cast<quint32 *>(Bits + A.y() * Stride) + A.x();
+        if (Dy <= std::abs(Dx)) {
+            // Both ends, and for a wide line the pixels below them.
+            Pixel[0] = Rgb;
+            if (Wide)
+                Pixel[Row] = Rgb;
+            if (Dx != 0 || Dy != 0) {
+                quint32 *End = Pixel + Dy * Row + Dx;
+                End[0] = Rgb;
+                if (Wide)
+                    End[Row] = Rgb;
+            }
+            return;
+        }
+        // Rows in A's column: all of them, or up to the middle (a tie goes to the larger x).
+        const int First = Dx == 0 ? Dy + 1 : Dx > 0 ? (Dy + 1) / 2 : Dy / 2 + 1;
+        const auto Run = [&](quint32 *Start, int Rows) {
+            for (int I = 0; I < Rows; ++I, Start += Row) {
+                Start[0] = Rgb;
+                if (Wide)
+                    Start[1] = Rgb;
+            }
+        };
+        Run(Pixel, First);
+        Run(Pixel + First * Row + Dx, Dy + 1 - First);
+        return;
+    }
+    const bool Steep = std::abs(B.y() - A.y()) > std::abs(B.x() - A.x());
+    if (Steep ? B.y() < A.y() : B.x() < A.x())
+        std::swap(A, B);
+    // Along the major axis and across it, in pixels of the image.
+    const qsizetype Along = Steep ? Row : 1;
+    const qsizetype Across = Steep ? 1 : Row;
+    const int Du = Steep ? B.y() - A.y() : B.x() - A.x();
+    const int Step = 2 * (Steep ? B.x() - A.x() : B.y() - A.y());
+    const int Period = 2 * Du;
+    int Remainder = Du;
+    quint32 *Pixel = reinterpret_cast<quint32 *>(Bits + A.y() * Stride) + A.x();
+    for (int U = 0;; ++U) {
+        Pixel[0] = Rgb;
+        if (Wide)
+            Pixel[Across] = Rgb;
+        if (U == Du)
+            break;
+        Remainder += Step;
+        if (Remainder >= Period) {
+            Remainder -= Period;
+            Pixel += Across;
+        } else if (Remainder < 0) {
+            Remainder += Period;
+            Pixel -= Across;
+        }
+        Pixel += Along;
+    }
+}
+
 // Sets to Rgb the pixels of the polyline Points[0 .. Count) moved by Offset that lie in Clip, as
 // WalkPolyline walks it; Wide sets the next pixel across each segment's major axis too. A
 // segment wholly outside Clip is skipped and one wholly inside it set without a test per pixel:
@@ -113,8 +183,6 @@ inline void ClippedPolyline(uchar *Bits, qsizetype Stride, const QPoint *Points,
         if (unsigned(X - Left) < Width && unsigned(Y - Top) < Height)
             reinterpret_cast<quint32 *>(Bits + Y * Stride)[X] = Rgb;
     };
-    const auto SetInside
-        = [&](int X, int Y) { reinterpret_cast<quint32 *>(Bits + Y * Stride)[X] = Rgb; };
     QPoint A = Points[0] + Offset;
     if (Count == 1) {
         PutLinePixel<Wide>(A.x(), A.y(), false, Set);
@@ -130,8 +198,7 @@ inline void ClippedPolyline(uchar *Bits, qsizetype Stride, const QPoint *Points,
         const int MaxY = std::max(A.y(), B.y()) + Reach;
         if (MaxX >= Left && MinX <= Right && MaxY >= Top && MinY <= Bottom) {
             if (MinX >= Left && MaxX <= Right && MinY >= Top && MaxY <= Bottom)
-                WalkLine(A, B,
-                    [&](int X, int Y, bool Steep) { PutLinePixel<Wide>(X, Y, Steep, SetInside); });
+                SetLine<Wide>(Bits, Stride, A, B, Rgb);
             else
                 WalkLine(
                     A, B, [&](int X, int Y, bool Steep) { PutLinePixel<Wide>(X, Y, Steep, Set); });

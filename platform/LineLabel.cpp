@@ -34,21 +34,44 @@ const std::vector<TLineLabel::TPlaced> &TLineLabel::Placed() const
     const QString &Text = text();
     if (FPlacedValid && FPlacedText == Text)
         return FPlaced;
-    FPlaced.clear();
+    // A new text mostly differs from the last in one piece: the others are taken as they were.
+    std::size_t Index = 0;
     qreal X = 0.0;
     qsizetype Start = 0;
     for (qsizetype At = 1; At <= Text.size(); ++At) {
         if (At < Text.size() && !StartsPiece(Text, At))
             continue;
-        const TPiece &Found = Piece(Text.sliced(Start, At - Start));
-        FPlaced.push_back({ Found, X });
-        X += Found.Advance;
+        const QStringView Part = QStringView(Text).sliced(Start, At - Start);
+        if (Index == FPlaced.size() || !FPlacedValid || FPlaced[Index].Text != Part) {
+            const QString Key = Part.toString();
+            const TPiece &Found = Piece(Key);
+            if (Index == FPlaced.size())
+                FPlaced.push_back({ Key, Found, X });
+            else
+                FPlaced[Index] = { Key, Found, X };
+        }
+        FPlaced[Index].X = X;
+        X += FPlaced[Index].Piece.Advance;
+        ++Index;
         Start = At;
     }
+    FPlaced.resize(Index);
     FPlacedText = Text;
     FPlacedWidth = X;
     FPlacedValid = true;
     return FPlaced;
+}
+
+const TLineLabel::TLine &TLineLabel::Line() const
+{
+    if (!FLine.Valid) {
+        const QFontMetricsF Metrics(font());
+        FLine.Height = QFontMetrics(font()).height();
+        FLine.Ascent = Metrics.ascent();
+        FLine.Descent = Metrics.descent();
+        FLine.Valid = true;
+    }
+    return FLine;
 }
 
 const TLineLabel::TPiece &TLineLabel::Piece(const QString &Text) const
@@ -98,6 +121,7 @@ void TLineLabel::Forget() const
     FPieces.clear();
     FPlaced.clear();
     FPlacedValid = false;
+    FLine.Valid = false;
 }
 
 QColor TLineLabel::TextColor() const
@@ -119,7 +143,7 @@ QSize TLineLabel::sizeHint() const
     const int Extra = 2 * margin();
     Placed();
     return QSize(int(std::ceil(FPlacedWidth)) + Extra + Frame.left() + Frame.right(),
-        QFontMetrics(font()).height() + Extra + Frame.top() + Frame.bottom());
+        Line().Height + Extra + Frame.top() + Frame.bottom());
 }
 
 QSize TLineLabel::minimumSizeHint() const
@@ -145,9 +169,9 @@ void TLineLabel::paintEvent(QPaintEvent *Event)
     const qreal Ratio = Painter.device()->devicePixelRatioF();
     KeepFor(Ratio);
     const QRect Area = contentsRect().adjusted(margin(), margin(), -margin(), -margin());
-    const QFontMetricsF Metrics(font());
+    const TLine &Measured = Line();
     const qreal Baseline
-        = Area.top() + (Area.height() - Metrics.ascent() - Metrics.descent()) / 2 + Metrics.ascent();
+        = Area.top() + (Area.height() - Measured.Ascent - Measured.Descent) / 2 + Measured.Ascent;
     // On whole device pixels the pictures are copied, not resampled.
     const auto Snap = [Ratio](qreal Value) { return std::round(Value * Ratio) / Ratio; };
     for (const TPlaced &Each : Placed())

@@ -42,13 +42,23 @@ private:
 
     struct TPlaced
     {
+        QString Text;
         TPiece Piece;
         qreal X = 0.0; // the pen's position from the left
+    };
+    // The font's line, measured once per font.
+    struct TLine
+    {
+        bool Valid = false;
+        int Height = 0; // as QLabel counts it
+        qreal Ascent = 0.0;
+        qreal Descent = 0.0;
     };
 
     // The present text's pieces in order, laid out once per text.
     const std::vector<TPlaced> &Placed() const;
     const TPiece &Piece(const QString &Text) const;
+    const TLine &Line() const;
     QColor TextColor() const;
     // Forgets the pictures unless they were made at Ratio in the present text colour.
     void KeepFor(qreal Ratio) const;
@@ -62,4 +72,5 @@ private:
     mutable bool FPlacedValid = false;
     mutable std::vector<TPlaced> FPlaced;
     mutable qreal FPlacedWidth = 0.0;
+    mutable TLine FLine;
 };

@@ -98,9 +98,8 @@ void TFormulaCommands::Update()
     const QString Text = ShownFormula(FModel.MaskedPositions(), FStyle);
     FLabel->setText(Text);
     FLabel->setAccessibleDescription(tr("%1, terms up to x%2, target %3")
-                                         .arg(Text)
-                                         .arg(FModel.Terms())
-                                         .arg(TargetName(FModel.Target())));
+                                         .arg(Text, QString::number(FModel.Terms()),
+                                             TargetName(FModel.Target())));
     Place();
 }
 

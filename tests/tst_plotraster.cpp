@@ -85,6 +85,7 @@ private slots:
     void sameEitherWay();
     void clipped_data();
     void clipped();
+    void lineSetsTheWalkedPixels();
     void targetOfAPainter_data();
     void targetOfAPainter();
     void mergeKeepsThePixels_data();
@@ -199,13 +200,19 @@ void TstPlotRaster::clipped()
     QFETCH(std::vector<QPoint>, Points);
     QFETCH(bool, Wide);
 
-    QImage Large(200, 200, QImage::Format_RGB32);
-    Large.fill(Paper);
-    std::vector<QPoint> Shifted;
-    for (QPoint Point : Points)
-        Shifted.push_back(Point + QPoint(100, 100));
-    Raster(Large, Large.rect(), Shifted, Wide);
-    const QImage Reference = Large.copy(100, 100, 48, 40);
+    // The reference: every pixel WalkPolyline walks, set one by one where it falls inside.
+    QImage Reference = BlankImage();
+    if (!Points.empty())
+        WalkPolyline(Points.data(), Points.size(), QPoint(), [&](int X, int Y, bool Steep) {
+            const auto Put = [&](int PX, int PY) {
+                if (Reference.rect().contains(PX, PY))
+                    Reference.setPixel(PX, PY, Ink);
+            };
+            if (Wide)
+                PutLinePixel<true>(X, Y, Steep, Put);
+            else
+                PutLinePixel<false>(X, Y, Steep, Put);
+        });
 
     QImage Image = BlankImage();
     Raster(Image, Clip, Points, Wide);
@@ -219,6 +226,33 @@ void TstPlotRaster::clipped()
         }
     if (Points.size() == 1 && Clip.contains(Points.front()))
         QCOMPARE(Set, Wide && Clip.contains(Points.front() + QPoint(0, 1)) ? 2 : 1);
+}
+
+// SetLine's shortcuts (a step to a neighbour, a run down one or two columns) against the walk
+// they stand for, for every segment of up to 9 pixels each way, both directions, both widths.
+void TstPlotRaster::lineSetsTheWalkedPixels()
+{
+    const QPoint A(20, 18);
+    for (const bool Wide : { false, true })
+        for (int Dx = -9; Dx <= 9; ++Dx)
+            for (int Dy = -9; Dy <= 9; ++Dy) {
+                const QPoint B = A + QPoint(Dx, Dy);
+                QImage Walked = BlankImage();
+                WalkLine(A, B, [&](int X, int Y, bool Steep) {
+                    const auto Put = [&](int PX, int PY) { Walked.setPixel(PX, PY, Ink); };
+                    if (Wide)
+                        PutLinePixel<true>(X, Y, Steep, Put);
+                    else
+                        PutLinePixel<false>(X, Y, Steep, Put);
+                });
+                QImage Set = BlankImage();
+                if (Wide)
+                    SetLine<true>(Set.bits(), Set.bytesPerLine(), A, B, Ink);
+                else
+                    SetLine<false>(Set.bits(), Set.bytesPerLine(), A, B, Ink);
+                QVERIFY2(Set == Walked,
+                    qPrintable(QStringLiteral("%1 to %2,%3").arg(Wide ? "wide" : "thin").arg(Dx).arg(Dy)));
+            }
 }
 
 void TstPlotRaster::targetOfAPainter_data()
