@@ -8,7 +8,8 @@
 //   cycle      median, mean and 90th percentile per step, and the implied redraws per second;
 //   aids       every teaching aid on against none, interleaved in rounds: the median of the
 //              rounds' ratios with their spread; the same with the Spectrum window open, and
-//              with every aid, the formula shown and the terms mask on
+//              with every aid, the formula shown and the terms mask on, with the steps as fast
+//              as the loop turns and again one a frame
 //   build up   the longest step of a whole Build Up (every aid, formula, Spectrum window)
 //   split      the same steps with the chart reached through a timing sink: key to ClearDrawing
 //              (slider, spectrum load, transform), ClearDrawing to after ShowDrawing (clear,
@@ -611,8 +612,15 @@ bool MeasureCycleOnXServer()
 // passes the "Square" positions, and the readout, the pointer resting over the plot area) against
 // the plain window, interleaved: the two windows take turns in rounds, so that both see the same
 // machine load, and the figure is the median of the rounds' ratios of their median steps.
-constexpr int AidRounds = 16;
-constexpr int AidRoundSteps = 400;
+// How the rounds go: their number, the timed steps in each, and an untimed pause before each
+// step (none: the steps follow each other as fast as the loop turns, as a held key's do at
+// most; a frame: each step is the first of its frame, as a dragged slider's are).
+struct TRounds
+{
+    int Count = 16;
+    int Steps = 400;
+    int PauseMs = 0;
+};
 constexpr int AidRoundWarmUp = 20; // steps after the window became active, not timed
 
 // Turns on the aids' own commands, found by name; false with a message if one is missing.
@@ -639,8 +647,10 @@ bool TurnOnAids(TForm1 &Form)
 }
 
 // One round of one side: the window made active (its slider focused), a few steps to settle,
-// then the timed steps, each of which must paint the chart once. Empty on a wrong paint count.
-std::vector<double> TimeRound(TSweepRig &Rig, TPaintCounter &Counter)
+// then the timed steps, each of which must paint the chart once. A few may paint it twice: the
+// formula, rewritten once a frame, comes in a step of its own, and where its line got shorter
+// the chart paints what it uncovered. Empty on a wrong paint count.
+std::vector<double> TimeRound(TSweepRig &Rig, TPaintCounter &Counter, const TRounds &Rounds)
 {
     TForm1 &Form = Rig.Form();
     Form.activateWindow();
@@ -649,15 +659,25 @@ std::vector<double> TimeRound(TSweepRig &Rig, TPaintCounter &Counter)
     for (int I = 0; I < AidRoundWarmUp; ++I)
         Rig.Step();
     std::vector<double> Times;
-    Times.reserve(AidRoundSteps);
-    for (int I = 0; I < AidRoundSteps; ++I) {
+    Times.reserve(std::size_t(Rounds.Steps));
+    int Twice = 0;
+    for (int I = 0; I < Rounds.Steps; ++I) {
+        if (Rounds.PauseMs > 0) {
+            QElapsedTimer Pause;
+            Pause.start();
+            while (Pause.elapsed() < Rounds.PauseMs)
+                QApplication::processEvents(QEventLoop::WaitForMoreEvents, Rounds.PauseMs);
+        }
         const int ChartBefore = Counter.ChartPaints;
         const TClock::time_point Start = TClock::now();
         Rig.Step();
         Times.push_back(Microseconds(Start, TClock::now()));
-        if (Counter.ChartPaints != ChartBefore + 1) {
-            std::fprintf(stderr, "bench_window: a step painted the chart %d times, not once\n",
-                Counter.ChartPaints - ChartBefore);
+        const int Paints = Counter.ChartPaints - ChartBefore;
+        Twice += Paints == 2;
+        if (Paints < 1 || Paints > 2 || Twice * 50 > Rounds.Steps) {
+            std::fprintf(stderr, "bench_window: a step painted the chart %d times, not once (%d "
+                                 "of %d steps twice)\n",
+                Paints, Twice, I + 1);
             return {};
         }
     }
@@ -666,8 +686,8 @@ std::vector<double> TimeRound(TSweepRig &Rig, TPaintCounter &Counter)
 
 // The plain window's steps against those of a window that Prepare set up, interleaved in
 // rounds; prints What and the figures Figure_median_us, Figure_ratio, _ratio_min and _ratio_max.
-bool MeasureAgainstPlain(
-    const char *What, const char *Figure, const std::function<bool(TForm1 &Form)> &Prepare)
+bool MeasureAgainstPlain(const char *What, const char *Figure,
+    const std::function<bool(TForm1 &Form)> &Prepare, const TRounds &Rounds = TRounds())
 {
     TSweepRig Plain;
     TSweepRig Aided;
@@ -684,15 +704,15 @@ bool MeasureAgainstPlain(
         Aided.Step();
     }
     std::vector<double> PlainAll, AidedAll, Ratios;
-    for (int Round = 0; Round < AidRounds; ++Round) {
+    for (int Round = 0; Round < Rounds.Count; ++Round) {
         // Which side goes first alternates too.
         const bool PlainFirst = Round % 2 == 0;
         std::vector<double> PlainTimes, AidedTimes;
         for (int Side = 0; Side < 2; ++Side) {
             if ((Side == 0) == PlainFirst)
-                PlainTimes = TimeRound(Plain, PlainCounter);
+                PlainTimes = TimeRound(Plain, PlainCounter, Rounds);
             else
-                AidedTimes = TimeRound(Aided, AidedCounter);
+                AidedTimes = TimeRound(Aided, AidedCounter, Rounds);
         }
         if (PlainTimes.empty() || AidedTimes.empty())
             return false;
@@ -704,8 +724,8 @@ bool MeasureAgainstPlain(
     const double Ratio = Ratios[Ratios.size() / 2];
     const TSummary PlainSummary = Summarise(PlainAll);
     const TSummary Aids = Summarise(AidedAll);
-    std::printf("\n%s against the plain window, interleaved: %d rounds of %d steps each (us)\n",
-        What, AidRounds, AidRoundSteps);
+    std::printf("\n%s against the plain window, interleaved: %d rounds of %d steps each%s (us)\n",
+        What, Rounds.Count, Rounds.Steps, Rounds.PauseMs > 0 ? ", one a frame" : "");
     PrintRow("whole step, plain window", PlainSummary);
     PrintRow(What, Aids);
     std::printf("  against plain, median of the rounds' ratios: %.2fx (rounds %.2f .. %.2f, "
@@ -764,6 +784,18 @@ bool MeasureCycleWithEverything()
 {
     return MeasureAgainstPlain(
         "Every aid, the formula and the mask", "cycle_everything", &TurnOnEverything);
+}
+
+// The same with a frame between steps, as a slider dragged at the screen's rate moves: each step
+// rewrites the formula, which steps closer together than a frame do once a frame.
+bool MeasureFramedCycleWithEverything()
+{
+    TRounds Rounds;
+    Rounds.Count = 12;
+    Rounds.Steps = 50;
+    Rounds.PauseMs = 17;
+    return MeasureAgainstPlain("Every aid, the formula and the mask", "cycle_everything_framed",
+        &TurnOnEverything, Rounds);
 }
 
 // A whole Build Up with every aid on, the Spectrum window open and the tone off: the longest
@@ -936,7 +968,8 @@ int main(int argc, char **argv)
         benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();
     if (!MeasureCycle() || !MeasureCycleWithAids() || !MeasureCycleWithSpectrum()
-        || !MeasureCycleWithEverything() || !MeasureBuildUp())
+        || !MeasureCycleWithEverything() || !MeasureFramedCycleWithEverything()
+        || !MeasureBuildUp())
         return 1;
     MeasureSplit();
     MeasureAllocations(ListSites);

@@ -1,6 +1,7 @@
 #include "FormulaCommands.h"
 
 #include "CommandList.h"
+#include "FramePace.h"
 #include "PlotChart.h"
 #include "Presets.h"
 #include "SynthesisModel.h"
@@ -33,6 +34,7 @@ TFormulaCommands::TFormulaCommands(
     , FChart(&Chart)
     , FChartObject(&Chart)
     , FLabel(new TLineLabel(&Chart))
+    , FPace(new TFramePace([this] { Update(); }, this))
 {
     setObjectName(QStringLiteral("FormulaCommands"));
     FLabel->setObjectName(QStringLiteral("FormulaLabel"));
@@ -44,32 +46,38 @@ TFormulaCommands::TFormulaCommands(
     FLabel->hide();
 
     QAction *Show = Commands.Add(
-        QStringLiteral("ShowFormulaCommand"), tr("Show F&ormula"), {}, [this] { Update(); });
+        QStringLiteral("ShowFormulaCommand"), tr("Show F&ormula"), {}, [this] { FPace->RefreshNow(); });
     Show->setCheckable(true);
     Show->setProperty("remembered", true);
     Show->setToolTip(tr("f(t) = a0 + sum of a_k cos kt + b_k sin kt over the terms in the sum, "
                         "a_k and b_k the real and imaginary sliders / 100"));
     connect(Show, &QAction::toggled, FLabel, &QWidget::setVisible);
     QAction *Polar = Commands.Add(QStringLiteral("FormulaAmplitudePhaseCommand"),
-        tr("Formula as Amplitude and &Phase"), {}, [this] { Update(); });
+        tr("Formula as Amplitude and &Phase"), {}, [this] { FPace->RefreshNow(); });
     Polar->setCheckable(true);
     Polar->setProperty("remembered", true);
     Polar->setToolTip(tr("Each term as A cos(kt - phi), A = sqrt(a^2 + b^2), phi = atan2(b, a); "
                          "a and b the real and imaginary sliders / 100"));
     connect(Polar, &QAction::toggled, this, [this](bool On) {
         FStyle = On ? fsAmplitudePhase : fsCosSin;
-        Update();
+        FPace->RefreshNow();
     });
     Commands.Add(QStringLiteral("CopyFormulaCommand"), tr("Copy For&mula"),
         { QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_C) }, [this] { CopyFormula(); });
 
+    // A held key or a dragged slider rewrites it once a frame: a new text cost about a third of
+    // the rest of a step with every aid on.
     connect(&Model, &TSynthesisModel::Synthesised, this, [this] {
         if (FLabel && !FLabel->isHidden())
-            Update();
+            FPace->Request();
     });
-    connect(&Model, &TSynthesisModel::TargetChanged, this, [this] { Update(); });
+    connect(&Model, &TSynthesisModel::TargetChanged, this, [this] { FPace->RefreshNow(); });
+    connect(&Model, &TSynthesisModel::TermsChanged, this, [this] {
+        if (FLabel && !FLabel->isHidden())
+            FPace->RefreshNow();
+    });
     Chart.installEventFilter(this);
-    Update();
+    FPace->RefreshNow();
 }
 
 QString TFormulaCommands::Formula(TFormulaMarkup Markup) const
@@ -121,6 +129,6 @@ bool TFormulaCommands::eventFilter(QObject *Watched, QEvent *Event)
         Place();
     // Its words and its decimal separator follow the language.
     if (Watched == FChartObject && Event->type() == QEvent::LanguageChange)
-        Update();
+        FPace->RefreshNow();
     return false;
 }

@@ -11,6 +11,7 @@
 class QAction;
 class QMimeData;
 class TCommandList;
+class TFramePace;
 class TPlotChart;
 class TSynthesisModel;
 
@@ -48,5 +49,6 @@ private:
     const QObject *FChartObject;
     // A child of the chart, which may go first.
     QPointer<TLineLabel> FLabel;
+    TFramePace *FPace;
     TFormulaStyle FStyle = fsCosSin;
 };

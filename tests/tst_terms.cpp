@@ -263,8 +263,9 @@ void TstTerms::formulaShowsTheSummedTerms()
     QVERIFY(Label->accessibleDescription().contains(QLatin1String("target Square")));
     Command("FormulaAmplitudePhaseCommand")->trigger();
     QCOMPARE(Label->text(), QStringLiteral("f(t) = 1.00 cos t + 0.33 cos(3t - 180°)"));
+    // A slider moving right after another change is shown at the end of the frame.
     FForm->ScrollBar2->setValue(50);
-    QCOMPARE(Label->text(), QStringLiteral("f(t) = 0.50 cos t + 0.33 cos(3t - 180°)"));
+    QTRY_COMPARE(Label->text(), QStringLiteral("f(t) = 0.50 cos t + 0.33 cos(3t - 180°)"));
     Command("ShowFormulaCommand")->trigger();
     QVERIFY(Label->isHidden());
 }

@@ -1,6 +1,7 @@
 #include "SpectrumWindow.h"
 
 #include "Application.h"
+#include "FramePace.h"
 #include "Formula.h"
 #include "SpectrumView.h"
 #include "SynthesisModel.h"
@@ -33,11 +34,12 @@ TSpectrumWindow::TSpectrumWindow(TSynthesisModel &Model, QWidget *Owner)
 
     connect(FDecibels, &QCheckBox::toggled, FView, &TSpectrumView::SetDecibels);
     connect(FPhaseForm, &QCheckBox::toggled, this, [this] { Guarded([this] { ShowFormula(); }); });
-    FFormulaLater.setSingleShot(true);
-    connect(&FFormulaLater, &QTimer::timeout, this, [this] { Guarded([this] { ShowFormula(); }); });
+    // A new text lays the window out again, which cost a slider step many times what the chart
+    // does.
+    FFormulaPace = new TFramePace([this] { Guarded([this] { ShowFormula(); }); }, this);
     connect(&Model, &TSynthesisModel::Synthesised, this, [this] {
         if (isVisible())
-            Guarded([this] { ShowFormulaAtFramePace(); });
+            FFormulaPace->Request();
     });
 
     auto *Layout = new QVBoxLayout(this);
@@ -77,25 +79,10 @@ void TSpectrumWindow::ShowFormula()
 {
     const QString Formula = ShownFormula(TermsMask::Masked(FModel.Positions(), FView->TermsInSum()),
         FPhaseForm->isChecked() ? fsAmplitudePhase : fsCosSin);
-    FFormulaLater.stop();
     if (FFormula->text() != Formula) {
-        FFormulaShown.start();
         FFormula->setText(Formula);
         FFormula->setAccessibleName(tr("Formula: %1").arg(Formula));
     }
-}
-
-void TSpectrumWindow::ShowFormulaAtFramePace()
-{
-    // A new text lays the window out again, which cost a slider step many times what the chart
-    // does; a screen shows one frame in 16 ms whatever is set in between.
-    constexpr qint64 FrameMs = 16;
-    if (FFormulaLater.isActive())
-        return;
-    if (!FFormulaShown.isValid() || FFormulaShown.elapsed() >= FrameMs)
-        ShowFormula();
-    else
-        FFormulaLater.start(int(FrameMs - FFormulaShown.elapsed()));
 }
 
 void TSpectrumWindow::changeEvent(QEvent *Event)

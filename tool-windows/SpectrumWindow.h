@@ -1,12 +1,11 @@
 #pragma once
 
-#include <QElapsedTimer>
 #include <QImage>
-#include <QTimer>
 #include <QWidget>
 
 class QCheckBox;
 class QLabel;
+class TFramePace;
 class TSpectrumView;
 class TSynthesisModel;
 
@@ -43,15 +42,12 @@ protected:
 
 private:
     void ShowFormula();
-    // ShowFormula for a change of the positions: at once, or at the end of the frame in which
-    // the formula last changed.
-    void ShowFormulaAtFramePace();
 
     TSynthesisModel &FModel;
     TSpectrumView *FView = nullptr;
     QCheckBox *FDecibels = nullptr;
     QCheckBox *FPhaseForm = nullptr;
     QLabel *FFormula = nullptr;
-    QElapsedTimer FFormulaShown;
-    QTimer FFormulaLater;
+    // ShowFormula for a change of the positions: at once, or at the end of the frame.
+    TFramePace *FFormulaPace = nullptr;
 };
