@@ -66,10 +66,10 @@
 
 #include <algorithm>
 #include <chrono>
-#include <functional>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <functional>
 #include <vector>
 
 namespace {
@@ -173,12 +173,12 @@ void BM_DrawTargetPointerMove(benchmark::State &State)
     const double SliderNs = double(Timer.nsecsElapsed()) / Steps;
     TPlotChart *Chart = Form.PlotChart1;
     const QRect Area = Chart->PlotArea();
-    const auto Send = [Chart](QEvent::Type Type, QPoint Pos, Qt::MouseButton Button,
-                          Qt::MouseButtons Buttons) {
-        QMouseEvent Event(
-            Type, QPointF(Pos), Chart->mapToGlobal(QPointF(Pos)), Button, Buttons, Qt::NoModifier);
-        QApplication::sendEvent(Chart, &Event);
-    };
+    const auto Send
+        = [Chart](QEvent::Type Type, QPoint Pos, Qt::MouseButton Button, Qt::MouseButtons Buttons) {
+              QMouseEvent Event(Type, QPointF(Pos), Chart->mapToGlobal(QPointF(Pos)), Button,
+                  Buttons, Qt::NoModifier);
+              QApplication::sendEvent(Chart, &Event);
+          };
     Form.CommandList()->Find(QStringLiteral("DrawTargetCommand"))->trigger();
     QPoint Pos(Area.left() + 2, Area.center().y());
     Send(QEvent::MouseButtonPress, Pos, Qt::LeftButton, Qt::LeftButton);
@@ -639,8 +639,8 @@ bool TurnOnAids(TForm1 &Form)
         }
     }
     const QPoint Centre = Form.PlotChart1->PlotArea().center();
-    QMouseEvent Move(QEvent::MouseMove, QPointF(Centre), QPointF(Form.PlotChart1->mapToGlobal(Centre)),
-        Qt::NoButton, Qt::NoButton, Qt::NoModifier);
+    QMouseEvent Move(QEvent::MouseMove, QPointF(Centre),
+        QPointF(Form.PlotChart1->mapToGlobal(Centre)), Qt::NoButton, Qt::NoButton, Qt::NoModifier);
     QApplication::sendEvent(Form.PlotChart1, &Move);
     Settle();
     return true;
@@ -675,8 +675,9 @@ std::vector<double> TimeRound(TSweepRig &Rig, TPaintCounter &Counter, const TRou
         const int Paints = Counter.ChartPaints - ChartBefore;
         Twice += Paints == 2;
         if (Paints < 1 || Paints > 2 || Twice * 50 > Rounds.Steps) {
-            std::fprintf(stderr, "bench_window: a step painted the chart %d times, not once (%d "
-                                 "of %d steps twice)\n",
+            std::fprintf(stderr,
+                "bench_window: a step painted the chart %d times, not once (%d "
+                "of %d steps twice)\n",
                 Paints, Twice, I + 1);
             return {};
         }
@@ -874,8 +875,8 @@ void MeasureSplit()
     }
     const TSummary L = Summarise(Load), C = Summarise(Items), P = Summarise(Paint);
     const TSummary PC = Summarise(ChartPaint);
-    std::printf("\nThe same steps, split (us)                   %8s %8s %8s\n", "median", "mean",
-        "p90");
+    std::printf(
+        "\nThe same steps, split (us)                   %8s %8s %8s\n", "median", "mean", "p90");
     PrintRow("key, slider, spectrum load, transform", L);
     PrintRow("chart: clear, colour, 513 items, show", C);
     PrintRow("paint of plot area (and thumb) and flush", P);
@@ -921,8 +922,8 @@ void MeasureAllocations(bool ListSites)
     std::printf("  blocks still held after the %d steps: %+lld\n", CountedSteps,
         AllocationCounter::Live() - LiveBefore);
     std::printf("FIGURE allocs_per_cycle %.2f\n", PerStep);
-    std::printf("FIGURE allocs_per_cycle_thumb_still %.2f\n",
-        double(Still) / std::max(StillSteps, 1));
+    std::printf(
+        "FIGURE allocs_per_cycle_thumb_still %.2f\n", double(Still) / std::max(StillSteps, 1));
     std::printf("FIGURE held_blocks_growth %lld\n", AllocationCounter::Live() - LiveBefore);
     if (!ListSites)
         return;

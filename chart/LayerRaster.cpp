@@ -106,8 +106,8 @@ void TLayerRaster::Pixels(const QPoint *Points, const QRgb *Colors, std::size_t 
         for (std::size_t I = 0; I < Count; ++I) {
             const QPoint Pixel = Points[I];
             if (unsigned(Pixel.x() - Left) < Width && unsigned(Pixel.y() - Top) < Height)
-                reinterpret_cast<quint32 *>(FBits + (Pixel.y() + FOffset.y()) * FStride)[Pixel.x()
-                    + FOffset.x()]
+                reinterpret_cast<quint32 *>(
+                    FBits + (Pixel.y() + FOffset.y()) * FStride)[Pixel.x() + FOffset.x()]
                     = 0xFF000000u | Colors[I];
         }
     };

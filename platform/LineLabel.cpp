@@ -91,7 +91,8 @@ const TLineLabel::TPiece &TLineLabel::Piece(const QString &Text) const
     const QRectF Ink = Metrics.boundingRect(Text);
     const qreal Ratio = FPiecesRatio;
     const QRectF Box = Line.united(Ink).adjusted(-1.0, -1.0, 1.0, 1.0);
-    const QPointF TopLeft(std::floor(Box.left() * Ratio) / Ratio, std::floor(Box.top() * Ratio) / Ratio);
+    const QPointF TopLeft(
+        std::floor(Box.left() * Ratio) / Ratio, std::floor(Box.top() * Ratio) / Ratio);
     const QSize Pixels(int(std::ceil(Box.right() * Ratio - TopLeft.x() * Ratio)),
         int(std::ceil(Box.bottom() * Ratio - TopLeft.y() * Ratio)));
     Made.Offset = TopLeft;

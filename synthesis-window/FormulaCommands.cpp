@@ -45,8 +45,8 @@ TFormulaCommands::TFormulaCommands(
     FLabel->setMargin(2);
     FLabel->hide();
 
-    QAction *Show = Commands.Add(
-        QStringLiteral("ShowFormulaCommand"), tr("Show F&ormula"), {}, [this] { FPace->RefreshNow(); });
+    QAction *Show = Commands.Add(QStringLiteral("ShowFormulaCommand"), tr("Show F&ormula"), {},
+        [this] { FPace->RefreshNow(); });
     Show->setCheckable(true);
     Show->setProperty("remembered", true);
     Show->setToolTip(tr("f(t) = a0 + sum of a_k cos kt + b_k sin kt over the terms in the sum, "
@@ -105,9 +105,9 @@ void TFormulaCommands::Update()
         return;
     const QString Text = ShownFormula(FModel.MaskedPositions(), FStyle);
     FLabel->setText(Text);
-    FLabel->setAccessibleDescription(tr("%1, terms up to x%2, target %3")
-                                         .arg(Text, QString::number(FModel.Terms()),
-                                             TargetName(FModel.Target())));
+    FLabel->setAccessibleDescription(
+        tr("%1, terms up to x%2, target %3")
+            .arg(Text, QString::number(FModel.Terms()), TargetName(FModel.Target())));
     Place();
 }
 

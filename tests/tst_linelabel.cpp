@@ -87,8 +87,8 @@ void TstLineLabel::looksLikeALabel()
     Dress(Line, Text);
     const QSize PlainSize = Plain.sizeHint();
     const QSize LineSize = Line.sizeHint();
-    QVERIFY2(qAbs(PlainSize.width() - LineSize.width()) <= 1
-            && PlainSize.height() == LineSize.height(),
+    QVERIFY2(
+        qAbs(PlainSize.width() - LineSize.width()) <= 1 && PlainSize.height() == LineSize.height(),
         qPrintable(QStringLiteral("%1x%2 against %3x%4")
                        .arg(LineSize.width())
                        .arg(LineSize.height())
@@ -102,9 +102,9 @@ void TstLineLabel::looksLikeALabel()
     if (PlainInk.isEmpty())
         return;
     // Each piece sits on a whole pixel, so the line may run up to a pixel apart.
-    for (const auto &[Got, Want] : { std::pair { LineInk.left(), PlainInk.left() },
-             { LineInk.right(), PlainInk.right() }, { LineInk.top(), PlainInk.top() },
-             { LineInk.bottom(), PlainInk.bottom() } })
+    for (const auto &[Got, Want] :
+        { std::pair { LineInk.left(), PlainInk.left() }, { LineInk.right(), PlainInk.right() },
+            { LineInk.top(), PlainInk.top() }, { LineInk.bottom(), PlainInk.bottom() } })
         QVERIFY2(qAbs(Got - Want) <= 1,
             qPrintable(QStringLiteral("ink %1,%2 %3x%4 against %5,%6 %7x%8")
                            .arg(LineInk.x())

@@ -251,7 +251,8 @@ void TstPlotRaster::lineSetsTheWalkedPixels()
                 else
                     SetLine<false>(Set.bits(), Set.bytesPerLine(), A, B, Ink);
                 QVERIFY2(Set == Walked,
-                    qPrintable(QStringLiteral("%1 to %2,%3").arg(Wide ? "wide" : "thin").arg(Dx).arg(Dy)));
+                    qPrintable(
+                        QStringLiteral("%1 to %2,%3").arg(Wide ? "wide" : "thin").arg(Dx).arg(Dy)));
             }
 }
 

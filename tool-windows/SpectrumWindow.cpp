@@ -1,8 +1,8 @@
 #include "SpectrumWindow.h"
 
 #include "Application.h"
-#include "FramePace.h"
 #include "Formula.h"
+#include "FramePace.h"
 #include "SpectrumView.h"
 #include "SynthesisModel.h"
 #include "TermsMask.h"
